@@ -1,0 +1,3 @@
+#include "nira/run.h"
+
+int main(int argc, char* argv[]) { return nira::run(argc, argv); }

@@ -1,0 +1,27 @@
+// Settings of the front end taken from the command line before
+// preprocessing starts: the -I directories in order and the -sjis switch
+// (which the preprocessor and the lexer both read).
+#ifndef VEDRIN_FRONT_END_SETTINGS_H
+#define VEDRIN_FRONT_END_SETTINGS_H
+
+#include <string>
+#include <vector>
+
+namespace vedrin {
+
+struct front_end_settings {
+  std::vector<std::string> include_directories;
+  bool shift_jis = false;
+};
+
+front_end_settings& front_end();
+void reset_front_end();
+
+// A Shift-JIS lead byte (0x81-0x9F, 0xE0-0xEF).
+inline bool is_sjis_lead_byte(unsigned char c) {
+  return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xEF);
+}
+
+}  // namespace vedrin
+
+#endif

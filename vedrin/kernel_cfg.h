@@ -1,0 +1,53 @@
+// Writer of a generated C source file, with the table of initial blocks the
+// objects of the model make for it.
+#ifndef VEDRIN_KERNEL_CFG_H
+#define VEDRIN_KERNEL_CFG_H
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vedrin/cfg_base.h"
+
+namespace vedrin {
+
+class kernel_cfg : public cfg_base {
+ public:
+  // Named texts of one object for one source writer.
+  class initial_block {
+   public:
+    virtual ~initial_block() = default;
+    void set_value(const std::string& name, const std::string& text) { values_[name] = text; }
+    // The text, or an empty string when the name is absent.
+    std::string value(const std::string& name) const;
+    const std::map<std::string, std::string>& values() const { return values_; }
+    int number() const { return number_; }
+    void set_number(int number) { number_ = number; }
+
+   private:
+    std::map<std::string, std::string> values_;
+    int number_ = -1;
+  };
+  using block_list = std::vector<std::shared_ptr<initial_block>>;
+
+  kernel_cfg(std::string name, std::string path, std::string header_path);
+
+  // header, then body; answers true.
+  bool write(std::ostream& out) override;
+
+  // The blocks filed under an object type keyword, in filing order, or a
+  // shared empty list.
+  const block_list& initial_blocks(const std::string& keyword) const;
+  void add_initial_block(const std::string& keyword, std::shared_ptr<initial_block> block);
+
+  const std::string& header_path() const { return header_path_; }
+
+ private:
+  std::string header_path_;
+  std::map<std::string, block_list> blocks_;
+};
+
+}  // namespace vedrin
+
+#endif

@@ -1,0 +1,68 @@
+#include "vedrin/message.h"
+
+#include <cstring>
+#include <map>
+#include <string>
+
+#include "vedrin/message_catalog.h"
+#include "vedrin/module_registry.h"
+
+namespace vedrin {
+
+namespace {
+
+int language = 0;
+const char* (*translation)(const char*) = nullptr;
+
+// The main catalog as a map from English text to the CP932 Japanese text;
+// built on the first translated lookup. The first pair of a repeated key counts.
+const std::map<std::string, std::string>& main_map() {
+  static std::map<std::string, std::string> map;
+  static bool built = false;
+  if (!built) {
+    for (const message_pair* p = main_catalog_begin(); p != main_catalog_end(); ++p) {
+      if (!map.count(p->english)) map.emplace(p->english, cp932(p->japanese));
+    }
+    built = true;
+  }
+  return map;
+}
+
+const char* translate(const char* english) {
+  for (message_hook hook : registry().hooks) {
+    const char* answer = hook(english, language);
+    if (answer != english) return answer;
+  }
+  const auto& map = main_map();
+  auto it = map.find(english);
+  return it == map.end() ? english : it->second.c_str();
+}
+
+}  // namespace
+
+const char* lookup(const char* english) { return translation ? translation(english) : english; }
+
+boost::format message(const char* english) { return boost::format(lookup(english)); }
+
+int language_index() { return language; }
+
+void select_japanese() {
+  language = 1;
+  translation = &translate;
+}
+
+void reset_language() {
+  language = 0;
+  translation = nullptr;
+}
+
+const char* lookup_in_table(const message_pair* begin, const message_pair* end,
+                            const char* english, int language_index) {
+  if (language_index != 1) return english;
+  for (const message_pair* p = begin; p != end; ++p) {
+    if (std::strcmp(p->english, english) == 0) return cp932(p->japanese);
+  }
+  return english;
+}
+
+}  // namespace vedrin

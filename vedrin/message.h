@@ -1,0 +1,53 @@
+// Bilingual console texts. Every text is written in English in the code and
+// passed through lookup() before use; with Japanese selected, the module
+// hooks and then the main catalog give the Japanese text, keyed by the
+// English text itself. Japanese texts live in the source as UTF-8 and are
+// converted once to CP932 (Shift-JIS), the encoding of all our output.
+#ifndef VEDRIN_MESSAGE_H
+#define VEDRIN_MESSAGE_H
+
+#include <string>
+
+#include <boost/format.hpp>
+
+namespace vedrin {
+
+// The English text itself, or its translation in the selected language.
+// The answer stays valid until the program exits.
+const char* lookup(const char* english);
+
+// boost::format over lookup(english): message("redefinition of `%1%'") % name.
+boost::format message(const char* english);
+
+// 0 for English (the default), 1 for Japanese.
+int language_index();
+void select_japanese();
+void reset_language();  // back to English; for a fresh in-process run
+
+// A module's translation function: answers a pointer to its own text for
+// the language index, or the very pointer it was given.
+using message_hook = const char* (*)(const char* english, int language);
+
+// One pair of a translation table; the Japanese text is UTF-8.
+struct message_pair {
+  const char* english;
+  const char* japanese;
+};
+
+// The hook body shared by every module: finds `english` by content in the
+// table [begin, end) (first pair wins) and answers the CP932 form of its
+// Japanese text, or `english` itself when unknown or the language is 0.
+const char* lookup_in_table(const message_pair* begin, const message_pair* end,
+                            const char* english, int language);
+
+// The CP932 bytes of a UTF-8 literal, converted once and kept for the rest
+// of the program (cached by the literal's address). Use it for every
+// Japanese text that enters generated files or the console.
+const char* cp932(const char* utf8);
+
+// Plain conversion without caching.
+std::string utf8_to_cp932(const std::string& utf8);
+
+}  // namespace vedrin
+
+#endif

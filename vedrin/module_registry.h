@@ -1,0 +1,55 @@
+// What the compiled-in modules contribute to the program: factory makers by
+// module key, message hooks, option words, usage lines, implementation.oil
+// writers and the OIL keywords of their object and reference types.
+//
+// The registry is built on first use by calling every module's registration
+// function in the fixed order CAN driver, CAN communication, CAN common,
+// CAN network management (see installed_modules.cpp), so static
+// initialisation order cannot bite. reset_registry() rebuilds it for a
+// fresh in-process run.
+#ifndef VEDRIN_MODULE_REGISTRY_H
+#define VEDRIN_MODULE_REGISTRY_H
+
+#include <functional>
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vedrin/message.h"
+
+namespace vedrin {
+
+namespace cmdline {
+class option_array;
+}
+namespace osek {
+class osek_sg_factory;
+class osek_sub_factory;
+}  // namespace osek
+
+using module_maker =
+    std::shared_ptr<osek::osek_sub_factory> (*)(const std::shared_ptr<osek::osek_sg_factory>& main);
+using implementation_writer = void (*)(std::ostream& out, const cmdline::option_array& options);
+
+struct module_registry {
+  std::map<std::string, module_maker> makers;  // key order governs creation
+  std::vector<message_hook> hooks;             // registration order
+  std::string option_words;                    // appended as they stand
+  std::vector<std::string> usage_lines;
+  std::vector<implementation_writer> implementation_writers;
+  std::vector<const char*> object_keywords;
+  std::vector<const char*> reference_keywords;
+};
+
+module_registry& registry();
+void reset_registry();
+
+// Fills `r` with every compiled-in module, in registration order.
+// Defined beside the modules (vedrin/osek/installed_modules.cpp).
+void register_installed_modules(module_registry* r);
+
+}  // namespace vedrin
+
+#endif

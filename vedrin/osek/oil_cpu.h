@@ -1,0 +1,168 @@
+// The CPU section: the configured objects, their parameters matched against
+// the IMPLEMENTATION definitions (defaults applied, repeated values kept in
+// source order), and the references between objects.
+//
+// Module object classes derive from oil_cpu::object, their reference
+// parameter classes from oil_cpu::ref_param.
+#ifndef VEDRIN_OSEK_OIL_CPU_H
+#define VEDRIN_OSEK_OIL_CPU_H
+
+#include <cstdint>
+#include <map>
+#include <typeinfo>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vedrin/kernel_cfg.h"
+#include "vedrin/kernel_id.h"
+#include "vedrin/osek/oil_element.h"
+#include "vedrin/osek/oil_implementation.h"
+
+namespace vedrin {
+namespace osek {
+
+class oil_cpu : public oil_element_list {
+ public:
+  class object;
+  class parameter;
+  class attr_param;
+  class ref_param;
+
+  void parse(const syntax::tree_array& clause) override;
+  // Builds every object, then the -os= step, the model checkers and the
+  // resolution of references.
+  void parse_list(const syntax::tree_array& clause, element_list& list) override;
+
+  // Builds one object from an object_item clause and appends and registers
+  // it (also used for objects made from generated text).
+  std::shared_ptr<object> add_object(const syntax::tree_node& item);
+
+  // ref_param elements whose value is `object_name`, in the order entered.
+  void add_reference(const std::shared_ptr<ref_param>& reference);
+  std::vector<std::shared_ptr<ref_param>> references_to(const std::string& object_name) const;
+  bool has_reference_to(const std::string& object_name) const;
+
+ private:
+  std::multimap<std::string, std::shared_ptr<ref_param>> references_;
+};
+
+class oil_cpu::object : public oil_element_list {
+ public:
+  void parse(const syntax::tree_array& clause) override;
+  void parse_list(const syntax::tree_array& clause, element_list& list) override;
+
+  // Reports every required reference of `value`'s nested parameters that
+  // has no target, recursing into their own nested values.
+  virtual void resolve_references(const std::shared_ptr<attr_param>& value);
+  virtual std::shared_ptr<kernel_cfg::initial_block> make_initial_block() = 0;
+  virtual std::shared_ptr<kernel_id::id_number> make_id_number() = 0;
+  virtual bool check_os() { return true; }
+
+  // The references of the object's own parameters, then the nested ones.
+  void resolve_all_references();
+
+  const std::shared_ptr<oil_implementation::spec>& spec() const { return spec_; }
+  void set_spec(std::shared_ptr<oil_implementation::spec> spec) { spec_ = std::move(spec); }
+  // The object type keyword (the spec's name).
+  const std::string& type_keyword() const;
+  int id() const { return id_; }
+  void set_id(int id) { id_ = id; }
+
+ private:
+  std::shared_ptr<oil_implementation::spec> spec_;
+  int id_ = -1;
+};
+
+class oil_cpu::parameter : public oil_element {
+ public:
+  void parse(const syntax::tree_array& clause) override;
+  void dump(std::ostream&) const override {}
+
+  const std::string& value_text() const { return value_text_; }
+  void set_value_text(std::string text) { value_text_ = std::move(text); }
+  const std::shared_ptr<oil_implementation::def>& definition() const { return definition_; }
+  void set_definition(std::shared_ptr<oil_implementation::def> definition) {
+    definition_ = std::move(definition);
+  }
+
+ private:
+  std::string value_text_;
+  std::shared_ptr<oil_implementation::def> definition_;
+};
+
+class oil_cpu::attr_param : public oil_cpu::parameter {
+ public:
+  void parse(const syntax::tree_array& clause) override;
+  // The nested parameters of a BOOLEAN or ENUM value, or null.
+  virtual std::shared_ptr<oil_element_list> sub_parameters() const { return nullptr; }
+
+  bool is_auto() const { return is_auto_; }
+  void set_auto(bool is_auto) { is_auto_ = is_auto; }
+  const oil_implementation::attr_def* attr_definition() const;
+
+ private:
+  bool is_auto_ = false;
+};
+
+class oil_cpu::ref_param : public oil_cpu::parameter {
+ public:
+  // Whether an unresolved reference is an error (decided by the module
+  // from the command line).
+  virtual bool must_resolve() const = 0;
+  // The referenced object, looked up once and cached; null when none.
+  std::shared_ptr<oil_element> target() const;
+
+ private:
+  mutable std::weak_ptr<oil_element> target_;
+  mutable bool looked_up_ = false;
+};
+
+// Matches the given parameter clauses of a container (an object or a nested
+// BOOLEAN/ENUM list) against the parameters created for its definitions:
+// unknown names, repeated values, defaults, missing required ones.
+// `candidates` are the parameters of the container's definitions in
+// definition order; matched ones end up as the container's children.
+void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
+                      element_list candidates, element_list& children);
+
+// ---- queries the modules read the model with; every error ends the run ----
+
+// value_text of the first parameter under object path + "." + name.
+// Missing: "attribute `%1%.%2%' is undefined" (type keyword, name).
+std::string attribute_value(const oil_cpu::object& object, const std::string& name);
+// Every value under that path, in registration order; empty when none.
+std::vector<std::string> attribute_values(const oil_cpu::object& object, const std::string& name);
+// The first value, checked against the type keyword ("STRING" also admits
+// DATATYPE and SYMBOLNAME); AUTO or missing is "attribute `%1%.%2%' is undefined".
+std::string typed_value(const oil_cpu::object& object, const std::string& name,
+                        const std::string& type);
+std::vector<std::string> typed_values(const oil_cpu::object& object, const std::string& name,
+                                      const std::string& type);
+std::string reference_value(const oil_cpu::object& object, const std::string& name,
+                            const std::string& type);
+// The object holding a parameter: the element under the first two path components.
+std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& parameter);
+// The object holding the i-th reference to `object`, or null.
+std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i);
+
+// Gives every object whose class is exactly T an id counting up from
+// `first`; more than `limit` of them is "too many %1% objects" (type keyword).
+void number_objects_of(const std::type_info& type, const element_list& objects, int first,
+                       int limit);
+template <class T>
+void number_objects(const element_list& objects, int first = 0, int limit = 255) {
+  number_objects_of(typeid(T), objects, first, limit);
+}
+
+// The objects of the CPU section, in declaration order (requires a built model).
+const element_list& cpu_objects(const oil_data& root);
+
+// Reads a decimal value text as an unsigned 32-bit number; an empty text is
+// 0 and anything above 4294967295 reads as 4294967295.
+std::uint32_t to_uint32(const std::string& text);
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

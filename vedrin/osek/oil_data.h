@@ -1,0 +1,47 @@
+// The model root: the OIL_VERSION statement, the IMPLEMENTATION section and
+// the CPU section, plus the index of every registered element by path.
+#ifndef VEDRIN_OSEK_OIL_DATA_H
+#define VEDRIN_OSEK_OIL_DATA_H
+
+#include <iosfwd>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "vedrin/osek/oil_element.h"
+
+namespace vedrin {
+namespace osek {
+
+class oil_version;
+class oil_implementation;
+class oil_cpu;
+
+class oil_data : public oil_element_list {
+ public:
+  void parse(const syntax::tree_array& clause) override;
+  void parse_list(const syntax::tree_array& clause, element_list& list) override;
+  void dump(std::ostream& out) const override;
+
+  std::shared_ptr<oil_version> version() const;
+  std::shared_ptr<oil_implementation> implementation() const;
+  std::shared_ptr<oil_cpu> cpu() const;
+
+  // Enters the element under its full_name. A single element is refused
+  // (false) when the path is taken; a parameter of a multiple definition is
+  // appended after the others.
+  bool register_element(const element_ptr& element);
+  element_ptr find_element(const std::string& path) const;
+  // Element number i under `path`, or null when absent or i is out of range.
+  element_ptr find_element_at(const std::string& path, int i) const;
+  // Every element registered under `path`, in registration order (empty when none).
+  const element_list& find_elements(const std::string& path) const;
+
+ private:
+  std::map<std::string, element_list> index_;
+};
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

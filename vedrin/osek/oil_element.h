@@ -1,0 +1,119 @@
+// The OIL model is a tree of elements built from the parse tree: the root
+// oil_data, the IMPLEMENTATION and CPU sections, object types and objects,
+// definitions and parameters. Every element has a path (full_name): a dot,
+// then the dot-joined names of its named ancestors and its own name, for
+// example ".CPU0.CAN0.CHANNEL". The root indexes elements by that path.
+#ifndef VEDRIN_OSEK_OIL_ELEMENT_H
+#define VEDRIN_OSEK_OIL_ELEMENT_H
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vedrin/parse_tree.h"
+#include "vedrin/source_position.h"
+
+namespace vedrin {
+namespace osek {
+
+class oil_data;
+class oil_element;
+
+using element_ptr = std::shared_ptr<oil_element>;
+using element_list = std::vector<element_ptr>;
+
+class oil_element : public std::enable_shared_from_this<oil_element> {
+ public:
+  virtual ~oil_element();
+
+  // Fills the element from its clause. REQUIRES: the clause has the shape
+  // the grammar gives the element's rule.
+  virtual void parse(const syntax::tree_array& clause) = 0;
+  // The -debug text; empty here.
+  virtual void dump(std::ostream& out) const;
+
+  const std::string& name() const { return name_; }
+  void set_name(std::string name) { name_ = std::move(name); }
+  const std::string& description_part() const { return description_; }
+  void set_description(std::string text) { description_ = std::move(text); }
+  oil_element* parent() const { return parent_; }
+  void set_parent(oil_element* parent) { parent_ = parent; }
+  oil_data* root() const { return root_; }
+  void set_root(oil_data* root) { root_ = root; }
+  const source_position& position() const { return position_; }
+  void set_position(const source_position& position) { position_ = position; }
+
+  std::string full_name() const;
+
+  // Sets the parent and root, then parses the tree array held by `node`.
+  void build(oil_element* parent, const syntax::tree_node& node);
+  // Reads a description clause: empty, or [":", text].
+  void parse_description(const syntax::tree_array& clause);
+
+ private:
+  std::string name_;
+  std::string description_;
+  oil_element* parent_ = nullptr;  // not owning
+  oil_data* root_ = nullptr;       // not owning; the root points to itself
+  source_position position_;
+};
+
+class oil_element_list : public oil_element {
+ public:
+  // dump of every child in order.
+  void dump(std::ostream& out) const override;
+  // Builds the children from a list clause and appends them to `list`.
+  virtual void parse_list(const syntax::tree_array& clause, element_list& list) = 0;
+  virtual void validate() {}
+
+  std::size_t child_count() const { return list_.size(); }
+  // REQUIRES: i < child_count().
+  const element_ptr& child(std::size_t i) const { return list_[i]; }
+  const element_list& children() const { return list_; }
+  void append_child(element_ptr child) { list_.push_back(std::move(child)); }
+
+  // Empties the children, then parse_list(clause, list_).
+  void parse_children(const syntax::tree_array& clause);
+
+ protected:
+  element_list list_;
+};
+
+// Builders make an element from a clause or decline with null; the first
+// of a list that accepts wins.
+using element_builder = element_ptr (*)(const syntax::tree_array& clause);
+using builder_list = std::vector<element_builder>;
+
+// Calls the builders in order on the tree array held by `node`.
+element_ptr make_by_builders(const syntax::tree_node& node, const builder_list& builders);
+
+// The standard builder for class T and keyword K: accepts a clause whose
+// first child is a token with the text K, creates a T there.
+template <class T>
+element_ptr build_if_keyword(const syntax::tree_array& clause, const char* keyword) {
+  if (clause.empty()) return nullptr;
+  const syntax::token* t = syntax::get_token(clause[0]);
+  if (!t || t->value_ != keyword) return nullptr;
+  auto element = std::make_shared<T>();
+  element->set_position(t->position);
+  return element;
+}
+
+// For objects: the keyword is the first token of the clause's header.
+template <class T>
+element_ptr build_object_if_keyword(const syntax::tree_array& clause, const char* keyword) {
+  if (clause.empty()) return nullptr;
+  const syntax::tree_array* header = syntax::get_tree_array(clause[0]);
+  if (!header || header->empty()) return nullptr;
+  const syntax::token* t = syntax::get_token((*header)[0]);
+  if (!t || t->value_ != keyword) return nullptr;
+  auto element = std::make_shared<T>();
+  element->set_position(t->position);
+  return element;
+}
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

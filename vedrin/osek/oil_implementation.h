@@ -1,0 +1,82 @@
+// The IMPLEMENTATION section: per object type (spec) the attribute and
+// reference definitions its objects may or must have, with value types,
+// ranges, defaults, multiplicity and AUTO.
+#ifndef VEDRIN_OSEK_OIL_IMPLEMENTATION_H
+#define VEDRIN_OSEK_OIL_IMPLEMENTATION_H
+
+#include <iosfwd>
+#include <string>
+
+#include "vedrin/osek/oil_element.h"
+
+namespace vedrin {
+namespace osek {
+
+class oil_implementation : public oil_element_list {
+ public:
+  class spec;
+  class def;
+  class attr_def;
+  class ref_def;
+
+  void parse(const syntax::tree_array& clause) override;
+  void parse_list(const syntax::tree_array& clause, element_list& list) override;
+};
+
+// One object type; children are its attr_def and ref_def elements.
+class oil_implementation::spec : public oil_element_list {
+ public:
+  void parse(const syntax::tree_array& clause) override;
+  void dump(std::ostream& out) const override;
+  void parse_list(const syntax::tree_array& clause, element_list& list) override;
+};
+
+class oil_implementation::def : public oil_element {
+ public:
+  void dump(std::ostream&) const override {}
+  virtual std::string type_name() const = 0;
+
+  bool multiple() const { return multiple_; }
+  void set_multiple(bool multiple) { multiple_ = multiple; }
+  // True when an enclosing element is a multiple def.
+  bool inside_multiple_def() const;
+
+ private:
+  bool multiple_ = false;
+};
+
+class oil_implementation::attr_def : public oil_implementation::def {
+ public:
+  // The part shared by every typed definition: WITH_AUTO, the default,
+  // multiplicity and the description. Typed definitions call it first.
+  void parse(const syntax::tree_array& clause) override;
+  void dump(std::ostream& out) const override;
+  // True when the token is an acceptable value; may report its own error.
+  virtual bool check_value(const syntax::token& value) const = 0;
+
+  bool with_auto() const { return with_auto_; }
+  bool no_default() const { return no_default_; }
+  // The default as written; empty when no_default().
+  const std::string& default_value() const { return default_value_; }
+  // The token the default was read from (valid when !no_default()).
+  const syntax::token& default_token() const { return default_token_; }
+
+ private:
+  bool with_auto_ = false;
+  bool no_default_ = true;
+  std::string default_value_;
+  syntax::token default_token_;
+};
+
+// A reference definition; modules derive one per reference type and answer
+// type_name with the reference keyword.
+class oil_implementation::ref_def : public oil_implementation::def {
+ public:
+  void parse(const syntax::tree_array& clause) override;
+  void dump(std::ostream& out) const override;
+};
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

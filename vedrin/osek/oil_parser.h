@@ -1,0 +1,40 @@
+// The OIL parser: cuts a source_text into tokens with the OIL lexer and
+// matches the table-driven OIL grammar over the token list.
+#ifndef VEDRIN_OSEK_OIL_PARSER_H
+#define VEDRIN_OSEK_OIL_PARSER_H
+
+#include "vedrin/parse_tree.h"
+#include "vedrin/source_text.h"
+#include "vedrin/token.h"
+
+namespace vedrin {
+namespace syntax {
+
+class parser {
+ public:
+  virtual ~parser() = default;
+  virtual bool parse_tokens(token_list::const_iterator begin, token_list::const_iterator end,
+                            tree_array& result) = 0;
+  virtual void tokenize(const source_text& text, token_list& tokens) = 0;
+};
+
+}  // namespace syntax
+
+namespace osek {
+
+class oil_parser : public syntax::parser {
+ public:
+  // Matches oil_file; on success appends the root clause (three children) to `result`.
+  bool parse_tokens(syntax::token_list::const_iterator begin,
+                    syntax::token_list::const_iterator end, syntax::tree_array& result) override;
+  // Matches one object_item and appends its clause.
+  bool parse_object(syntax::token_list::const_iterator begin,
+                    syntax::token_list::const_iterator end, syntax::tree_array& result);
+  // Fills `tokens` from the text with the current factory's separator.
+  void tokenize(const source_text& text, syntax::token_list& tokens) override;
+};
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

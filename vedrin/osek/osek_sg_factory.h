@@ -1,0 +1,81 @@
+// The main factory, one per run: it creates the lexer, the parser, the model
+// root and the standard attribute types, keeps the module factories by key
+// and merges their builder lists and checkers in key order.
+#ifndef VEDRIN_OSEK_OSEK_SG_FACTORY_H
+#define VEDRIN_OSEK_OSEK_SG_FACTORY_H
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "vedrin/factory.h"
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_element.h"
+#include "vedrin/osek/osek_sub_factory.h"
+
+namespace vedrin {
+namespace syntax {
+class separator;
+}
+namespace osek {
+
+class oil_parser;
+class oil_data;
+
+class osek_sg_factory : public factory {
+ public:
+  osek_sg_factory(const cmdline::option_array& options, std::string version);
+
+  virtual std::shared_ptr<syntax::separator> create_separator() const;
+  virtual std::shared_ptr<oil_parser> create_parser() const;
+  virtual std::shared_ptr<oil_data> create_oil_data() const;
+
+  // The main factory's own lists (before merging).
+  virtual const builder_list& own_spec_builders() const;
+  virtual const builder_list& own_attr_def_builders() const;  // the ten standard types
+  virtual const builder_list& own_ref_def_builders() const;
+  virtual const builder_list& own_object_builders() const;
+  virtual const checker_list& own_checkers() const;
+
+  // A new value object for a type keyword ("UINT32", ...), or null.
+  virtual std::shared_ptr<oil_cpu::attr_param> create_attr_param(const std::string& keyword) const;
+  // A new parameter for a definition: an attribute value, else a module's
+  // reference; linked to the definition, with the default when single-valued.
+  std::shared_ptr<oil_cpu::parameter> create_param(
+      const std::shared_ptr<oil_implementation::def>& definition) const;
+
+  // Merges the module's lists after those of the modules already present.
+  void register_module(const std::string& key, const std::shared_ptr<osek_sub_factory>& module);
+  const std::map<std::string, std::shared_ptr<osek_sub_factory>>& modules() const {
+    return modules_;
+  }
+  std::shared_ptr<osek_sub_factory> find_module(const std::string& key) const;
+
+  // The merged lists.
+  const builder_list& spec_builders() const { return spec_builders_; }
+  const builder_list& attr_def_builders() const { return attr_def_builders_; }
+  const builder_list& ref_def_builders() const { return ref_def_builders_; }
+  const builder_list& object_builders() const { return object_builders_; }
+  const checker_list& checkers() const { return checkers_; }
+
+  // The invocation as shown in file banners.
+  const std::string& command_line() const { return command_line_; }
+  void set_command_line(std::string text) { command_line_ = std::move(text); }
+
+ private:
+  std::map<std::string, std::shared_ptr<osek_sub_factory>> modules_;
+  builder_list spec_builders_, attr_def_builders_, ref_def_builders_, object_builders_;
+  checker_list checkers_;
+  std::string command_line_;
+};
+
+// The factory of the current run, through which writers and modules reach
+// the options and the registered modules. Empty outside a run.
+std::shared_ptr<osek_sg_factory>& current_factory();
+// Shorthand for current_factory()->options(). REQUIRES: a current factory.
+const cmdline::option_array& current_options();
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

@@ -1,0 +1,85 @@
+#include "vedrin/reporter.h"
+
+#include <iostream>
+
+#include "vedrin/message.h"
+
+namespace vedrin {
+
+const char* const program_name = "nira";
+
+namespace {
+std::ostream* redirected_stream = nullptr;
+int budget = 1;
+}  // namespace
+
+std::ostream& diagnostic_stream() { return redirected_stream ? *redirected_stream : std::cerr; }
+void set_diagnostic_stream(std::ostream* stream) { redirected_stream = stream; }
+
+int error_budget() { return budget; }
+void reset_error_budget() { budget = 1; }
+
+reporter::reporter() : stream_(diagnostic_stream()) {}
+reporter::reporter(std::ostream& stream) : stream_(stream) {}
+reporter::~reporter() = default;
+
+void reporter::write(const std::string* file, int line, const char* level,
+                     const boost::format& message) {
+  stream_ << program_name << ": ";
+  if (file) stream_ << *file << ':' << line << ": ";
+  if (level) stream_ << lookup(level);
+  stream_ << message << std::endl;
+}
+
+void reporter::spend_error() {
+  if (--budget <= 0) throw terminator();
+}
+
+void reporter::warning(const boost::format& message) {
+  write(nullptr, 0, "warning: ", message);
+}
+void reporter::warning(const std::string& file, int line, const boost::format& message) {
+  write(&file, line, "warning: ", message);
+}
+void reporter::error(const boost::format& message) {
+  write(nullptr, 0, "error: ", message);
+  spend_error();
+  throw terminator();  // unreachable while the budget is 1; keeps [[noreturn]] true
+}
+void reporter::error(const std::string& file, int line, const boost::format& message) {
+  write(&file, line, "error: ", message);
+  spend_error();
+  throw terminator();
+}
+void reporter::fatal(const boost::format& message) {
+  write(nullptr, 0, "fatal error: ", message);
+  throw terminator();
+}
+void reporter::fatal(const std::string& file, int line, const boost::format& message) {
+  write(&file, line, "fatal error: ", message);
+  throw terminator();
+}
+void reporter::fatal_plain(const boost::format& message) {
+  write(nullptr, 0, nullptr, message);
+  throw terminator();
+}
+
+void error_at(const source_position& position, const boost::format& message) {
+  if (position.line() > 0) reporter().error(position.file(), position.line(), message);
+  reporter().error(message);
+}
+void warning_at(const source_position& position, const boost::format& message) {
+  if (position.line() > 0) {
+    reporter().warning(position.file(), position.line(), message);
+  } else {
+    reporter().warning(message);
+  }
+}
+void fatal_at(const source_position& position, const boost::format& message) {
+  if (position.line() > 0) reporter().fatal(position.file(), position.line(), message);
+  reporter().fatal(message);
+}
+
+void fail_internal(const char* where) { throw internal_error{where}; }
+
+}  // namespace vedrin

@@ -1,0 +1,70 @@
+// Every diagnostic of the program is one line on the diagnostic stream:
+//   nira: [file:line: ]level-word message
+// The first error, and every fatal message, ends the run by throwing
+// reporter::terminator, which only the entry function catches.
+//
+// Callers build the message first: message("English text") % args.
+#ifndef VEDRIN_REPORTER_H
+#define VEDRIN_REPORTER_H
+
+#include <iosfwd>
+#include <string>
+
+#include <boost/format.hpp>
+
+#include "vedrin/source_position.h"
+
+namespace vedrin {
+
+class reporter {
+ public:
+  // Thrown to stop the run; carries nothing.
+  struct terminator {};
+
+  reporter();
+  explicit reporter(std::ostream& stream);
+  virtual ~reporter();
+
+  void warning(const boost::format& message);
+  void warning(const std::string& file, int line, const boost::format& message);
+  [[noreturn]] void error(const boost::format& message);
+  [[noreturn]] void error(const std::string& file, int line, const boost::format& message);
+  [[noreturn]] void fatal(const boost::format& message);
+  [[noreturn]] void fatal(const std::string& file, int line, const boost::format& message);
+  [[noreturn]] void fatal_plain(const boost::format& message);
+
+ private:
+  void write(const std::string* file, int line, const char* level, const boost::format& message);
+  void spend_error();
+
+  std::ostream& stream_;
+};
+
+// Positioned forms: with a line number above 0 the position is printed,
+// otherwise the message goes out without one.
+[[noreturn]] void error_at(const source_position& position, const boost::format& message);
+void warning_at(const source_position& position, const boost::format& message);
+[[noreturn]] void fatal_at(const source_position& position, const boost::format& message);
+
+// The word at the head of every line.
+extern const char* const program_name;
+
+// Where diagnostics go: standard error unless redirected (tests, in-process
+// runs). REQUIRES: a redirected stream outlives every diagnostic written to it.
+std::ostream& diagnostic_stream();
+void set_diagnostic_stream(std::ostream* stream);  // null restores std::cerr
+
+// The number of errors still allowed; starts at 1 and is reset per run.
+int error_budget();
+void reset_error_budget();
+
+// A broken internal invariant (a parse-tree shape that cannot happen): never
+// an input error. Reported by the entry function as "internal error".
+struct internal_error {
+  const char* where;
+};
+[[noreturn]] void fail_internal(const char* where);
+
+}  // namespace vedrin
+
+#endif

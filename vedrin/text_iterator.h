@@ -1,0 +1,43 @@
+// A character iterator over a source_text: designates one character of one
+// line, moves to the first character of the next line after the last one,
+// and gives the position of the line it designates.
+#ifndef VEDRIN_TEXT_ITERATOR_H
+#define VEDRIN_TEXT_ITERATOR_H
+
+#include <cstddef>
+
+#include "vedrin/source_text.h"
+
+namespace vedrin {
+namespace syntax {
+
+class text_iterator {
+ public:
+  text_iterator() = default;
+  // The start (or, with at_end, the end) of `text`.
+  text_iterator(const source_text& text, bool at_end);
+
+  // REQUIRES: not at the end.
+  char operator*() const { return (*text_)[line_].text[column_]; }
+  text_iterator& operator++();
+  bool operator==(const text_iterator& other) const {
+    return line_ == other.line_ && column_ == other.column_;
+  }
+  bool operator!=(const text_iterator& other) const { return !(*this == other); }
+
+  const source_position& position() const;
+  std::size_t line_index() const { return line_; }
+  std::size_t column() const { return column_; }
+
+ private:
+  void skip_empty_lines();
+
+  const source_text* text_ = nullptr;
+  std::size_t line_ = 0;
+  std::size_t column_ = 0;
+};
+
+}  // namespace syntax
+}  // namespace vedrin
+
+#endif
