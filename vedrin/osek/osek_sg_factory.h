@@ -26,19 +26,18 @@ class osek_sg_factory : public factory {
  public:
   osek_sg_factory(const cmdline::option_array& options, std::string version);
 
-  virtual std::shared_ptr<syntax::separator> create_separator() const;
-  virtual std::shared_ptr<oil_parser> create_parser() const;
-  virtual std::shared_ptr<oil_data> create_oil_data() const;
+  // Each creator is defined beside the class it creates (oil_syntax.cpp,
+  // oil_parser.cpp, oil_data.cpp, standard_attribute_types.cpp).
+  std::shared_ptr<syntax::separator> create_separator() const;
+  std::shared_ptr<oil_parser> create_parser() const;
+  std::shared_ptr<oil_data> create_oil_data() const;
 
-  // The main factory's own lists (before merging).
-  virtual const builder_list& own_spec_builders() const;
-  virtual const builder_list& own_attr_def_builders() const;  // the ten standard types
-  virtual const builder_list& own_ref_def_builders() const;
-  virtual const builder_list& own_object_builders() const;
-  virtual const checker_list& own_checkers() const;
+  // The main factory's own lists (before merging): only the attribute
+  // definitions of the ten standard types; the others are empty.
+  const builder_list& own_attr_def_builders() const;
 
   // A new value object for a type keyword ("UINT32", ...), or null.
-  virtual std::shared_ptr<oil_cpu::attr_param> create_attr_param(const std::string& keyword) const;
+  std::shared_ptr<oil_cpu::attr_param> create_attr_param(const std::string& keyword) const;
   // A new parameter for a definition: an attribute value, else a module's
   // reference; linked to the definition, with the default when single-valued.
   std::shared_ptr<oil_cpu::parameter> create_param(
