@@ -1,0 +1,23 @@
+// Compiles generated C files with the system C compiler against the
+// stand-in target headers in tests/fixtures/target, as a real-world check
+// that what we generate is valid C.
+#ifndef NIRA_TESTS_SUPPORT_COMPILE_H
+#define NIRA_TESTS_SUPPORT_COMPILE_H
+
+#include <string>
+#include <vector>
+
+namespace nira_test {
+
+struct compile_result {
+  bool ok = false;
+  std::string output;  // the compiler's messages
+};
+
+// Runs `cc -std=c99 -Wall -Wextra -Werror -c` on each file (relative to
+// `directory`), with `directory` and the stand-in headers on the include path.
+compile_result compile_c(const std::string& directory, const std::vector<std::string>& files);
+
+}  // namespace nira_test
+
+#endif
