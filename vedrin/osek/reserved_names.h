@@ -1,0 +1,38 @@
+// Names written in an OIL file end up as C identifiers in the generated
+// sources, so every plain identifier is compared with the reserved words,
+// predefined macros and reserved identifiers of C and C++ and with the
+// identifiers of the standard C library. The comparison is exact and
+// case-sensitive.
+#ifndef VEDRIN_OSEK_RESERVED_NAMES_H
+#define VEDRIN_OSEK_RESERVED_NAMES_H
+
+#include <cstddef>
+#include <string>
+
+#include "vedrin/token.h"
+
+namespace vedrin {
+namespace osek {
+
+// Reports at most one diagnostic per rule, at the token's position: errors
+// for C reserved words, C predefined macros, "__cplusplus", "__func__" and
+// "__VA_ARGS__"; warnings for C++ reserved words, a leading underscore,
+// standard C library names and a doubled underscore.
+void check_reserved_name(const syntax::token& t);
+
+// The word lists, also used by the DATATYPE attribute type.
+bool is_c_reserved_word(const std::string& word);
+bool is_c_predefined_macro(const std::string& word);
+bool is_cxx_reserved_word(const std::string& word);
+bool is_std_c_library_identifier(const std::string& word);
+
+// The number of distinct words in each list (a guard against copying slips).
+std::size_t c_reserved_word_count();
+std::size_t c_predefined_macro_count();
+std::size_t cxx_reserved_word_count();
+std::size_t std_c_library_identifier_count();
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
