@@ -1,0 +1,112 @@
+// The run sequence, from the command line to the generated files. Each step
+// consumes what the step before produced, and nothing is retried: the first
+// error anywhere throws reporter::terminator, which only run() catches, so
+// no later step runs. The objects of the run live in run_sequence() and are
+// released, in reverse order, when it returns or unwinds.
+#include "nira/run.h"
+
+#include <exception>
+#include <fstream>
+#include <ostream>
+#include <string>
+
+#include "nira/command_line.h"
+#include "vedrin/cmdline.h"
+#include "vedrin/front_end_settings.h"
+#include "vedrin/message.h"
+#include "vedrin/module_registry.h"
+#include "vedrin/reporter.h"
+
+namespace nira {
+
+namespace {
+
+// A run in the same process as an earlier one (tests do this) must start
+// from the state of a fresh program.
+void reset_process_state() {
+  vedrin::reset_error_budget();
+  vedrin::reset_language();
+  vedrin::reset_front_end();
+  vedrin::reset_registry();
+}
+
+// The template file only has to be readable; nothing in it is used.
+void read_template_file(const vedrin::cmdline::option_array& options) {
+  std::string name;
+  if (!options.get("-template=", name)) return;
+  std::ifstream file(name);
+  if (!file) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % name);
+  std::string line;
+  while (std::getline(file, line)) {
+  }
+}
+
+// Answers the exit status of a run that ends normally or by the help request.
+int run_sequence(int argc, const char* const argv[]) {
+  // 1. Command line, its checks and implementation.oil.
+  const vedrin::cmdline::option_array options =
+      vedrin::cmdline::parse(option_specification(), argc, argv);
+  std::string input_file;
+  if (!check_options(options, input_file)) return 1;
+
+  // 2. Template file.
+  read_template_file(options);
+
+  // 3. Preprocess input_file into the source_text.
+
+  // 4. Pre-scan OIL_VERSION from the source_text.
+
+  // 5. Create the main factory from options and the version.
+
+  // 6. The invocation shown in file banners; stored in the main factory.
+  const std::string command_line = invocation_text(argc, argv);
+  (void)command_line;
+
+  // 7. Install the main factory as the current factory.
+
+  // 8. Make and register the module factories, in key order.
+
+  // 9. Tokens and parse tree; a failed parse returns 1.
+
+  // 10. Build the model from the parse tree.
+
+  // 11. -debug: dump the model to standard output.
+
+  // 12. Start the file_guard.
+
+  // 13. Every enabled module generates its files, in key order.
+
+  // 14. End the file_guard without an exception in flight.
+  return 0;
+}
+
+// Anything that is neither a diagnostic nor a standard exception is a fault
+// of the program itself. Reporting it must not throw out of run().
+int report_internal_error() {
+  try {
+    vedrin::reporter().fatal_plain(vedrin::message("internal error"));
+  } catch (...) {
+  }
+  return 1;
+}
+
+}  // namespace
+
+int run(int argc, const char* const argv[]) {
+  reset_process_state();
+  try {
+    return run_sequence(argc, argv);
+  } catch (const vedrin::reporter::terminator&) {
+    return 1;  // the diagnostic has been written
+  } catch (const std::exception& e) {
+    try {
+      vedrin::diagnostic_stream() << e.what() << std::endl;
+    } catch (...) {
+    }
+    return 1;
+  } catch (...) {
+    return report_internal_error();
+  }
+}
+
+}  // namespace nira
