@@ -1,0 +1,68 @@
+// CANCOMMON: the network-wide settings every CAN module reads (the NM
+// identifier window, the main cycle, whether COM receives by interrupt).
+// The object checks its window while it is parsed; the other modules read
+// its attributes by dotted path.
+#ifndef VEDRIN_OSEK_INDIRECTNM_COMMON_OIL_CANCOMMON_H
+#define VEDRIN_OSEK_INDIRECTNM_COMMON_OIL_CANCOMMON_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vedrin/osek/module_support.h"
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_implementation.h"
+#include "vedrin/osek/osek_kernel_cfg_base.h"
+#include "vedrin/osek/osek_kernel_id_base.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_common {
+
+class oil_cancommon : public oil_cpu::object {
+ public:
+  static constexpr char keyword[] = "CANCOMMON";
+  static constexpr char reference_keyword[] = "CANCOMMON_TYPE";
+
+  class spec : public oil_implementation::spec {};
+  class def : public keyword_ref_def<oil_cancommon> {};
+  // Required whenever any CAN module is enabled.
+  class ref : public oil_cpu::ref_param {
+   public:
+    bool must_resolve() const override;
+  };
+  class idb : public osek_kernel_id_base::id_number {};
+  class inib : public osek_kernel_cfg_base::initial_block {};
+
+  // The base parse, then the checks of the identifier window.
+  void parse(const syntax::tree_array& clause) override;
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
+  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+
+  std::uint32_t main_cycle() const { return main_cycle_; }
+  std::uint32_t window_mask() const { return window_mask_; }
+  // IDBASE moved to the mask's lowest set bit, plus SOURCEID; 0 with
+  // -indirectnm_cancom, where the window is not used.
+  std::uint32_t node_base_id() const { return node_base_id_; }
+  // COMUSERCVINT as written; empty when absent.
+  const std::string& receive_interrupt_text() const { return receive_interrupt_; }
+
+ private:
+  std::uint32_t main_cycle_ = 0;
+  std::uint32_t window_mask_ = 0;
+  std::uint32_t node_base_id_ = 0;
+  std::string receive_interrupt_;
+};
+
+// The number of low-order zero bits of `mask`, at most 11 (a mask of 0
+// gives 11): how far IDBASE is shifted to reach the window.
+unsigned window_shift(std::uint32_t mask);
+
+// Numbers the CANCOMMON objects from 0 (at most 255).
+void check_cancommon_objects(const element_list& objects);
+
+}  // namespace indirectnm_common
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

@@ -1,0 +1,75 @@
+// CANNODE: one object per node of the network. Exactly one of them is
+// the own node (OWNNODE = TRUE), the node that runs the generated code.
+// Whether there is exactly one can only be known once every object has
+// been parsed, so the nodes count own nodes while they are parsed and the
+// count is checked when the table writers collect the initial blocks.
+#ifndef VEDRIN_OSEK_INDIRECTNM_COMMON_OIL_CANNODE_H
+#define VEDRIN_OSEK_INDIRECTNM_COMMON_OIL_CANNODE_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vedrin/osek/module_support.h"
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_implementation.h"
+#include "vedrin/osek/osek_kernel_cfg_base.h"
+#include "vedrin/osek/osek_kernel_id_base.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_common {
+
+class oil_cannode : public oil_cpu::object {
+ public:
+  static constexpr char keyword[] = "CANNODE";
+  static constexpr char reference_keyword[] = "CANNODE_TYPE";
+
+  class spec : public oil_implementation::spec {};
+  class def : public keyword_ref_def<oil_cannode> {};
+  // Required only while communication is enabled.
+  class ref : public oil_cpu::ref_param {
+   public:
+    bool must_resolve() const override;
+  };
+  class idb : public osek_kernel_id_base::id_number {};
+  class inib : public osek_kernel_cfg_base::initial_block {};
+
+  // The base parse, then the node's values; counts the own node.
+  void parse(const syntax::tree_array& clause) override;
+  // Checks the own-node count and, with communication, that the node's
+  // identifier is one an IPDU carries.
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
+  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+
+  std::uint32_t node_id() const { return node_id_; }
+  const std::string& own_node_text() const { return own_node_; }
+  bool is_own_node() const { return own_node_ == "TRUE"; }
+  std::uint32_t own_can_id() const { return own_can_id_; }
+  std::uint32_t main_use_can_id() const { return main_use_can_id_; }
+  std::uint32_t delta_inc() const { return delta_inc_; }
+  std::uint32_t delta_dec() const { return delta_dec_; }
+
+ private:
+  std::uint32_t node_id_ = 0;
+  std::string own_node_;
+  std::uint32_t own_can_id_ = 0;
+  std::uint32_t main_use_can_id_ = 0;
+  std::uint32_t delta_inc_ = 0;
+  std::uint32_t delta_dec_ = 0;
+};
+
+// The number of own nodes parsed in this run. The CAN common factory
+// resets it when it is made, at the start of every run.
+unsigned own_node_count();
+void reset_own_node_count();
+
+// Numbers the CANNODE objects from 0 (at most 255), then refuses two nodes
+// with one NODEID and two other nodes with one MAINUSECANID.
+void check_cannode_objects(const element_list& objects);
+
+}  // namespace indirectnm_common
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
