@@ -1,0 +1,84 @@
+// Reading and checking the CANNM object. The attribute reads go through the
+// typed lookup, which reports a missing or mistyped value itself; the
+// multiple-of checks run only when the identifier record is made, because
+// they need the CANCOMMON object, which may be declared later in the file.
+#include "vedrin/osek/indirectnm_nm/oil_cannm.h"
+
+#include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_common/oil_cancommon.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_nm {
+
+void oil_cannm::parse(const syntax::tree_array& clause) {
+  oil_cpu::object::parse(clause);
+  // The order of the reads is the order in which a faulty object is reported.
+  error_time_ = typed_number(*this, "TERROR");
+  wait_bus_sleep_time_ = typed_number(*this, "TWAITBUSSLEEP");
+  monitoring_ = typed_value(*this, "USEMONITOR", "ENUM");
+  tob_time_ = monitoring_ == "TOB" ? typed_number(*this, "USEMONITOR." + monitoring_ + ".TOBTIME") : 0;
+  sleep_ = typed_value(*this, "NMUSESLEEP", "BOOLEAN");
+  my_node_id_ = typed_number(*this, "MYNODEID");
+  net_threshold_ = typed_number(*this, "NETSHRESHOLD");
+  cfg_threshold_ = typed_number(*this, "CFGSHRESHOLD");
+  net_delta_inc_ = typed_number(*this, "NETDELTAINC");
+  net_delta_dec_ = typed_number(*this, "NETDELTADEC");
+}
+
+std::shared_ptr<kernel_cfg::initial_block> oil_cannm::make_initial_block() {
+  return named_initial_block<inib>(*this);
+}
+
+std::shared_ptr<kernel_id::id_number> oil_cannm::make_id_number() {
+  auto record = named_id_number<idb>(*this);
+  const std::uint32_t main_cycle = first_main_cycle(sibling_objects(*this));
+  check_multiple_of_main_cycle("TERROR", error_time_, main_cycle, name());
+  check_multiple_of_main_cycle("TWAITBUSSLEEP", wait_bus_sleep_time_, main_cycle, name());
+
+  record->error_time = error_time_;
+  record->wait_bus_sleep_time = wait_bus_sleep_time_;
+  record->main_cycle = main_cycle;
+  record->monitor = "CAN_NM_" + monitoring_;
+  record->tob_time = tob_time_;
+  record->sleep = "CAN_" + sleep_;
+  record->my_node_id = my_node_id_;
+  record->net_threshold = net_threshold_;
+  record->cfg_threshold = cfg_threshold_;
+  record->net_delta_inc = net_delta_inc_;
+  record->net_delta_dec = net_delta_dec_;
+  return record;
+}
+
+bool oil_cannm::ref::must_resolve() const {
+  return any_option({"-indirectnm_canmw", "-indirectnm_cannm"});
+}
+
+void check_cannm_objects(const element_list& objects) { number_objects<oil_cannm>(objects); }
+
+void check_multiple_of_main_cycle(const std::string& attribute, std::uint32_t value,
+                                  std::uint32_t main_cycle, const std::string& object_name) {
+  if (value % main_cycle != 0) {
+    reporter().error(message("attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'") %
+                     attribute % "CANNM" % object_name % "MAINCYCLE");
+  }
+}
+
+std::uint32_t first_main_cycle(const element_list& objects) {
+  using indirectnm_common::oil_cancommon;
+  const auto commons = objects_of<oil_cancommon>(objects);
+  if (commons.empty()) reporter().error(message("no %1% object") % oil_cancommon::keyword);
+  // Read like every other module reads CANCOMMON: absent counts as 0.
+  const oil_cancommon& first = *commons.front();
+  const std::uint32_t main_cycle = optional_number(first, "MAINCYCLE");
+  if (main_cycle == 0) {
+    reporter().error(message("attribute `%1%' of `%2%'(%3%) must not be 0") % "MAINCYCLE" %
+                     oil_cancommon::keyword % first.name());
+  }
+  return main_cycle;
+}
+
+}  // namespace indirectnm_nm
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,92 @@
+// The CANNM object: the one network-management configuration of a node
+// (timing limits, node monitoring, sleep use, the own node's index and the
+// extended status counters). Its values are read and type-checked while
+// the object is parsed; the checks that need the whole model (the timing
+// limits against the main cycle of CANCOMMON) wait until the header writer
+// asks for the object's identifier record.
+#ifndef VEDRIN_OSEK_INDIRECTNM_NM_OIL_CANNM_H
+#define VEDRIN_OSEK_INDIRECTNM_NM_OIL_CANNM_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vedrin/osek/module_support.h"
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_implementation.h"
+#include "vedrin/osek/osek_kernel_cfg_base.h"
+#include "vedrin/osek/osek_kernel_id_base.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_nm {
+
+class oil_cannm : public oil_cpu::object {
+ public:
+  static constexpr char keyword[] = "CANNM";
+  static constexpr char reference_keyword[] = "CANNM_TYPE";
+
+  class spec : public oil_implementation::spec {};
+  class def : public keyword_ref_def<oil_cannm> {};
+  // Required while the module is enabled.
+  class ref : public oil_cpu::ref_param {
+   public:
+    bool must_resolve() const override;
+  };
+  class idb;
+  // The table file needs nothing of the object but its presence.
+  class inib : public osek_kernel_cfg_base::initial_block {};
+
+  void parse(const syntax::tree_array& clause) override;
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
+  // REQUIRES: the model is complete (the CANCOMMON objects are parsed).
+  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+
+ private:
+  std::uint32_t error_time_ = 0;           // TERROR
+  std::uint32_t wait_bus_sleep_time_ = 0;  // TWAITBUSSLEEP
+  std::string monitoring_;                 // USEMONITOR as written
+  std::uint32_t tob_time_ = 0;             // USEMONITOR.TOB.TOBTIME, 0 unless TOB
+  std::string sleep_;                      // NMUSESLEEP as written
+  std::uint32_t my_node_id_ = 0;           // MYNODEID
+  std::uint32_t net_threshold_ = 0;        // NETSHRESHOLD
+  std::uint32_t cfg_threshold_ = 0;        // CFGSHRESHOLD
+  std::uint32_t net_delta_inc_ = 0;        // NETDELTAINC
+  std::uint32_t net_delta_dec_ = 0;        // NETDELTADEC
+};
+
+// Everything can_nm_def.h says about the object, as it is written there.
+class oil_cannm::idb : public osek_kernel_id_base::id_number {
+ public:
+  std::uint32_t error_time = 0;
+  std::uint32_t wait_bus_sleep_time = 0;
+  std::uint32_t main_cycle = 0;
+  std::string monitor;  // "CAN_NM_TOB" or "CAN_NM_OMT"
+  std::uint32_t tob_time = 0;
+  std::string sleep;  // "CAN_TRUE" or "CAN_FALSE"
+  std::uint32_t my_node_id = 0;
+  std::uint32_t net_threshold = 0;
+  std::uint32_t cfg_threshold = 0;
+  std::uint32_t net_delta_inc = 0;
+  std::uint32_t net_delta_dec = 0;
+};
+
+// The model check of the module: numbers the CANNM objects from 0.
+void check_cannm_objects(const element_list& objects);
+
+// Refuses a time limit that is not a whole multiple of the main cycle:
+// "attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'".
+// REQUIRES: main_cycle > 0.
+void check_multiple_of_main_cycle(const std::string& attribute, std::uint32_t value,
+                                  std::uint32_t main_cycle, const std::string& object_name);
+
+// MAINCYCLE of the first CANCOMMON object among `objects`. Refuses a model
+// without CANCOMMON ("no %1% object") and a main cycle of 0, which no time
+// limit can be a multiple of.
+std::uint32_t first_main_cycle(const element_list& objects);
+
+}  // namespace indirectnm_nm
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
