@@ -14,6 +14,7 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
+#include "vedrin/preprocessor.h"
 #include "vedrin/reporter.h"
 
 namespace nira {
@@ -53,6 +54,13 @@ int run_sequence(int argc, const char* const argv[]) {
   read_template_file(options);
 
   // 3. Preprocess input_file into the source_text.
+  vedrin::source_text text;
+  {
+    vedrin::preprocessor preprocessor;
+    preprocessor.open(input_file);
+    text = preprocessor.collect();
+    preprocessor.close();
+  }
 
   // 4. Pre-scan OIL_VERSION from the source_text.
 
