@@ -1,0 +1,38 @@
+// Shared by the writer tests: a scoped temporary directory and the
+// diagnostics of the run captured in a string.
+#ifndef NIRA_TESTS_SUPPORT_WRITER_FIXTURE_H
+#define NIRA_TESTS_SUPPORT_WRITER_FIXTURE_H
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/process.h"
+#include "vedrin/reporter.h"
+
+namespace nira_test {
+
+class writer_fixture : public ::testing::Test {
+ protected:
+  writer_fixture() {
+    vedrin::reset_error_budget();
+    vedrin::set_diagnostic_stream(&diagnostics_);
+  }
+  ~writer_fixture() override {
+    vedrin::set_diagnostic_stream(nullptr);
+    vedrin::reset_error_budget();
+  }
+
+  // What the reporter printed so far.
+  std::string diagnostics() const { return diagnostics_.str(); }
+
+  scoped_temp_dir dir_;
+
+ private:
+  std::ostringstream diagnostics_;
+};
+
+}  // namespace nira_test
+
+#endif

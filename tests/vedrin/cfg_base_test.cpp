@@ -1,0 +1,162 @@
+// The writer base: file names, include guards, and save() — the one place
+// generated text reaches the disk, so every way a write can fail must end
+// the run instead of leaving a short file behind.
+#include "vedrin/cfg_base.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <stdexcept>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include "support/process.h"
+#include "vedrin/kernel_id.h"
+#include "vedrin/reporter.h"
+#include "support/writer_fixture.h"
+
+namespace fs = boost::filesystem;
+using nira_test::read_file;
+using nira_test::write_file;
+
+namespace {
+
+// A writer with a fixed text; `fail` makes composing the text stop the run.
+class text_writer : public vedrin::cfg_base {
+ public:
+  text_writer(const std::string& path, std::string text, bool fail = false)
+      : cfg_base("probe", path), text_(std::move(text)), fail_(fail) {}
+  bool write(std::ostream& out) override {
+    write_header(out);
+    write_body(out);
+    return true;
+  }
+  void write_header(std::ostream& out) override { out << "/* head */\n"; }
+  void write_body(std::ostream& out) override {
+    if (fail_) throw vedrin::reporter::terminator();
+    out << text_;
+  }
+  void write_dependent(std::ostream& out) override { out << "/* dependent */\n"; }
+
+ private:
+  std::string text_;
+  bool fail_;
+};
+
+class header_writer : public vedrin::kernel_id {
+ public:
+  explicit header_writer(const std::string& path) : kernel_id("probe", path) {}
+  void write_header(std::ostream& out) override { out << "/* head */\n"; }
+  void write_body(std::ostream& out) override { out << "body\n"; }
+};
+
+std::vector<std::string> directory_entries(const std::string& directory) {
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(directory), end; it != end; ++it) {
+    names.push_back(it->path().filename().string());
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(include_guard, maps_every_byte_class) {
+  const struct {
+    std::string file_name;
+    std::string guard;
+  } cases[] = {
+      {"can_drv_def.h", "CAN_DRV_DEF_H"},
+      {"Can-Drv 2.h", "CAN_DRV_2_H"},       // minus sign and blank are punctuation
+      {"a\tb.h", "Ax9B_H"},                 // control bytes are spelled in hex
+      {"x~{}|@!.h", "X_______H"},
+      {std::string("\x80\xff\x1f.h"), "x80xffx1f_H"},
+      {std::string("\x7f", 1), "x7f"},
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(vedrin::include_guard(c.file_name), c.guard) << c.file_name;
+}
+
+TEST(cfg_base_file_name, cuts_drive_and_directories) {
+  const struct {
+    std::string path;
+    std::string name;
+  } cases[] = {
+      {"can_nm_def.h", "can_nm_def.h"},     {"out/can_nm_def.h", "can_nm_def.h"},
+      {"out\\sub\\x.c", "x.c"},             {"a/b\\c.h", "c.h"},
+      {"a\\b/c.h", "c.h"},                  {"C:x.h", "x.h"},
+      {"C:\\dir\\x.h", "x.h"},              {"/abs/dir/", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text_writer(c.path, "").file_name(), c.name) << c.path;
+}
+
+class cfg_base_save : public nira_test::writer_fixture {};
+
+TEST_F(cfg_base_save, writes_text_dependent_part_and_one_more_newline) {
+  const std::string path = dir_.file("x.c");
+  write_file(path, std::string(500, 'o'));  // longer than the new text: must be truncated
+  text_writer(path, "line\n").save();
+  EXPECT_EQ(read_file(path), "/* head */\nline\n/* dependent */\n\n");
+  EXPECT_EQ(directory_entries(dir_.path()), std::vector<std::string>{"x.c"});
+  EXPECT_EQ(diagnostics(), "");
+}
+
+TEST_F(cfg_base_save, header_text_sits_between_guard_lines) {
+  const std::string path = dir_.file("can_x-def.h");
+  header_writer(path).save();
+  EXPECT_EQ(read_file(path),
+            "/* head */\n#ifndef CAN_X_DEF_H\n#define CAN_X_DEF_H\n\nbody\n"
+            "#endif\t/* ! CAN_X_DEF_H */\n\n");
+}
+
+TEST_F(cfg_base_save, failing_text_leaves_the_old_file_untouched) {
+  const std::string path = dir_.file("x.c");
+  write_file(path, "old");
+  EXPECT_THROW(text_writer(path, "", true).save(), vedrin::reporter::terminator);
+  EXPECT_EQ(read_file(path), "old");
+}
+
+TEST_F(cfg_base_save, full_device_is_reported_and_no_file_is_left) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  const std::string path = dir_.file("x.c");
+  fs::create_symlink("/dev/full", path);
+  EXPECT_THROW(text_writer(path, "text\n").save(), vedrin::reporter::terminator);
+  EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + path + "'\n");
+  EXPECT_EQ(directory_entries(dir_.path()), std::vector<std::string>{"x.c"});  // only the link
+  EXPECT_TRUE(fs::is_symlink(path));
+}
+
+TEST_F(cfg_base_save, unwritable_directory_is_reported_and_no_file_is_left) {
+  if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+  const std::string out = dir_.file("out");
+  fs::create_directory(out);
+  write_file(out + "/x.c", "old");
+  fs::permissions(out, fs::owner_read | fs::owner_exe);
+  EXPECT_THROW(text_writer(out + "/x.c", "text\n").save(), vedrin::reporter::terminator);
+  fs::permissions(out, fs::owner_all);
+  EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + out + "/x.c'\n");
+  EXPECT_EQ(directory_entries(out), std::vector<std::string>{"x.c"});
+  EXPECT_EQ(read_file(out + "/x.c"), "old");
+}
+
+TEST_F(cfg_base_save, missing_directory_or_directory_path_is_reported) {
+  for (const std::string& path : {dir_.file("none/x.c"), dir_.path()}) {
+    vedrin::reset_error_budget();
+    EXPECT_THROW(text_writer(path, "text\n").save(), vedrin::reporter::terminator) << path;
+  }
+  EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + dir_.file("none/x.c") +
+                               "'\nnira: error: cannot create file `" + dir_.path() + "'\n");
+  EXPECT_EQ(directory_entries(dir_.path()), std::vector<std::string>{});
+}
+
+// Replacing the file must not replace a symbolic link that points at it.
+TEST_F(cfg_base_save, writes_through_a_link_to_a_regular_file) {
+  fs::create_directory(dir_.file("real"));
+  write_file(dir_.file("real/x.c"), "old");
+  fs::create_symlink(dir_.file("real/x.c"), dir_.file("x.c"));
+  text_writer(dir_.file("x.c"), "new\n").save();
+  EXPECT_TRUE(fs::is_symlink(dir_.file("x.c")));
+  EXPECT_EQ(read_file(dir_.file("real/x.c")), "/* head */\nnew\n/* dependent */\n\n");
+  EXPECT_EQ(directory_entries(dir_.file("real")), std::vector<std::string>{"x.c"});
+}
+
+}  // namespace

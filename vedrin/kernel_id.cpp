@@ -1,0 +1,32 @@
+// A header writer puts its body between include guard lines derived from
+// the file name, so the generated header can be included more than once.
+#include "vedrin/kernel_id.h"
+
+#include <ostream>
+
+#include <boost/format.hpp>
+
+namespace vedrin {
+
+kernel_id::kernel_id(std::string name, std::string path)
+    : cfg_base(std::move(name), std::move(path)) {}
+
+bool kernel_id::write(std::ostream& out) {
+  write_header(out);
+  const std::string guard = include_guard(file_name());
+  out << boost::format("#ifndef %1%\n#define %1%\n") % guard << '\n';
+  write_body(out);
+  out << boost::format("#endif\t/* ! %1% */\n") % guard;
+  return true;
+}
+
+const kernel_id::id_list* kernel_id::id_numbers(const std::string& keyword) const {
+  auto it = ids_.find(keyword);
+  return it == ids_.end() ? nullptr : &it->second;
+}
+
+void kernel_id::add_id_number(const std::string& keyword, std::shared_ptr<id_number> record) {
+  ids_[keyword].push_back(std::move(record));
+}
+
+}  // namespace vedrin

@@ -1,0 +1,30 @@
+// The comment at the top of every generated file: the file name, the date
+// of the run, the generator's version and the command line that produced
+// it. With -withoutinfo the date and command line are left out, so two runs
+// on the same input give byte-identical files.
+#ifndef VEDRIN_OSEK_BANNER_H
+#define VEDRIN_OSEK_BANNER_H
+
+#include <iosfwd>
+#include <string>
+
+namespace vedrin {
+namespace osek {
+
+extern const char* const version_line;  // "NIRA Version 2.11"
+
+// Blanks after each asterisk in the -withoutinfo form: headers use one,
+// sources two (the full form always uses two).
+enum class banner_indent { one_blank, two_blanks };
+
+// Reads -withoutinfo and the command line from the current factory.
+void write_banner(std::ostream& out, const std::string& file_name, banner_indent short_indent);
+
+// `text` made safe inside a C comment: every "*/" becomes "*\/", every other
+// byte stays as typed.
+std::string comment_safe(const std::string& text);
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

@@ -1,0 +1,54 @@
+// A module's source writer: banner, the module writer's include lines, then
+// whatever the module's source functions make of the collected blocks.
+#include "vedrin/osek/osek_kernel_cfg_base.h"
+
+#include <ostream>
+
+#include "vedrin/osek/banner.h"
+#include "vedrin/osek/writer_lookup.h"
+#include "vedrin/osek/oil_data.h"
+#include "vedrin/osek/osek_depend_cfg.h"
+#include "vedrin/osek/osek_sg_factory.h"
+
+namespace vedrin {
+namespace osek {
+
+osek_kernel_cfg_base::osek_kernel_cfg_base(std::string module_key, std::string source_path,
+                                           std::string header_path)
+    : kernel_cfg(std::move(module_key), std::move(source_path), std::move(header_path)) {}
+
+void osek_kernel_cfg_base::write_body(std::ostream& out) {
+  write_includes(out);
+  write_part_a(out);
+  write_part_c(out);
+  write_functions(out);
+  write_part_d(out);
+}
+
+void osek_kernel_cfg_base::write_header(std::ostream& out) {
+  write_banner(out, file_name(), banner_indent::two_blanks);
+}
+
+void osek_kernel_cfg_base::write_functions(std::ostream& out) {
+  auto module = writer_module(*this);
+  if (!module) return;
+  for (const kernel_cfg_function& function : *module->kernel_cfg_functions()) function(*this, out);
+}
+
+// The dependent part follows the source text in the same file; the
+// dependent writer's own dependent part is not asked for.
+void osek_kernel_cfg_base::write_dependent(std::ostream& out) {
+  auto module = writer_module(*this);
+  if (!module) return;
+  auto dependent = module->create_depend_cfg(*this);
+  if (dependent && dependent->enabled()) dependent->write(out);
+}
+
+void osek_kernel_cfg_base::collect_initial_blocks(const oil_data& root) {
+  for (const auto& object : model_objects(root)) {
+    if (auto block = object->make_initial_block()) add_initial_block(object_keyword(*object), block);
+  }
+}
+
+}  // namespace osek
+}  // namespace vedrin
