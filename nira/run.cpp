@@ -5,16 +5,16 @@
 // released, in reverse order, when it returns or unwinds.
 #include "nira/run.h"
 
-#include <exception>
 #include <fstream>
-#include <ostream>
 #include <string>
 
 #include "nira/command_line.h"
+#include "nira/exit_status.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
+#include "vedrin/preprocessor.h"
 #include "vedrin/reporter.h"
 
 namespace nira {
@@ -28,6 +28,7 @@ void reset_process_state() {
   vedrin::reset_language();
   vedrin::reset_front_end();
   vedrin::reset_registry();
+  // The current factory is cleared here too once it exists (step 5).
 }
 
 // The template file only has to be readable; nothing in it is used.
@@ -53,6 +54,13 @@ int run_sequence(int argc, const char* const argv[]) {
   read_template_file(options);
 
   // 3. Preprocess input_file into the source_text.
+  vedrin::source_text text;
+  {
+    vedrin::preprocessor preprocessor;
+    preprocessor.open(input_file);
+    text = preprocessor.collect();
+    preprocessor.close();
+  }
 
   // 4. Pre-scan OIL_VERSION from the source_text.
 
@@ -80,33 +88,11 @@ int run_sequence(int argc, const char* const argv[]) {
   return 0;
 }
 
-// Anything that is neither a diagnostic nor a standard exception is a fault
-// of the program itself. Reporting it must not throw out of run().
-int report_internal_error() {
-  try {
-    vedrin::reporter().fatal_plain(vedrin::message("internal error"));
-  } catch (...) {
-  }
-  return 1;
-}
-
 }  // namespace
 
 int run(int argc, const char* const argv[]) {
   reset_process_state();
-  try {
-    return run_sequence(argc, argv);
-  } catch (const vedrin::reporter::terminator&) {
-    return 1;  // the diagnostic has been written
-  } catch (const std::exception& e) {
-    try {
-      vedrin::diagnostic_stream() << e.what() << std::endl;
-    } catch (...) {
-    }
-    return 1;
-  } catch (...) {
-    return report_internal_error();
-  }
+  return exit_status_of([&] { return run_sequence(argc, argv); });
 }
 
 }  // namespace nira

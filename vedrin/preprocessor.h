@@ -1,6 +1,10 @@
 // Expands an OIL input file into its source_text: joins continued lines,
 // removes comments, follows #include along the include path and passes
 // every other line through with its true position.
+//
+// Lines that begin with '#' in the first column and are no #include are
+// dropped (they still count for the line numbers); a line of the form
+// "# %8d name" sets the position of the lines after it.
 #ifndef VEDRIN_PREPROCESSOR_H
 #define VEDRIN_PREPROCESSOR_H
 
@@ -29,11 +33,21 @@ class preprocessor {
   struct impl;
 
  protected:
+  // Prepares the line just read: joins continuations, removes comments,
+  // recognises a directive and follows #include. False only when the
+  // input ends while an include is followed.
   virtual bool process_line();
+  // A directive other than #include; `position` is the first non-blank
+  // character after the '#'. The line passes on unchanged.
   virtual bool on_directive(const std::string& line, std::size_t position);
+  // Rewrites "%:" into " #" and "??=" into "  #" at `position` of a scratch
+  // copy of the line; answers the character then at `position`.
   virtual int directive_mark(std::string& line, std::size_t position);
 
  private:
+  bool read_logical_line();
+  bool handle_include(const std::string& line, std::size_t argument);
+
   std::unique_ptr<impl> pimpl_;
 };
 

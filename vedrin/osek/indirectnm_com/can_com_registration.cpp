@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "vedrin/cmdline.h"
+#include "vedrin/osek/indirectnm_com/osek_can_com_api_factory.h"
+#include "vedrin/osek/indirectnm_com/osek_can_com_factory.h"
 
 namespace vedrin {
 namespace osek {
@@ -35,10 +37,21 @@ void write_implementation(std::ostream& out, const cmdline::option_array& option
   }
 }
 
+std::shared_ptr<osek_sub_factory> make_com_factory(const std::shared_ptr<osek_sg_factory>& main) {
+  return std::make_shared<osek_can_com_factory>(main);
+}
+
+std::shared_ptr<osek_sub_factory> make_api_factory(const std::shared_ptr<osek_sg_factory>& main) {
+  return std::make_shared<osek_can_com_api_factory>(main);
+}
+
 }  // namespace
 
 void register_module(module_registry* registry) {
   if (!registry) return;
+  // The makers join once the model and writers they build on are linked in.
+  (void)&make_com_factory;
+  (void)&make_api_factory;
   registry->hooks.push_back(&translate);
   registry->option_words += "-indirectnm_canmw -indirectnm_cancom ";
   registry->usage_lines.push_back(usage_lines);

@@ -1,0 +1,48 @@
+#include "nira/exit_status.h"
+
+#include <exception>
+#include <ostream>
+
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
+
+namespace nira {
+
+namespace {
+
+// The text of a standard exception goes out as it is: no program word, no
+// translation (it may come from the formatting or file-system libraries).
+int report_standard_exception(const std::exception& e) {
+  try {
+    vedrin::diagnostic_stream() << e.what() << std::endl;
+  } catch (...) {
+  }
+  return 1;
+}
+
+// Anything that is neither a diagnostic nor a standard exception is a fault
+// of the program itself (vedrin::internal_error among them). The report
+// throws the terminator like every fatal message; it must not leave here.
+int report_internal_error() {
+  try {
+    vedrin::reporter().fatal_plain(vedrin::message("internal error"));
+  } catch (...) {
+  }
+  return 1;
+}
+
+}  // namespace
+
+int exit_status_of(const std::function<int()>& sequence) {
+  try {
+    return sequence();
+  } catch (const vedrin::reporter::terminator&) {
+    return 1;  // the diagnostic has been written
+  } catch (const std::exception& e) {
+    return report_standard_exception(e);
+  } catch (...) {
+    return report_internal_error();
+  }
+}
+
+}  // namespace nira

@@ -1,0 +1,18 @@
+// How every way a run can end becomes its exit status. Kept apart from the
+// run sequence so that each ending can be tried on its own.
+#ifndef NIRA_EXIT_STATUS_H
+#define NIRA_EXIT_STATUS_H
+
+#include <functional>
+
+namespace nira {
+
+// Calls `sequence` and answers what it answers. A diagnostic that stopped
+// the run (reporter::terminator) gives 1; a standard exception prints its
+// own text and a newline on the diagnostic stream and gives 1; anything
+// else is reported as "internal error" and gives 1. Nothing escapes.
+int exit_status_of(const std::function<int()>& sequence);
+
+}  // namespace nira
+
+#endif

@@ -1,0 +1,146 @@
+// The checks after parsing, seen through whole runs that stop in them: each
+// message, the order in which they fire, and when implementation.oil is
+// written. Only runs that stop before the input file is read are here, so
+// nothing depends on the later stages.
+#include "nira/command_line.h"
+
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "nira/run_fixture.h"
+#include "vedrin/front_end_settings.h"
+#include "vedrin/message.h"
+
+namespace nira_test {
+namespace {
+
+class command_line_test : public run_fixture {};
+
+struct check_case {
+  const char* name;
+  std::vector<std::string> args;
+  std::string diagnostics;  // Japanese parts as UTF-8, converted below
+  bool implementation_written;
+};
+
+std::string japanese(const std::string& utf8) { return vedrin::utf8_to_cp932(utf8); }
+
+TEST_F(command_line_test, each_check_reports_in_order_and_ends_with_status_1) {
+  const check_case cases[] = {
+      {"nothing", {}, "nira: no input file\n", false},
+      {"value_taken_by_earlier_option", {"-debug", "-n", "x.oil"}, "nira: no input file\n", false},
+      {"odep_without_template",
+       {"-odep=dep.c", "a.oil", "b.oil", "-x"},
+       "nira: error: Please specify the template file by '-template' option when you use '-odep' option\n",
+       false},
+      {"odep_is_found_by_bare_key_only_with_equals", {"-odep", "a.oil"}, "nira: error: illegal option `-odep'\n", false},
+      {"no_input_before_illegal_option", {"-n", "out"}, "nira: no input file\n", false},
+      {"attached_colon_value", {"-Idir"}, "nira: error: illegal option `-Idir'\n", false},
+      {"first_illegal_word_is_named", {"a.oil", "-x", "-y"}, "nira: error: illegal option `-x'\n", false},
+      {"illegal_option_before_too_many", {"a.oil", "b.oil", "-ljx"}, "nira: error: illegal option `-ljx'\n", false},
+      {"too_many", {"a.oil", "b.oil"}, "nira: too many input files\n", false},
+      {"missing_value", {"a.oil", "-cfg="}, "nira: error: argument to `-cfg=' is missing\n", false},
+      // The value is missing while parsing, before the language is chosen.
+      {"missing_value_is_english", {"-lj", "-n"}, "nira: error: argument to `-n' is missing\n", false},
+      {"english_is_default", {"-le", "--english"}, "nira: no input file\n", false},
+      {"japanese_no_input", {"--japanese"}, "nira: " + japanese("入力ファイルが指定されていません") + "\n", false},
+      {"japanese_too_many", {"-lj", "a", "b"}, "nira: " + japanese("入力ファイルが多すぎます") + "\n", false},
+      {"japanese_illegal",
+       {"-x", "-lj"},
+       "nira: " + japanese("エラー: 不正なオプション `-x'") + "\n",
+       false},
+      {"japanese_odep",
+       {"-lj", "-odep=x", "a"},
+       "nira: " +
+           japanese("エラー: '-odep'オプションを使用する際は、'-template' "
+                    "オプションで依存部出力ファイル名を指定してください") +
+           "\n",
+       false},
+      {"missing_template", {"-template=none.tf", "a.oil"}, "nira: error: cannot open file `none.tf'\n", true},
+      {"template_name_without_leading_blanks",
+       {"-template=", "  none.tf", "-odep=d", "a.oil"},
+       "nira: error: cannot open file `none.tf'\n",
+       true},
+      {"empty_template_name", {"-template=", "", "a.oil"}, "nira: error: cannot open file `'\n", true},
+      {"japanese_missing_template",
+       {"-lj", "-template=none.tf", "a.oil"},
+       "nira: " + japanese("エラー: ファイル`none.tf'が開けません") + "\n",
+       true},
+  };
+  for (const check_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    remove("implementation.oil");
+    EXPECT_EQ(1, run(c.args));
+    EXPECT_EQ(c.diagnostics, diagnostics());
+    EXPECT_EQ(c.implementation_written, exists("implementation.oil"));
+  }
+}
+
+TEST_F(command_line_test, help_ends_the_run_before_any_input_check) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"-h"}, {"--help"}, {"a.oil", "b.oil", "-x", "-h", "-odep=x"}}) {
+    EXPECT_EQ(1, run(args));
+    EXPECT_EQ(0u, diagnostics().find("Usage: nira [options] file\n"));
+    EXPECT_FALSE(exists("implementation.oil"));
+  }
+}
+
+TEST_F(command_line_test, unopenable_implementation_oil_is_not_reported) {
+  boost::filesystem::create_directory(work_.file("implementation.oil"));
+  EXPECT_EQ(1, run({"-template=none.tf", "a.oil"}));
+  EXPECT_EQ("nira: error: cannot open file `none.tf'\n", diagnostics());
+}
+
+TEST_F(command_line_test, readable_template_lets_the_run_go_on) {
+  write_file(work_.file("t.tf"), "any\ntext\n");
+  run({"-template=t.tf", "-odep=dep.c", "a.oil"});
+  EXPECT_EQ(std::string::npos, diagnostics().find("t.tf")) << diagnostics();
+}
+
+TEST_F(command_line_test, include_directories_and_shift_jis_reach_the_front_end) {
+  run({"-I", "d1", "-sjis", "-I", "d2", "-h"});
+  EXPECT_EQ((std::vector<std::string>{"d1", "d2"}), vedrin::front_end().include_directories);
+  EXPECT_TRUE(vedrin::front_end().shift_jis);
+}
+
+// A second run in the same process starts from a fresh state: language,
+// error budget and front-end settings of the first run are gone.
+TEST_F(command_line_test, second_run_starts_fresh) {
+  run({"-lj", "-I", "d1", "-sjis", "a", "b"});
+  EXPECT_EQ(1, run({"-I", "d2", "a", "b"}));
+  EXPECT_EQ("nira: too many input files\n", diagnostics());
+  EXPECT_EQ((std::vector<std::string>{"d2"}), vedrin::front_end().include_directories);
+  EXPECT_FALSE(vedrin::front_end().shift_jis);
+}
+
+TEST(option_specification, program_words_then_module_words) {
+  EXPECT_EQ(
+      "-h --help -lj --japanese -le --english -I: -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
+      "-debug -os= -osinc= -withoutinfo -template= -odep=  -indirectnm_candrv "
+      "-indirectnm_canmw -indirectnm_cancom -indirectnm_cannm",
+      nira::option_specification());
+}
+
+TEST(invocation_text, program_name_loses_its_directory) {
+  const struct {
+    std::vector<const char*> argv;
+    const char* text;
+  } cases[] = {
+      {{"C:\\tools\\nira.exe", "-n", "out", "sample.oil"}, "nira.exe -n out sample.oil"},
+      {{"/usr/local/bin/nira", "-I", "a b", "x.oil"}, "nira -I a b x.oil"},
+      {{"a\\b/c", "x"}, "c x"},
+      {{"a/b\\c"}, "c"},
+      {{"nira"}, "nira"},
+      {{"tools/", "-debug"}, " -debug"},
+      {{"nira", "", "x"}, "nira  x"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.text, nira::invocation_text(static_cast<int>(c.argv.size()), c.argv.data()));
+  }
+  EXPECT_EQ("", nira::invocation_text(0, nullptr));
+}
+
+}  // namespace
+}  // namespace nira_test

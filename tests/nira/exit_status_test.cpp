@@ -1,0 +1,68 @@
+// Every way a run can end, and what each one prints.
+#include "nira/exit_status.h"
+
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include <boost/format.hpp>
+#include <gtest/gtest.h>
+
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
+
+namespace nira {
+namespace {
+
+class exit_status_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vedrin::reset_language();
+    vedrin::reset_error_budget();
+    vedrin::set_diagnostic_stream(&out_);
+  }
+  void TearDown() override {
+    vedrin::set_diagnostic_stream(nullptr);
+    vedrin::reset_language();
+    vedrin::reset_error_budget();
+  }
+  std::ostringstream out_;
+};
+
+TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
+  const struct {
+    const char* name;
+    std::function<int()> sequence;
+    int status;
+    const char* text;
+  } cases[] = {
+      {"completed", [] { return 0; }, 0, ""},
+      {"help", [] { return 1; }, 1, ""},
+      {"diagnostic", [] () -> int { vedrin::reporter().error(boost::format("e")); }, 1, "nira: error: e\n"},
+      {"standard_exception", [] () -> int { throw std::runtime_error("disk on fire"); }, 1, "disk on fire\n"},
+      {"format_mismatch", [] () -> int { return (boost::format("%1% %2%") % 1).str().size(); }, 1,
+       "boost::too_few_args: format-string referred to more arguments than were passed\n"},
+      {"internal_error", [] () -> int { vedrin::fail_internal("shape"); }, 1, "nira: internal error\n"},
+      {"anything_else", [] () -> int { throw 42; }, 1, "nira: internal error\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    out_.str("");
+    vedrin::reset_error_budget();
+    EXPECT_EQ(c.status, exit_status_of(c.sequence));
+    EXPECT_EQ(c.text, out_.str());
+  }
+}
+
+TEST_F(exit_status_test, internal_error_is_translated_standard_exception_is_not) {
+  vedrin::select_japanese();
+  EXPECT_EQ(1, exit_status_of([]() -> int { throw 1; }));
+  EXPECT_EQ(std::string("nira: ") + vedrin::cp932("内部エラーが発生しました") + "\n", out_.str());
+  out_.str("");
+  EXPECT_EQ(1, exit_status_of([]() -> int { throw std::logic_error("no input file"); }));
+  EXPECT_EQ("no input file\n", out_.str());
+}
+
+}  // namespace
+}  // namespace nira

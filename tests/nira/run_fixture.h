@@ -1,0 +1,53 @@
+// Runs nira::run in-process inside a scratch working directory, with the
+// diagnostics captured, so one test can look at the stream and at the
+// files the run left behind.
+#ifndef NIRA_TESTS_NIRA_RUN_FIXTURE_H
+#define NIRA_TESTS_NIRA_RUN_FIXTURE_H
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include "nira/run.h"
+#include "support/process.h"
+#include "vedrin/reporter.h"
+
+namespace nira_test {
+
+class run_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    previous_ = boost::filesystem::current_path();
+    boost::filesystem::current_path(work_.path());
+    vedrin::set_diagnostic_stream(&diagnostics_);
+  }
+  void TearDown() override {
+    vedrin::set_diagnostic_stream(nullptr);
+    boost::filesystem::current_path(previous_);
+  }
+
+  // Runs with argv[0] "nira"; answers the exit status.
+  int run(const std::vector<std::string>& args) {
+    diagnostics_.str("");
+    std::vector<const char*> argv{"nira"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    return nira::run(static_cast<int>(argv.size()), argv.data());
+  }
+
+  bool exists(const std::string& name) const { return boost::filesystem::exists(work_.file(name)); }
+  void remove(const std::string& name) const { boost::filesystem::remove_all(work_.file(name)); }
+  std::string diagnostics() const { return diagnostics_.str(); }
+
+  scoped_temp_dir work_;
+
+ private:
+  boost::filesystem::path previous_;
+  std::ostringstream diagnostics_;
+};
+
+}  // namespace nira_test
+
+#endif

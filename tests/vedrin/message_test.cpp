@@ -1,0 +1,155 @@
+// The message lookup: English passes through untouched, Japanese comes
+// from the module hooks first, then the main catalog, by exact content.
+#include "vedrin/message.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "vedrin/message_catalog.h"
+#include "vedrin/module_registry.h"
+
+namespace vedrin {
+namespace {
+
+// CP932 back to UTF-8, to prove a converted text round-trips.
+std::string cp932_to_utf8(const std::string& bytes) {
+  iconv_t cd = iconv_open("UTF-8", "CP932");
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
+  std::string out(bytes.size() * 3 + 16, '\0');
+  char* in_ptr = const_cast<char*>(bytes.data());
+  size_t in_left = bytes.size();
+  char* out_ptr = &out[0];
+  size_t out_left = out.size();
+  size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+  iconv_close(cd);
+  if (rc == static_cast<size_t>(-1)) throw std::runtime_error("not CP932: " + bytes);
+  out.resize(out.size() - out_left);
+  return out;
+}
+
+class message_test : public ::testing::Test {
+ protected:
+  void SetUp() override { reset_language(); }
+  void TearDown() override { reset_language(); }
+};
+
+TEST_F(message_test, english_answers_the_very_text_given) {
+  const char* text = "redefinition of `%1%'";
+  EXPECT_EQ(text, lookup(text));
+  EXPECT_EQ(0, language_index());
+  // Module texts too: no hook is asked in English.
+  const std::string& usage_line = registry().usage_lines.front();
+  EXPECT_EQ(usage_line.c_str(), lookup(usage_line.c_str()));
+}
+
+TEST_F(message_test, japanese_comes_from_the_main_catalog_by_content) {
+  select_japanese();
+  EXPECT_EQ(1, language_index());
+  const struct {
+    const char* english;
+    const char* japanese;
+  } cases[] = {
+      {"no input file", "入力ファイルが指定されていません"},
+      {"error: ", "エラー: "},
+      {"#include expects \"FILENAME\" or <FILENAME>", "#includeの後は\"ファイル名\" or <ファイル名>でなければなりません"},
+      {"attribute `%1%' or `%2%' of `%3%' is illegal", "`%3%'の属性値`%1%'もしくは`%2%'が不正です"},
+      {"`%1%' is not corresponding though attribute value `%2%' is equal by `%3%' object `%4%' and `%5%'",
+       "`%3%'オブジェクト`%4%'と`%5%'で属性値`%2%'が等しいにもかかわらず`%1%'が一致していません"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.english);
+    const std::string copy = c.english;  // a different pointer, same content
+    EXPECT_EQ(cp932_to_utf8(lookup(copy.c_str())), c.japanese);
+  }
+}
+
+TEST_F(message_test, japanese_placeholders_take_arguments_in_english_order) {
+  select_japanese();
+  const std::string text = (message("attribute `%1%' or `%2%' of `%3%' is illegal") % "A" % "B" % "C").str();
+  EXPECT_EQ("`C'の属性値`A'もしくは`B'が不正です", cp932_to_utf8(text));
+}
+
+TEST_F(message_test, unknown_texts_stay_english_even_when_only_white_space_differs) {
+  select_japanese();
+  for (const char* text : {"no input file ", " no input file", "No input file", "", "something else"}) {
+    EXPECT_STREQ(text, lookup(text));
+  }
+}
+
+TEST_F(message_test, module_hook_wins_over_the_main_catalog) {
+  // The CAN common module knows this text too, with the same Japanese; the
+  // hook's own converted copy is what comes back.
+  select_japanese();
+  const char* english = "attribute `%1%' in %2% and `%3%' in %4% are `%5%'";
+  const char* answer = lookup(english);
+  EXPECT_EQ("属性`%1%'(%2%) と`%3%'(%4%) が共に`%5%'です", cp932_to_utf8(answer));
+  const char* hook_answer = english;
+  for (message_hook hook : registry().hooks) {
+    hook_answer = hook(english, 1);
+    if (hook_answer != english) break;
+  }
+  EXPECT_EQ(hook_answer, answer);
+}
+
+TEST_F(message_test, catalog_starts_with_the_usage_text_and_holds_sixty_more_pairs) {
+  ASSERT_EQ(61, main_catalog_end() - main_catalog_begin());
+  EXPECT_EQ(usage_text, main_catalog_begin()->english);
+  std::set<std::string> keys;
+  for (const message_pair* p = main_catalog_begin(); p != main_catalog_end(); ++p) keys.insert(p->english);
+  EXPECT_EQ(61u, keys.size()) << "a repeated key would hide its second pair";
+}
+
+// Every Japanese text must survive the trip to CP932 and back unchanged:
+// a character outside CP932, or one glibc maps to a look-alike, would
+// otherwise reach the console garbled or throw at run time.
+TEST_F(message_test, every_japanese_text_round_trips_through_cp932) {
+  for (const message_pair* p = main_catalog_begin(); p != main_catalog_end(); ++p) {
+    SCOPED_TRACE(p->english);
+    EXPECT_EQ(p->japanese, cp932_to_utf8(utf8_to_cp932(p->japanese)));
+  }
+  select_japanese();
+  for (const std::string& line : registry().usage_lines) {
+    SCOPED_TRACE(line);
+    const char* japanese = lookup(line.c_str());
+    EXPECT_NE(line.c_str(), japanese);
+    EXPECT_EQ(japanese, utf8_to_cp932(cp932_to_utf8(japanese)));
+  }
+}
+
+TEST_F(message_test, usage_texts_have_their_line_counts_and_no_percent_sign) {
+  select_japanese();
+  const std::string english = usage_text;
+  const std::string japanese = cp932_to_utf8(lookup(usage_text));
+  auto lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
+  EXPECT_EQ(18, lines(english));
+  EXPECT_EQ(17, lines(japanese));
+  EXPECT_EQ(std::string::npos, english.find('%'));
+  EXPECT_EQ(std::string::npos, japanese.find('%'));
+  EXPECT_EQ(std::string::npos, japanese.find("-os="));
+}
+
+TEST_F(message_test, lookup_in_table_answers_the_given_pointer_when_unknown_or_english) {
+  const message_pair table[] = {{"a", "あ"}, {"a", "い"}};
+  const std::string a = "a";
+  EXPECT_EQ(a.c_str(), lookup_in_table(table, table + 2, a.c_str(), 0));
+  const char* b = "b";
+  EXPECT_EQ(b, lookup_in_table(table, table + 2, b, 1));
+  EXPECT_EQ("あ", cp932_to_utf8(lookup_in_table(table, table + 2, a.c_str(), 1)));
+}
+
+TEST_F(message_test, reset_language_returns_to_english) {
+  select_japanese();
+  reset_language();
+  EXPECT_EQ(0, language_index());
+  EXPECT_STREQ("no input file", lookup("no input file"));
+}
+
+}  // namespace
+}  // namespace vedrin

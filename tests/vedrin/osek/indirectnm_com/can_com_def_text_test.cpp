@@ -1,0 +1,84 @@
+#include "vedrin/osek/indirectnm_com/can_com_def_text.h"
+
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "vedrin/message.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+namespace {
+
+TEST(can_com_def_text, own_node_can_id_has_three_digits_at_least) {
+  EXPECT_EQ("0x012", own_node_can_id_text(18));
+  EXPECT_EQ("0x7ff", own_node_can_id_text(2047));
+  EXPECT_EQ("0x000", own_node_can_id_text(0));
+  EXPECT_EQ("0x1000", own_node_can_id_text(4096));
+}
+
+std::shared_ptr<kernel_id::id_number> node(const std::string& name, int number) {
+  auto record = std::make_shared<kernel_id::id_number>();
+  record->set(name, number);
+  return record;
+}
+
+TEST(can_com_def_text, whole_body_of_one_cancom) {
+  oil_cancom::idb com;
+  com.set("COM", 0);
+  com.init_interval = 100;
+  com.receive_queues = 4;
+  com.send_queues = 3;
+  com.send_stop = 1000;
+  com.send_interval = 7;
+  com.event_interval = 50;
+  com.main_cycle = 5;
+  com.can_id_count = 6;
+  com.sent_count = 2;
+  com.received_count = 5;
+  com.receive_interrupt = "CAN_FALSE";
+  com.own_node_name = "ECU_A";
+  com.own_node_can_id = 0x12;
+  const kernel_id::id_list nodes = {node("ECU_A", 0), node("ECU_B", 1)};
+  std::ostringstream out;
+  write_can_com_definitions({&com}, &nodes, out);
+  EXPECT_EQ(utf8_to_cp932(
+                "/* ECU情報 */\n"
+                "/* 電源投入後から初期化完了までの時間(ms) */\n"
+                "#define CAN_ECU_INIT_TIME\t\t(100)\n\n"
+                "#define CAN_COM_NUM_RCVQUE\t\t(4)\t\t\t\t/* 受信キューの数 */\n"
+                "#define CAN_COM_NUM_SNDQUE\t\t(3)\t\t\t\t/* 送信キューの数 */\n"
+                "#define CAN_COM_TIME_SNDSTOP\t(1000)\t\t\t\t/* 通信途絶判定時間 */\n"
+                "#define CAN_COM_SND_IVL\t\t\t(7)\t\t\t\t/* COM送信間の確保時間(ms) */\n\n"
+                "/* イベント-イベント間隔保障時間 */\n"
+                "#define CAN_COM_EVNT_ITV_CNTDATA ((UINT16)(50))\t/* カウンタ値 */\n\n"
+                "/* 全体 */\n"
+                "#define CAN_COM_MAIN_CYCLE\t\t(5)\t\t\t\t/* メイン1周期 */\n\n"
+                "/* API関連 */\n"
+                "#define CAN_COM_NUM_CANID\t\t(6)\t\t\t\t/* 送受信CAN-IDの数 */\n"
+                "#define CAN_COM_NUM_SNDDATA\t\t(2)\t\t\t\t/* 送信データIDの数 */\n"
+                "#define CAN_COM_NUM_RCVDATA\t\t(5)\t\t\t\t/* 受信データIDの数 */\n\n"
+                "/* COM関連 */\n"
+                "#define CAN_COM_USE_RCVINT\t\t(CAN_FALSE)\t\t/* COMの受信割込み使用 */\n\n"
+                "/* ノード監視 */\n"
+                "#define ECU_A\t\t\t\t( 0 )\n"
+                "#define ECU_B\t\t\t\t( 1 )\n"
+                "\n"
+                "#define CAN_COM_OWN_NODE_CANID\t((UINT16)(0x012))\t/* COM自ノードCAN-ID */\n"
+                "#define CAN_COM_OWN_NODE_IDX\t(ECU_A)\t\t/* COM自ノードコールバックインデックス */\n\n"
+                "#define CAN_COM_NM_INDIRECT\n"
+                "\n"),
+            out.str());
+}
+
+TEST(can_com_def_text, without_cancom_only_the_node_monitor_section) {
+  std::ostringstream out;
+  write_can_com_definitions({}, nullptr, out);
+  EXPECT_EQ(utf8_to_cp932("/* ノード監視 */\n\n"), out.str());
+}
+
+}  // namespace
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,96 @@
+#include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
+
+#include <gtest/gtest.h>
+
+#include "diagnostics.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+namespace {
+
+layout_entry message_at(const std::string& message, std::uint32_t bit, std::uint32_t size) {
+  return layout_entry{"N" + message, message, bit, size, 0};
+}
+
+// "name:width" of every field, user fields marked with '*'.
+std::string dump(const bit_field_list& fields) {
+  std::string text;
+  for (const bit_field& f : fields) {
+    if (!text.empty()) text += " ";
+    text += f.name + ":" + std::to_string(f.width) + (f.user ? "*" : "");
+  }
+  return text;
+}
+
+TEST(ipdu_bit_fields, splits_the_frame_at_byte_boundaries) {
+  struct example {
+    const char* what;
+    bool data_id;
+    frame_layout layout;
+    const char* fields;
+  };
+  const example examples[] = {
+      {"data ID, a message inside a byte and one over three bytes", true,
+       {message_at("A", 8, 4), message_at("B", 12, 16)},
+       "reserved1:8 A:4* B_1:4* B_2:8* B_3:4* reserved2:4 reserved3:8 reserved4:8 reserved5:8 "
+       "reserved6:8"},
+      {"CAN-ID format, one byte at bit 0", false, {message_at("M", 0, 8)},
+       "M:8* reserved1:8 reserved2:8 reserved3:8 reserved4:8 reserved5:8 reserved6:8 reserved7:8"},
+      {"a gap over a byte boundary", false, {message_at("M", 12, 4)},
+       "reserved1:8 reserved2:4 M:4* reserved3:8 reserved4:8 reserved5:8 reserved6:8 reserved7:8 "
+       "reserved8:8"},
+      {"no message", false, {},
+       "reserved1:8 reserved2:8 reserved3:8 reserved4:8 reserved5:8 reserved6:8 reserved7:8 "
+       "reserved8:8"},
+      {"a message over three bytes, not byte-aligned", false, {message_at("M", 3, 19)},
+       "reserved1:3 M_1:5* M_2:8* M_3:6* reserved2:2 reserved3:8 reserved4:8 reserved5:8 "
+       "reserved6:8 reserved7:8"},
+      {"a frame filled by one message", false, {message_at("W", 0, 64)},
+       "W_1:8* W_2:8* W_3:8* W_4:8* W_5:8* W_6:8* W_7:8* W_8:8*"},
+  };
+  for (const example& e : examples) {
+    EXPECT_EQ(e.fields, dump(split_bit_fields("IP", e.data_id, e.layout))) << e.what;
+  }
+}
+
+TEST(ipdu_bit_fields, reports_a_message_inside_the_previous_one) {
+  EXPECT_EQ("nira: error: attribute `SIZEINBITS' in TX1 is invalid value `4'\n",
+            nira_test::error_of([] { split_bit_fields("TX1", true, {message_at("A", 4, 4)}); }));
+  EXPECT_EQ("nira: error: attribute `SIZEINBITS' in TX1 is invalid value `6'\n",
+            nira_test::error_of([] {
+              split_bit_fields("TX1", false, {message_at("A", 0, 8), message_at("B", 6, 2)});
+            }));
+}
+
+TEST(ipdu_bit_fields, structure_and_macro_texts) {
+  const bit_field_list fields =
+      split_bit_fields("TX1", true, {message_at("A", 8, 4), message_at("B", 12, 16)});
+  EXPECT_EQ(
+      "\tstruct {\n"
+      "\t\tUINT8\treserved1:8;\n"
+      "\t\tUINT8\tA:4;\n"
+      "\t\tUINT8\tB_1:4;\n"
+      "\t\tUINT8\tB_2:8;\n"
+      "\t\tUINT8\tB_3:4;\n"
+      "\t\tUINT8\treserved2:4;\n"
+      "\t\tUINT8\treserved3:8;\n"
+      "\t\tUINT8\treserved4:8;\n"
+      "\t\tUINT8\treserved5:8;\n"
+      "\t\tUINT8\treserved6:8;\n"
+      "\t} TX1_def;\n",
+      structure_text("TX1", fields));
+  EXPECT_EQ(
+      "#define  A\tapi_snddata[0].TX1_def.A\n"
+      "#define  B_1\tapi_snddata[0].TX1_def.B_1\n"
+      "#define  B_2\tapi_snddata[0].TX1_def.B_2\n"
+      "#define  B_3\tapi_snddata[0].TX1_def.B_3\n",
+      macro_text("TX1", 0, false, fields));
+  EXPECT_EQ("#define  A\tapi_rcvdata[3].TX1_def.A\n",
+            macro_text("TX1", 3, true, {bit_field{"A", 4, true}, bit_field{"reserved1", 4, false}}));
+}
+
+}  // namespace
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin

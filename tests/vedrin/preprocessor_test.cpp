@@ -1,0 +1,273 @@
+#include "vedrin/preprocessor.h"
+
+#include <unistd.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include "support/process.h"
+#include "vedrin/front_end_settings.h"
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace {
+
+using nira_test::scoped_temp_dir;
+using nira_test::write_file;
+
+struct file {
+  const char* name;
+  std::string content;
+};
+
+// Runs in a fresh temporary working directory, so that file names in
+// positions stay short and relative names resolve as a user's would.
+class preprocessor_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_error_budget();
+    reset_language();
+    reset_front_end();
+    set_diagnostic_stream(&diagnostics_);
+    saved_directory_ = boost::filesystem::current_path();
+    boost::filesystem::current_path(temp_.path());
+  }
+  void TearDown() override {
+    boost::filesystem::current_path(saved_directory_);
+    set_diagnostic_stream(nullptr);
+    reset_front_end();
+    reset_error_budget();
+  }
+
+  void write(const std::vector<file>& files) {
+    for (const file& f : files) write_file(temp_.file(f.name), f.content);
+  }
+
+  // The collected text as "file:line|text" lines (final newline cut off).
+  // A stopped run answers "stopped".
+  std::string expand(const std::string& main) {
+    diagnostics_.str("");
+    std::string out;
+    try {
+      preprocessor pp;
+      pp.open(main);
+      const source_text text = pp.collect();
+      pp.close();
+      for (const source_line& line : text) {
+        std::string t = line.text;
+        if (!t.empty() && t.back() == '\n') t.pop_back();
+        out += line.position.file() + ":" + std::to_string(line.position.line()) + "|" + t + "\n";
+      }
+    } catch (const reporter::terminator&) {
+      return "stopped";
+    }
+    return out;
+  }
+
+  std::ostringstream diagnostics_;
+  scoped_temp_dir temp_;
+  boost::filesystem::path saved_directory_;
+};
+
+struct position_case {
+  const char* what;
+  std::vector<file> files;  // the first is the main file
+  std::string expected;
+};
+
+TEST_F(preprocessor_test, lines_keep_their_true_positions) {
+  const position_case cases[] = {
+      {"plain lines", {{"a.oil", "A\n\nB\n"}}, "a.oil:1|A\na.oil:2|\na.oil:3|B\n"},
+      {"include on the first line",
+       {{"a.oil", "#include \"b.oil\"\nX\n"}, {"b.oil", "1\n2\n3\n"}},
+       "b.oil:1|1\nb.oil:2|2\nb.oil:3|3\na.oil:2|X\n"},
+      {"include in the middle",
+       {{"a.oil", "A\n#include <b.oil>\nX\n"}, {"b.oil", "1\n"}},
+       "a.oil:1|A\nb.oil:1|1\na.oil:3|X\n"},
+      {"empty included file", {{"a.oil", "#include \"e.oil\"\nX\n"}, {"e.oil", ""}}, "a.oil:2|X\n"},
+      {"joined first line", {{"a.oil", "A \\\nB\nC\n"}}, "a.oil:2|A B\na.oil:3|C\n"},
+      {"joined middle lines",
+       {{"a.oil", "X\nA\\\nB\\\nC\nD\n"}},
+       "a.oil:1|X\na.oil:4|ABC\na.oil:5|D\n"},
+      {"trigraph continuation", {{"a.oil", "A?\?/\nB\nC\n"}}, "a.oil:2|AB\na.oil:3|C\n"},
+      {"continuation on the last line of an include",
+       {{"a.oil", "#include \"b.oil\"\nX\n"}, {"b.oil", "B \\"}},
+       "b.oil:1|B \na.oil:2|X\n"},
+      {"multi-line comment",
+       {{"a.oil", "A = 1; /* one\ntwo\nthree */ B = 2;\nC\n"}},
+       "a.oil:3|A = 1;   B = 2;\na.oil:4|C\n"},
+      {"comments inside quotes",
+       {{"a.oil", "S = \"a//b\";\nT = \"x/*y*/z\";\n"}},
+       "a.oil:1|S = \"a\na.oil:2|T = \"x z\";\n"},
+      {"line comment exposing a continuation",
+       {{"a.oil", "A\\// note\nB\nC\n"}},
+       "a.oil:2|AB\na.oil:3|C\n"},
+      {"block comment opener needs its own star", {{"a.oil", "A /*/ B */ C\n"}}, "a.oil:1|A   C\n"},
+      {"first-column directive dropped, still counted",
+       {{"a.oil", "#pragma x\nA\n#define Y\nB\n"}},
+       "a.oil:2|A\na.oil:4|B\n"},
+      {"indented directive passes", {{"a.oil", "  #pragma x\nA\n"}}, "a.oil:1|  #pragma x\na.oil:2|A\n"},
+      {"digraph directive passes", {{"a.oil", "%:pragma\n"}}, "a.oil:1|%:pragma\n"},
+      {"digraph include", {{"a.oil", "%:include \"b.oil\"\n"}, {"b.oil", "B\n"}}, "b.oil:1|B\n"},
+      {"trigraph include", {{"a.oil", "?\?=include \"b.oil\"\n"}, {"b.oil", "B\n"}}, "b.oil:1|B\n"},
+      {"blanks inside the directive",
+       {{"a.oil", " # \t include\t<b.oil> trailing words\nX\n"}, {"b.oil", "B\n"}},
+       "b.oil:1|B\na.oil:2|X\n"},
+      {"position marker line", {{"a.oil", "#       40 other.oil\nA\nB\n"}}, "other.oil:40|A\nother.oil:41|B\n"},
+      {"CR LF and lone CR", {{"a.oil", "A\r\nB\rC\r\n"}}, "a.oil:1|A\na.oil:2|B\rC\n"},
+      {"no final newline", {{"a.oil", "A\nB"}}, "a.oil:1|A\na.oil:2|B\n"},
+      {"NUL bytes pass", {{"a.oil", std::string("A\0B\n", 4)}}, std::string("a.oil:1|A\0B\n", 12)},
+      {"empty file", {{"a.oil", ""}}, ""},
+  };
+  for (const position_case& c : cases) {
+    write(c.files);
+    EXPECT_EQ(c.expected, expand(c.files.front().name)) << c.what;
+    EXPECT_EQ("", diagnostics_.str()) << c.what;
+  }
+}
+
+// A two-byte Shift-JIS character whose second byte is a backslash ends the
+// line only when -sjis says the input is Shift-JIS.
+TEST_F(preprocessor_test, shift_jis_trail_byte_is_no_continuation) {
+  write({{"a.oil", "S = \"\x95\x5c\n\";\n"}});
+  EXPECT_EQ("a.oil:2|S = \"\x95\";\n", expand("a.oil"));
+  front_end().shift_jis = true;
+  EXPECT_EQ("a.oil:1|S = \"\x95\x5c\na.oil:2|\";\n", expand("a.oil"));
+  write({{"b.oil", "\\\nX\n"}});  // a backslash with nothing before it still continues
+  EXPECT_EQ("b.oil:2|X\n", expand("b.oil"));
+}
+
+TEST_F(preprocessor_test, quoted_include_looks_next_to_the_including_files_first) {
+  write({{"sub/a.oil", "#include \"b.oil\"\n#include \"d/x.oil\"\n"},
+         {"sub/b.oil", "near\n"},
+         {"inc/b.oil", "far\n"},
+         {"sub/d/x.oil", "#include \"y.oil\"\n"},
+         {"sub/y.oil", "found through the main file\n"}});
+  front_end().include_directories = {"inc"};
+  EXPECT_EQ("sub/b.oil:1|near\nsub/y.oil:1|found through the main file\n", expand("sub/a.oil"));
+}
+
+TEST_F(preprocessor_test, quoted_include_falls_back_to_the_include_path) {
+  write({{"sub/a.oil", "#include \"b.oil\"\n"}, {"i1/c.oil", ""}, {"i2/b.oil", "B\n"}});
+  front_end().include_directories = {"i1", "i2"};
+  EXPECT_EQ("i2/b.oil:1|B\n", expand("sub/a.oil"));
+}
+
+TEST_F(preprocessor_test, angle_include_skips_the_including_directory) {
+  write({{"sub/a.oil", "#include <b.oil>\n"}, {"sub/b.oil", "near\n"}, {"inc/b.oil", "far\n"}});
+  front_end().include_directories = {"inc"};
+  EXPECT_EQ("inc/b.oil:1|far\n", expand("sub/a.oil"));
+  write({{"b.oil", "working directory\n"}});
+  EXPECT_EQ("b.oil:1|working directory\n", expand("sub/a.oil"));
+}
+
+TEST_F(preprocessor_test, directory_of_the_same_name_is_no_candidate) {
+  boost::filesystem::create_directories(temp_.file("b.oil"));
+  write({{"a.oil", "#include <b.oil>\n"}, {"inc/b.oil", "B\n"}});
+  front_end().include_directories = {"inc"};
+  EXPECT_EQ("inc/b.oil:1|B\n", expand("a.oil"));
+}
+
+struct diagnostic_case {
+  const char* what;
+  std::vector<file> files;
+  std::vector<std::string> include_directories;
+  std::string expected;
+};
+
+TEST_F(preprocessor_test, errors_name_their_place) {
+  const diagnostic_case cases[] = {
+      {"no quote", {{"a.oil", "X\n#include b.oil\n"}}, {},
+       "nira: a.oil:2: error: #include expects \"FILENAME\" or <FILENAME>\n"},
+      {"nothing after include", {{"a.oil", "#include\n"}}, {},
+       "nira: a.oil:1: error: #include expects \"FILENAME\" or <FILENAME>\n"},
+      {"open quote", {{"a.oil", "#include \"b.oil\n"}}, {},
+       "nira: a.oil:1: error: missing terminating character `\"'\n"},
+      {"open angle", {{"a.oil", "#include <b.oil\n"}}, {},
+       "nira: a.oil:1: error: missing terminating character `>'\n"},
+      {"missing file", {{"a.oil", "#include \"none.oil\"\n"}}, {},
+       "nira: a.oil:1: error: none.oil: no such file\n"},
+      {"missing file names the last candidate", {{"a.oil", "\n#include <none.oil>\n"}}, {"i1", "i2"},
+       "nira: a.oil:2: error: i2/none.oil: no such file\n"},
+      {"error inside an include",
+       {{"a.oil", "A\n#include \"b.oil\"\n"}, {"b.oil", "B\n#include\n"}}, {},
+       "nira: b.oil:2: error: #include expects \"FILENAME\" or <FILENAME>\n"},
+      {"directive after a joined line", {{"a.oil", "#include \\\n\\\n x\n"}}, {},
+       "nira: a.oil:3: error: #include expects \"FILENAME\" or <FILENAME>\n"},
+      {"unterminated comment", {{"a.oil", "X\n/* open\n\n"}}, {},
+       "nira: a.oil:3: error: unterminated comment\n"},
+      {"comment open at the end of an include",
+       {{"a.oil", "#include \"b.oil\"\n*/\n"}, {"b.oil", "/*\n"}}, {},
+       "nira: b.oil:1: error: unterminated comment\n"},
+      {"include of itself", {{"a.oil", "#include \"a.oil\"\n"}}, {},
+       "nira: fatal error: too much nesting level for #include files\n"},
+  };
+  for (const diagnostic_case& c : cases) {
+    write(c.files);
+    front_end().include_directories = c.include_directories;
+    EXPECT_EQ("stopped", expand(c.files.front().name)) << c.what;
+    EXPECT_EQ(c.expected, diagnostics_.str()) << c.what;
+  }
+}
+
+TEST_F(preprocessor_test, input_that_cannot_be_opened) {
+  boost::filesystem::create_directories(temp_.file("dir.oil"));
+  for (const char* name : {"missing.oil", "dir.oil"}) {
+    EXPECT_EQ("stopped", expand(name));
+    EXPECT_EQ(std::string("nira: error: cannot open file `") + name + "'\n", diagnostics_.str());
+  }
+  preprocessor pp;
+  EXPECT_FALSE(pp.open(""));
+}
+
+TEST_F(preprocessor_test, unreadable_include_is_reported) {
+  write({{"a.oil", "#include \"b.oil\"\n"}, {"b.oil", "B\n"}});
+  boost::filesystem::permissions(temp_.file("b.oil"), boost::filesystem::no_perms);
+  if (access(temp_.file("b.oil").c_str(), R_OK) == 0) GTEST_SKIP() << "permissions not enforced";
+  EXPECT_EQ("stopped", expand("a.oil"));
+  EXPECT_EQ("nira: a.oil:1: error: cannot open file `b.oil'\n", diagnostics_.str());
+}
+
+// f1 includes f2 ... up to f<depth>; the main file includes f1.
+void write_chain(const scoped_temp_dir& dir, int depth) {
+  write_file(dir.file("a.oil"), "#include \"f1.oil\"\n");
+  for (int i = 1; i < depth; ++i) {
+    write_file(dir.file("f" + std::to_string(i) + ".oil"),
+               "#include \"f" + std::to_string(i + 1) + ".oil\"\n");
+  }
+  write_file(dir.file("f" + std::to_string(depth) + ".oil"), "deepest\n");
+}
+
+TEST_F(preprocessor_test, nesting_limit) {
+  write_chain(temp_, 256);
+  EXPECT_EQ("f256.oil:1|deepest\n", expand("a.oil"));
+  write_chain(temp_, 257);
+  EXPECT_EQ("stopped", expand("a.oil"));
+  EXPECT_EQ("nira: fatal error: too much nesting level for #include files\n", diagnostics_.str());
+}
+
+// Long inputs must neither exhaust the stack nor lose count of lines.
+TEST_F(preprocessor_test, long_inputs_keep_counting) {
+  const int n = 100000;
+  std::string includes, comment = "/*\n", joined;
+  for (int i = 0; i < n; ++i) {
+    includes += "#include \"e.oil\"\n";
+    comment += "x\n";
+    joined += "a\\\n";
+  }
+  write({{"e.oil", ""},
+         {"includes.oil", includes + "END\n"},
+         {"comment.oil", comment + "*/END\n"},
+         {"joined.oil", joined + "END\n"}});
+  EXPECT_EQ("includes.oil:100001|END\n", expand("includes.oil"));
+  EXPECT_EQ("comment.oil:100002| END\n", expand("comment.oil"));
+  EXPECT_EQ("joined.oil:100001|" + std::string(n, 'a') + "END\n", expand("joined.oil"));
+}
+
+}  // namespace
+}  // namespace vedrin

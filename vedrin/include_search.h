@@ -1,0 +1,35 @@
+// Where an #include finds its file. A name in double quotes is looked for
+// next to the including file, then next to each file that includes it, out
+// to the main input file; after that, and at once for a name in angle
+// brackets, the name itself (relative to the working directory) and then
+// each -I directory in command-line order. The first candidate that exists
+// as a file wins.
+#ifndef VEDRIN_INCLUDE_SEARCH_H
+#define VEDRIN_INCLUDE_SEARCH_H
+
+#include <string>
+#include <vector>
+
+namespace vedrin {
+
+struct include_search_result {
+  bool found = false;
+  std::string path;  // the winner, or the last candidate tried
+};
+
+// `including_files`: the current file first, then the suspended ones from
+// the most recently suspended to the main input file.
+include_search_result find_include(const std::string& name, bool quoted,
+                                   const std::vector<std::string>& including_files,
+                                   const std::vector<std::string>& include_directories);
+
+// The directory part of a file name as opened ("" for a plain name).
+std::string directory_of(const std::string& file_name);
+
+// A directory and a name joined with '/'; the plain name for an empty
+// directory or an absolute name.
+std::string join_path(const std::string& directory, const std::string& name);
+
+}  // namespace vedrin
+
+#endif

@@ -1,0 +1,78 @@
+#include "vedrin/osek/indirectnm_com/can_com_def_text.h"
+
+#include <ostream>
+
+#include <boost/format.hpp>
+
+#include "vedrin/message.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+std::string own_node_can_id_text(std::uint32_t can_id) {
+  return (boost::format("0x%03x") % can_id).str();
+}
+
+namespace {
+
+boost::format line(const char* utf8) { return boost::format(cp932(utf8)); }
+
+void write_settings(const oil_cancom::idb& com, std::ostream& out) {
+  out << cp932("/* ECU情報 */\n")
+      << cp932("/* 電源投入後から初期化完了までの時間(ms) */\n")
+      << line("#define CAN_ECU_INIT_TIME\t\t(%1%)\n\n") % com.init_interval
+      << line("#define CAN_COM_NUM_RCVQUE\t\t(%1%)\t\t\t\t/* 受信キューの数 */\n") %
+             com.receive_queues
+      << line("#define CAN_COM_NUM_SNDQUE\t\t(%1%)\t\t\t\t/* 送信キューの数 */\n") % com.send_queues
+      << line("#define CAN_COM_TIME_SNDSTOP\t(%1%)\t\t\t\t/* 通信途絶判定時間 */\n") % com.send_stop
+      << line("#define CAN_COM_SND_IVL\t\t\t(%1%)\t\t\t\t/* COM送信間の確保時間(ms) */\n\n") %
+             com.send_interval
+      << cp932("/* イベント-イベント間隔保障時間 */\n")
+      << line("#define CAN_COM_EVNT_ITV_CNTDATA ((UINT16)(%1%))\t/* カウンタ値 */\n\n") %
+             com.event_interval
+      << cp932("/* 全体 */\n")
+      << line("#define CAN_COM_MAIN_CYCLE\t\t(%1%)\t\t\t\t/* メイン1周期 */\n\n") % com.main_cycle
+      << cp932("/* API関連 */\n")
+      << line("#define CAN_COM_NUM_CANID\t\t(%1%)\t\t\t\t/* 送受信CAN-IDの数 */\n") %
+             com.can_id_count
+      << line("#define CAN_COM_NUM_SNDDATA\t\t(%1%)\t\t\t\t/* 送信データIDの数 */\n") %
+             com.sent_count
+      << line("#define CAN_COM_NUM_RCVDATA\t\t(%1%)\t\t\t\t/* 受信データIDの数 */\n\n") %
+             com.received_count
+      << cp932("/* COM関連 */\n")
+      << line("#define CAN_COM_USE_RCVINT\t\t(%1%)\t\t/* COMの受信割込み使用 */\n\n") %
+             com.receive_interrupt;
+}
+
+void write_node_monitor(const kernel_id::id_list* nodes, std::ostream& out) {
+  out << cp932("/* ノード監視 */\n");
+  if (nodes) {
+    for (const auto& node : *nodes) {
+      out << "#define " << node->name() << "\t\t\t\t( " << node->number() << " )\n";
+    }
+  }
+  out << "\n";
+}
+
+void write_own_node(const oil_cancom::idb& com, std::ostream& out) {
+  out << line("#define CAN_COM_OWN_NODE_CANID\t((UINT16)(%1%))\t/* COM自ノードCAN-ID */\n") %
+             own_node_can_id_text(com.own_node_can_id)
+      << line("#define CAN_COM_OWN_NODE_IDX\t(%1%)\t\t/* COM自ノードコールバックインデックス */\n\n") %
+             com.own_node_name
+      << "#define CAN_COM_NM_INDIRECT\n"
+      << "\n";
+}
+
+}  // namespace
+
+void write_can_com_definitions(const std::vector<const oil_cancom::idb*>& coms,
+                               const kernel_id::id_list* nodes, std::ostream& out) {
+  for (const oil_cancom::idb* com : coms) write_settings(*com, out);
+  write_node_monitor(nodes, out);
+  for (const oil_cancom::idb* com : coms) write_own_node(*com, out);
+}
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin

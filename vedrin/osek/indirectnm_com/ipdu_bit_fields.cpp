@@ -1,0 +1,102 @@
+// The splitting walks the frame with one fill position; every piece is as
+// wide as the room left in the current byte or the rest of what it covers,
+// whichever is smaller, so no piece ever straddles two bytes.
+#include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
+
+#include <algorithm>
+
+#include <boost/format.hpp>
+#include <boost/lexical_cast.hpp>
+
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+namespace {
+
+class field_splitter {
+ public:
+  explicit field_splitter(bit_field_list& fields) : fields_(fields) {}
+
+  std::uint64_t fill_position() const { return fill_; }
+
+  // Reserved pieces from the fill position up to `end`.
+  void reserve_to(std::uint64_t end) {
+    while (fill_ < end) add("reserved" + boost::lexical_cast<std::string>(reserved_++),
+                            piece_width(end - fill_), false);
+  }
+
+  // One user field, or pieces name_1, name_2, ... when it leaves its byte.
+  void add_message(const std::string& name, std::uint64_t size) {
+    if (size <= room()) {
+      add(name, size, true);
+      return;
+    }
+    std::uint64_t left = size;
+    for (int k = 1; left > 0; ++k) {
+      const std::uint64_t width = piece_width(left);
+      add(name + "_" + boost::lexical_cast<std::string>(k), width, true);
+      left -= width;
+    }
+  }
+
+ private:
+  std::uint64_t room() const { return 8 - fill_ % 8; }
+  std::uint64_t piece_width(std::uint64_t left) const { return std::min(room(), left); }
+
+  void add(const std::string& name, std::uint64_t width, bool user) {
+    fields_.push_back(bit_field{name, static_cast<std::uint32_t>(width), user});
+    fill_ += width;
+  }
+
+  bit_field_list& fields_;
+  std::uint64_t fill_ = 0;
+  int reserved_ = 1;
+};
+
+}  // namespace
+
+bit_field_list split_bit_fields(const std::string& ipdu_name, bool data_id_format,
+                                const frame_layout& layout) {
+  bit_field_list fields;
+  field_splitter splitter(fields);
+  if (data_id_format) splitter.reserve_to(8);
+  for (const layout_entry& entry : layout) {
+    splitter.reserve_to(entry.bit_position);
+    if (entry.bit_position < splitter.fill_position()) {
+      reporter().error(message("attribute `%1%' in %2% is invalid value `%3%'") % "SIZEINBITS" %
+                       ipdu_name % entry.bit_position);
+    }
+    splitter.add_message(entry.message_name, entry.message_size);
+  }
+  splitter.reserve_to(64);
+  return fields;
+}
+
+std::string structure_text(const std::string& ipdu_name, const bit_field_list& fields) {
+  std::string text = "\tstruct {\n";
+  for (const bit_field& field : fields) {
+    text += (boost::format("\t\tUINT8\t%1%:%2%;\n") % field.name % field.width).str();
+  }
+  return text + "\t} " + ipdu_name + "_def;\n";
+}
+
+std::string macro_text(const std::string& ipdu_name, int number, bool received,
+                       const bit_field_list& fields) {
+  const char* buffer = received ? "\tapi_rcvdata[" : "\tapi_snddata[";
+  std::string text;
+  for (const bit_field& field : fields) {
+    if (!field.user) continue;
+    text += (boost::format("#define  %1%%2%%3%].%4%_def.%1%\n") % field.name % buffer % number %
+             ipdu_name)
+                .str();
+  }
+  return text;
+}
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,137 @@
+// The CANCOM object and its identifier record. The record is made once per
+// header writer that collects, so the timing checks below fire at the first
+// collection of the run (the API header, which is generated first).
+#include "vedrin/osek/indirectnm_com/oil_cancom.h"
+
+#include <set>
+
+#include "vedrin/message.h"
+#include "vedrin/osek/oil_data.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+bool com_module_selected() {
+  return any_option({"-indirectnm_canmw", "-indirectnm_cancom"});
+}
+
+void oil_cancom::parse(const syntax::tree_array& clause) {
+  oil_cpu::object::parse(clause);
+  auto read = [this](const char* name) { return to_uint32(typed_value(*this, name, "UINT32")); };
+  send_interval_ = read("SNDINTERVAL");
+  send_stop_ = read("SNDSTOP");
+  init_interval_ = read("INITINTERVAL");
+  event_interval_ = read("EVNTINTERVAL");
+  receive_queues_ = read("RCVQUEUENUM");
+  send_queues_ = read("SNDQUEUENUM");
+}
+
+std::shared_ptr<kernel_cfg::initial_block> oil_cancom::make_initial_block() {
+  return named_initial_block<inib>(*this);
+}
+
+namespace {
+
+// What the record needs from the objects of other types.
+struct model_facts {
+  bool has_cancommon = false;
+  std::string cancommon_name;
+  std::uint32_t main_cycle = 0;
+  std::string receive_interrupt;  // COMUSERCVINT as written
+  std::set<std::uint32_t> can_ids;
+  std::uint32_t sent = 0;
+  std::uint32_t received = 0;
+  std::string own_node_name;
+  std::uint32_t own_node_can_id = 0;
+};
+
+// With several CANCOMMON objects, or several own nodes, the last one wins.
+model_facts gather_facts(const oil_data& root) {
+  model_facts facts;
+  for (const element_ptr& element : cpu_objects(root)) {
+    auto object = std::dynamic_pointer_cast<oil_cpu::object>(element);
+    if (!object) continue;
+    const std::string& type = object->type_keyword();
+    if (type == "CANCOMMON") {
+      facts.has_cancommon = true;
+      facts.cancommon_name = object->name();
+      facts.main_cycle = to_uint32(attribute_value(*object, "MAINCYCLE"));
+      facts.receive_interrupt = attribute_value(*object, "COMUSERCVINT");
+    } else if (type == "IPDU") {
+      const std::string property = attribute_value(*object, "IPDUPROPERTY");
+      if (property == "SENT") ++facts.sent;
+      if (property == "RECEIVED") ++facts.received;
+    } else if (type == "CANNODE") {
+      if (attribute_value(*object, "OWNNODE") == "TRUE") {
+        facts.own_node_name = object->name();
+        facts.own_node_can_id = to_uint32(attribute_value(*object, "OWNNODE.TRUE.OWNCANID"));
+      }
+    }
+  }
+  // The CAN-IDs are read in a walk of their own, after every other value.
+  for (const element_ptr& element : cpu_objects(root)) {
+    auto object = std::dynamic_pointer_cast<oil_cpu::object>(element);
+    if (object && object->type_keyword() == "IPDU") {
+      facts.can_ids.insert(to_uint32(attribute_value(*object, "CANID")));
+    }
+  }
+  return facts;
+}
+
+[[noreturn]] void report_not_multiple(const char* attribute, const std::string& object_name) {
+  reporter().error(message("attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'") %
+                   attribute % "CANCOM" % object_name % "MAINCYCLE");
+}
+
+// The three timing values are counted in main cycles by the COM layer, so
+// they must be whole multiples of it. A main cycle of 0 (no CANCOMMON, or
+// MAINCYCLE 0) cannot be divided by and is refused first.
+void check_timing(const oil_cancom::idb& record, const model_facts& facts) {
+  if (record.receive_queues == 1 && facts.receive_interrupt == "TRUE") {
+    reporter().error(
+        message("When `%1%' is `%2%', attribute `%3%' of `%4%'(%5%) cannot set `%6%'") %
+        "COMUSERCVINT" % "TRUE" % "RCVQUEUENUM" % record.name() % "CANCOM" %
+        record.receive_queues);
+  }
+  if (!facts.has_cancommon) reporter().error(message("no %1% object") % "CANCOMMON");
+  const std::uint64_t cycle = facts.main_cycle;
+  if (cycle == 0) {
+    reporter().error(message("attribute `%1%' in %2% is invalid value `%3%'") % "MAINCYCLE" %
+                     facts.cancommon_name % cycle);
+  }
+  if (record.init_interval % cycle != 0) report_not_multiple("INITINTERVAL", record.name());
+  if (record.send_stop % cycle != 0 || record.send_stop < 2 * cycle) {
+    report_not_multiple("SNDSTOP", record.name());
+  }
+  if (record.event_interval % cycle != 0) report_not_multiple("EVNTINTERVAL", record.name());
+}
+
+}  // namespace
+
+std::shared_ptr<kernel_id::id_number> oil_cancom::make_id_number() {
+  auto record = named_id_number<idb>(*this);
+  const model_facts facts = gather_facts(*root());
+  record->can_id_count = static_cast<std::uint32_t>(facts.can_ids.size());
+  record->sent_count = facts.sent;
+  record->received_count = facts.received;
+  record->own_node_name = facts.own_node_name;
+  record->own_node_can_id = facts.own_node_can_id;
+  record->send_interval = send_interval_;
+  record->send_stop = send_stop_;
+  record->init_interval = init_interval_;
+  record->event_interval = event_interval_;
+  record->receive_queues = receive_queues_;
+  record->send_queues = send_queues_;
+  check_timing(*record, facts);
+  record->main_cycle = facts.main_cycle;
+  record->receive_interrupt = facts.receive_interrupt == "TRUE" ? "CAN_TRUE" : "CAN_FALSE";
+  return record;
+}
+
+void number_cancom_objects(const element_list& objects) { number_objects<oil_cancom>(objects); }
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin

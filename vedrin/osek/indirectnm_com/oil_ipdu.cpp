@@ -1,0 +1,242 @@
+// The IPDU object: its reads (which values exist depends on the direction
+// and the transmission mode chosen), the checker over all IPDUs, the frame
+// layout and the two records made from it.
+#include "vedrin/osek/indirectnm_com/oil_ipdu.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/initial_frame.h"
+#include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
+#include "vedrin/osek/indirectnm_com/oil_message.h"
+#include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
+#include "vedrin/osek/oil_data.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+namespace {
+
+std::uint32_t index_in(const std::string& text, std::initializer_list<const char*> names,
+                       std::uint32_t otherwise) {
+  std::uint32_t i = 0;
+  for (const char* name : names) {
+    if (text == name) return i;
+    ++i;
+  }
+  return otherwise;
+}
+
+}  // namespace
+
+std::uint32_t transmission_mode_index(const std::string& mode) {
+  return index_in(mode, {"DIRECT", "PERIODIC", "MIXED", "MIXEDEXT"}, 4);
+}
+
+std::uint32_t size_handling_index(const std::string& handling) {
+  return index_in(handling, {"GETDATA8BYTE", "GETDATAAND0", "GETDATAONLY", "GETDATACANCEL"}, 0);
+}
+
+std::string send_mode_text(std::uint32_t mode) {
+  switch (mode) {
+    case 0: return "CAN_COM_EVENT_MODE";
+    case 1: return "CAN_COM_PERIODIC_MODE";
+    case 2: return "CAN_COM_EVENT_PERIODIC_MODE";
+    case 3: return "CAN_COM_CHGSND_PERIODIC_MODE";
+    default: return "";
+  }
+}
+
+// The target offers no "and 0" or "only" handling for a frame that is too
+// long, and no "8 bytes" handling for one that is too short: those give "".
+std::string size_over_text(std::uint32_t handling) {
+  switch (handling) {
+    case 0: return "CAN_COM_GET_DATA_8BYTE";
+    case 3: return "CAN_COM_GET_DATA_CANCEL";
+    default: return "";
+  }
+}
+
+std::string size_under_text(std::uint32_t handling) {
+  switch (handling) {
+    case 1: return "CAN_COM_GET_DATA_AND_0";
+    case 2: return "CAN_COM_GET_DATA_ONLY";
+    case 3: return "CAN_COM_GET_DATA_CANCEL";
+    default: return "";
+  }
+}
+
+// ---- parse ----
+
+void oil_ipdu::parse(const syntax::tree_array& clause) {
+  oil_cpu::object::parse(clause);
+  size_in_bits_ = to_uint32(typed_value(*this, "SIZEINBITS", "UINT32"));
+  const std::string property = typed_value(*this, "IPDUPROPERTY", "ENUM");
+  received_ = property != "SENT";
+  if (received_) {
+    parse_received(property);
+  } else {
+    parse_sent(property);
+  }
+  can_id_ = to_uint32(typed_value(*this, "CANID", "UINT32"));
+  const std::string format = typed_value(*this, "MESSAGEFORMAT", "ENUM");
+  data_id_format_ = format != "CANID";
+  data_id_ = data_id_format_
+                 ? to_uint32(typed_value(*this, "MESSAGEFORMAT." + format + ".DATAID", "UINT32"))
+                 : can_id_;
+}
+
+void oil_ipdu::parse_sent(const std::string& property) {
+  const std::string base = "IPDUPROPERTY." + property;
+  timeout_ = to_uint32(typed_value(*this, base + ".TIMEOUT", "UINT64"));
+  const std::string mode = typed_value(*this, base + ".TRANSMISSIONMODE", "ENUM");
+  transmission_mode_ = transmission_mode_index(mode);
+  const std::string mode_base = base + ".TRANSMISSIONMODE." + mode;
+  if (transmission_mode_ >= 1 && transmission_mode_ <= 3) {
+    time_period_ = to_uint32(typed_value(*this, mode_base + ".TIMEPERIOD", "UINT64"));
+    time_offset_ = to_uint32(typed_value(*this, mode_base + ".TIMEOFFSET", "UINT64"));
+  }
+  if (transmission_mode_ == 0 || transmission_mode_ == 2 || transmission_mode_ == 3) {
+    use_send_interval_ = typed_value(*this, mode_base + ".USESNDINTERVAL", "BOOLEAN") != "FALSE";
+  }
+}
+
+void oil_ipdu::parse_received(const std::string& property) {
+  const std::string base = "IPDUPROPERTY." + property;
+  timeout_ = to_uint32(typed_value(*this, base + ".TIMEOUT", "UINT64"));
+  typed_value(*this, base + ".FIRSTTIMEOUT", "UINT64");  // must exist; not used
+  size_over_ = size_handling_index(typed_value(*this, base + ".DLCSIZEOVER", "ENUM"));
+  size_under_ = size_handling_index(typed_value(*this, base + ".DLCSIZEUNDER", "ENUM"));
+}
+
+// ---- checker ----
+
+namespace {
+
+void check_pair(const oil_ipdu& later, const oil_ipdu& earlier) {
+  if (later.data_id_format() != earlier.data_id_format()) {
+    reporter().error(message("`%1%' is not corresponding though attribute value `%2%' is equal "
+                             "by `%3%' object `%4%' and `%5%'") %
+                     "MESSAGEFORMAT" % "CANID" % "IPDU" % later.name() % earlier.name());
+  }
+  if (!later.data_id_format()) {
+    reporter().error(message("attribute `%1%' in %2% and `%3%' in %4% are `%5%'") % "CANID" %
+                     later.name() % "CANID" % earlier.name() % later.can_id());
+  }
+  if (later.data_id() == earlier.data_id()) {
+    reporter().error(message("attribute `%1%' in %2% and `%3%' in %4% are `%5%'") % "DATAID" %
+                     later.name() % "DATAID" % earlier.name() % later.data_id());
+  }
+}
+
+}  // namespace
+
+void check_ipdus(const element_list& objects) {
+  std::vector<oil_ipdu*> ipdus;
+  for (const element_ptr& element : objects) {
+    if (auto* ipdu = dynamic_cast<oil_ipdu*>(element.get())) ipdus.push_back(ipdu);
+  }
+  // Earlier IPDUs by CAN-ID, so each IPDU meets only those sharing its CAN-ID,
+  // still in declaration order.
+  std::map<std::uint32_t, std::vector<const oil_ipdu*>> earlier_by_can_id;
+  for (const oil_ipdu* ipdu : ipdus) {
+    std::vector<const oil_ipdu*>& earlier = earlier_by_can_id[ipdu->can_id()];
+    for (const oil_ipdu* other : earlier) check_pair(*ipdu, *other);
+    earlier.push_back(ipdu);
+  }
+  int sent = 0;
+  int received = 0;
+  for (oil_ipdu* ipdu : ipdus) ipdu->set_id(ipdu->received() ? received++ : sent++);
+}
+
+// ---- layout ----
+
+namespace {
+
+struct placed_network_message {
+  std::string name;
+  std::uint32_t bit_position;
+};
+
+[[noreturn]] void report_unreferred(const std::string& name) {
+  reporter().error(message("`%1%' is not referred from every object") % name);
+}
+
+const oil_message* first_message_for(const element_list& objects, const std::string& network) {
+  for (const element_ptr& element : objects) {
+    const auto* m = dynamic_cast<const oil_message*>(element.get());
+    if (m && m->network_message_name() == network) return m;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+frame_layout oil_ipdu::collect_layout() const {
+  const element_list& objects = cpu_objects(*root());
+  std::vector<placed_network_message> placed;
+  for (const element_ptr& element : objects) {
+    const auto* n = dynamic_cast<const oil_networkmessage*>(element.get());
+    if (n && n->ipdu_name() == name()) placed.push_back({n->name(), n->bit_position()});
+  }
+  if (placed.empty()) report_unreferred(name());
+  std::stable_sort(placed.begin(), placed.end(),
+                   [](const placed_network_message& a, const placed_network_message& b) {
+                     return a.bit_position < b.bit_position;
+                   });
+  frame_layout layout;
+  const placed_network_message* first_unnamed = nullptr;
+  for (const placed_network_message& n : placed) {
+    const oil_message* m = first_message_for(objects, n.name);
+    if (!m) {
+      if (!first_unnamed) first_unnamed = &n;
+      continue;
+    }
+    layout.push_back({n.name, m->name(), n.bit_position, m->message_size(), m->initial_value()});
+    if (m->received() != received_) {
+      reporter().error(message("attribute `%1%' in %2% is different direction from `%3%' in %4%") %
+                       "MESSAGEPROPERTY" % m->name() % "IPDUPROPERTY" % name());
+    }
+  }
+  if (first_unnamed) report_unreferred(first_unnamed->name);
+  return layout;
+}
+
+// ---- records ----
+
+std::shared_ptr<kernel_cfg::initial_block> oil_ipdu::make_initial_block() {
+  auto block = std::make_shared<inib>();
+  block->set_value("name", name());
+  block->set_value("timeout", decimal(timeout_));
+  block->set_value("canid", decimal(can_id_));
+  block->set_value("dataid", decimal(data_id_));
+  block->set_value("ipduproperty", received_ ? "IPDU_RECEIVED" : "IPDU_SENT");
+  block->set_value("usesndinterval", use_send_interval_ ? "CAN_TRUE" : "CAN_FALSE");
+  block->set_value("pos", data_id_format_ ? "CAN_COM_DATAID_IS_DATA" : "CAN_COM_DATAID_IS_CANID");
+  block->set_value("sndmode", send_mode_text(transmission_mode_));
+  block->set_value("mask", decimal(timeout_));
+  block->set_value("dlc", decimal(static_cast<std::uint32_t>((std::uint64_t{size_in_bits_} + 7) / 8)));
+  block->set_value("dlcsizeover", size_over_text(size_over_));
+  block->set_value("dlcsizeunder", size_under_text(size_under_));
+  block->set_value("def", initial_frame_text(
+                              {name(), size_in_bits_, data_id_format_, data_id_, collect_layout()}));
+  block->set_value("timeoffset", decimal(time_offset_));
+  block->set_value("timeperiod", decimal(time_period_));
+  return block;
+}
+
+std::shared_ptr<kernel_id::id_number> oil_ipdu::make_id_number() {
+  auto record = named_id_number<idb>(*this);
+  const bit_field_list fields = split_bit_fields(name(), data_id_format_, collect_layout());
+  record->structure_text = structure_text(name(), fields);
+  record->macro_text = macro_text(name(), id(), received_, fields);
+  return record;
+}
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin

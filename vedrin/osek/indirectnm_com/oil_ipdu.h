@@ -1,0 +1,91 @@
+// IPDU: one CAN frame this node sends or receives. Its initial block feeds
+// the rows of can_com_table.c, its identifier record the bit-field
+// structure and access macros of can_com_api.h. Sent and received IPDUs are
+// numbered separately; the number is the index of the IPDU's buffer and of
+// its row in the send or receive table.
+#ifndef VEDRIN_OSEK_INDIRECTNM_COM_OIL_IPDU_H
+#define VEDRIN_OSEK_INDIRECTNM_COM_OIL_IPDU_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vedrin/osek/indirectnm_com/frame_layout.h"
+#include "vedrin/osek/indirectnm_com/oil_cancom.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+class oil_ipdu : public oil_cpu::object {
+ public:
+  static constexpr char keyword[] = "IPDU";
+  static constexpr char reference_keyword[] = "IPDU_TYPE";
+
+  class spec : public oil_implementation::spec {};
+  class def : public keyword_ref_def<oil_ipdu> {};
+  class ref : public oil_cpu::ref_param {
+   public:
+    bool must_resolve() const override { return com_module_selected(); }
+  };
+  class inib : public osek_kernel_cfg_base::initial_block {};
+  class idb : public osek_kernel_id_base::id_number {
+   public:
+    std::string structure_text;  // the IPDU's struct inside union APIDataType
+    std::string macro_text;      // the access macros of its message fields
+  };
+
+  void parse(const syntax::tree_array& clause) override;
+  // The table texts; reports layout and frame errors.
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
+  // The API texts; reports layout and bit-position errors.
+  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+
+  // The network messages naming this IPDU, in ascending bit position, each
+  // with the first message naming it. Reports an IPDU or network message
+  // that nothing names and a message of the wrong direction.
+  frame_layout collect_layout() const;
+
+  bool received() const { return received_; }
+  bool data_id_format() const { return data_id_format_; }
+  std::uint32_t can_id() const { return can_id_; }
+  std::uint32_t data_id() const { return data_id_; }
+  std::uint32_t size_in_bits() const { return size_in_bits_; }
+
+ private:
+  void parse_sent(const std::string& property);
+  void parse_received(const std::string& property);
+
+  bool received_ = false;
+  std::uint32_t size_in_bits_ = 0;
+  std::uint32_t transmission_mode_ = 0;
+  bool use_send_interval_ = false;
+  std::uint32_t time_period_ = 0;
+  std::uint32_t time_offset_ = 0;
+  std::uint32_t timeout_ = 0;
+  std::uint32_t size_over_ = 0;
+  std::uint32_t size_under_ = 0;
+  bool data_id_format_ = false;
+  std::uint32_t can_id_ = 0;
+  std::uint32_t data_id_ = 0;
+};
+
+// TRANSMISSIONMODE: DIRECT 0, PERIODIC 1, MIXED 2, MIXEDEXT 3, other 4.
+std::uint32_t transmission_mode_index(const std::string& mode);
+// DLCSIZEOVER/DLCSIZEUNDER: GETDATA8BYTE 0, GETDATAAND0 1, GETDATAONLY 2,
+// GETDATACANCEL 3, other 0.
+std::uint32_t size_handling_index(const std::string& handling);
+// The C constants of the table rows; indexes without one give "".
+std::string send_mode_text(std::uint32_t mode);
+std::string size_over_text(std::uint32_t handling);
+std::string size_under_text(std::uint32_t handling);
+
+// The IPDU checker: CAN-ID and data-ID uniqueness, then the separate
+// numbering of sent and received IPDUs.
+void check_ipdus(const element_list& objects);
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

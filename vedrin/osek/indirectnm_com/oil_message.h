@@ -1,0 +1,52 @@
+// MESSAGE: one application signal, with its direction, size, initial value
+// and the NETWORKMESSAGE that places it in an IPDU.
+#ifndef VEDRIN_OSEK_INDIRECTNM_COM_OIL_MESSAGE_H
+#define VEDRIN_OSEK_INDIRECTNM_COM_OIL_MESSAGE_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vedrin/osek/indirectnm_com/oil_cancom.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+class oil_message : public oil_cpu::object {
+ public:
+  static constexpr char keyword[] = "MESSAGE";
+  static constexpr char reference_keyword[] = "MESSAGE_TYPE";
+
+  class spec : public oil_implementation::spec {};
+  class def : public keyword_ref_def<oil_message> {};
+  class ref : public oil_cpu::ref_param {
+   public:
+    bool must_resolve() const override { return com_module_selected(); }
+  };
+  class inib : public osek_kernel_cfg_base::initial_block {};
+  class idb : public osek_kernel_id_base::id_number {};
+
+  void parse(const syntax::tree_array& clause) override;
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
+  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+
+  const std::string& network_message_name() const { return network_message_name_; }
+  bool received() const { return received_; }
+  std::uint64_t initial_value() const { return initial_value_; }
+  std::uint32_t message_size() const { return message_size_; }
+
+ private:
+  std::string network_message_name_;
+  bool received_ = false;  // MESSAGEPROPERTY is not SEND
+  std::uint64_t initial_value_ = 0;
+  std::uint32_t message_size_ = 0;
+};
+
+void number_message_objects(const element_list& objects);
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

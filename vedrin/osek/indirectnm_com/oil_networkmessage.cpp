@@ -1,0 +1,30 @@
+#include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+void oil_networkmessage::parse(const syntax::tree_array& clause) {
+  oil_cpu::object::parse(clause);
+  bit_position_ = to_uint32(typed_value(*this, "BITPOSITION", "UINT32"));
+  ipdu_name_ = reference_value(*this, "IPDU", "IPDU_TYPE");
+}
+
+std::shared_ptr<kernel_cfg::initial_block> oil_networkmessage::make_initial_block() {
+  // The number stays unset: no table of this module lists these objects.
+  auto block = std::make_shared<inib>();
+  block->set_value("name", name());
+  return block;
+}
+
+std::shared_ptr<kernel_id::id_number> oil_networkmessage::make_id_number() {
+  return named_id_number<idb>(*this);
+}
+
+void number_networkmessage_objects(const element_list& objects) {
+  number_objects<oil_networkmessage>(objects);
+}
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,48 @@
+// NETWORKMESSAGE: the place of one signal in an IPDU, the IPDU and the bit
+// position at which the signal's most significant bit lies.
+#ifndef VEDRIN_OSEK_INDIRECTNM_COM_OIL_NETWORKMESSAGE_H
+#define VEDRIN_OSEK_INDIRECTNM_COM_OIL_NETWORKMESSAGE_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "vedrin/osek/indirectnm_com/oil_cancom.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+class oil_networkmessage : public oil_cpu::object {
+ public:
+  static constexpr char keyword[] = "NETWORKMESSAGE";
+  static constexpr char reference_keyword[] = "NETWORKMESSAGE_TYPE";
+
+  class spec : public oil_implementation::spec {};
+  class def : public keyword_ref_def<oil_networkmessage> {};
+  class ref : public oil_cpu::ref_param {
+   public:
+    bool must_resolve() const override { return com_module_selected(); }
+  };
+  class inib : public osek_kernel_cfg_base::initial_block {};
+  class idb : public osek_kernel_id_base::id_number {};
+
+  void parse(const syntax::tree_array& clause) override;
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
+  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+
+  const std::string& ipdu_name() const { return ipdu_name_; }
+  std::uint32_t bit_position() const { return bit_position_; }
+
+ private:
+  std::string ipdu_name_;
+  std::uint32_t bit_position_ = 0;
+};
+
+void number_networkmessage_objects(const element_list& objects);
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

@@ -1,0 +1,236 @@
+// The preprocessor reads one logical line at a time: it takes a physical
+// line from the current file (falling back to the including file at the
+// end of an included one), joins continuations and removes comments, and
+// follows an #include by suspending the current file on the include stack.
+//
+// Every logical line knows its true position: the file it came from and the
+// number of its last physical line. The collector numbers the lines it
+// keeps one after the other and resynchronises with the true position
+// whenever the sequence jumps (a join, a multi-line comment, the start or
+// end of an included file), so the positions are exactly those a stream of
+// text with "# line file" markers between the lines would give.
+#include "vedrin/preprocessor.h"
+
+#include <fstream>
+#include <istream>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+
+#include "vedrin/char_functions.h"
+#include "vedrin/front_end_settings.h"
+#include "vedrin/include_search.h"
+#include "vedrin/logical_line.h"
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+
+namespace {
+
+// Deeper nesting than this is taken for an include loop.
+const std::size_t max_include_depth = 256;
+
+struct file_context {
+  std::shared_ptr<std::istream> stream;
+  std::shared_ptr<const std::string> name;
+  int line = 0;  // the last physical line read; 0 right after opening
+};
+
+std::size_t skip_blanks(const std::string& line, std::size_t i) {
+  while (i < line.size() && (line[i] == ' ' || line[i] == '\t')) ++i;
+  return i;
+}
+
+// Opens `name` for reading, or answers null. A directory is no input file.
+std::shared_ptr<std::istream> open_stream(const std::string& name) {
+  boost::system::error_code ec;
+  if (boost::filesystem::is_directory(name, ec)) return nullptr;
+  auto stream = std::make_shared<std::ifstream>(name);
+  if (!stream->is_open()) return nullptr;
+  return stream;
+}
+
+// A line "# %8d name\n": sets `position` and answers true.
+bool parse_marker(const std::string& line, source_position& position) {
+  const std::size_t width = 8;
+  if (line.size() < 3 + width || line.compare(0, 2, "# ") != 0) return false;
+  std::size_t i = 2;
+  const std::size_t number_end = i + width;
+  while (i < number_end && line[i] == ' ') ++i;
+  const bool negative = i < number_end && line[i] == '-';
+  if (negative) ++i;
+  if (i == number_end) return false;
+  long number = 0;
+  for (; i < number_end; ++i) {
+    if (line[i] < '0' || line[i] > '9') return false;
+    number = number * 10 + (line[i] - '0');
+  }
+  if (line[number_end] != ' ' || line.back() != '\n') return false;
+  const std::string name = line.substr(number_end + 1, line.size() - number_end - 2);
+  position = source_position(name, static_cast<int>(negative ? -number : number));
+  return true;
+}
+
+}  // namespace
+
+struct preprocessor::impl {
+  file_context context_;
+  std::string buf_;  // the current logical line, with its final newline
+  std::vector<file_context> include_stack_;  // back() was suspended last
+
+  source_position current_position() const { return source_position(context_.name, context_.line); }
+
+  // The next physical line of the current file only. A CR LF pair counts
+  // as one line end; a missing final newline is supplied.
+  bool read_raw(std::string& line) {
+    if (!context_.stream) return false;
+    if (!std::getline(*context_.stream, line)) {
+      if (context_.stream->bad()) reporter().error(message("I/O error"));
+      return false;
+    }
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line += '\n';
+    ++context_.line;
+    return true;
+  }
+
+  // The next physical line of the input: at the end of an included file
+  // reading goes on in the file that included it.
+  bool read_physical_line(std::string& line) {
+    while (!read_raw(line)) {
+      if (include_stack_.empty()) return false;
+      context_ = std::move(include_stack_.back());
+      include_stack_.pop_back();
+    }
+    return true;
+  }
+};
+
+preprocessor::preprocessor() : pimpl_(new impl) {}
+preprocessor::~preprocessor() = default;
+
+bool preprocessor::open(const std::string& file_name) {
+  if (file_name.empty()) return false;
+  close();
+  std::shared_ptr<std::istream> stream = open_stream(file_name);
+  if (!stream) reporter().error(message("cannot open file `%1%'") % file_name);
+  pimpl_->context_.stream = std::move(stream);
+  pimpl_->context_.name = std::make_shared<const std::string>(file_name);
+  return true;
+}
+
+void preprocessor::close() { pimpl_.reset(new impl); }
+
+bool preprocessor::read_logical_line() {
+  if (!pimpl_->read_physical_line(pimpl_->buf_)) return false;
+  return process_line();
+}
+
+// An #include line yields no text of its own: the loop goes straight on
+// with the first line of the included file (or, for an empty file, the line
+// after the directive), so a run of includes costs no stack.
+bool preprocessor::process_line() {
+  impl& p = *pimpl_;
+  const physical_line_reader read_next = [&p](std::string& line) { return p.read_raw(line); };
+  for (;;) {
+    if (!make_logical_line(p.buf_, read_next, front_end().shift_jis)) {
+      error_at(p.current_position(), message("unterminated comment"));
+    }
+    std::string scratch = p.buf_;
+    std::size_t hash = std::string::npos;
+    for (std::size_t i = 0; i < scratch.size(); ++i) {
+      if (directive_mark(scratch, i) == '#') {
+        hash = i;
+        break;
+      }
+    }
+    if (hash == std::string::npos) return true;
+    const std::size_t word = skip_blanks(p.buf_, hash + 1);
+    if (p.buf_.compare(word, 7, "include") != 0) {
+      on_directive(p.buf_, word);
+      return true;
+    }
+    handle_include(p.buf_, word + 7);
+    if (!p.read_physical_line(p.buf_)) return false;
+  }
+}
+
+bool preprocessor::on_directive(const std::string&, std::size_t) { return true; }
+
+int preprocessor::directive_mark(std::string& line, std::size_t position) {
+  const char* first = line.data() + position;
+  const char* last = line.data() + line.size();
+  if (syntax::digraph(first, last) == '#') {
+    line[position] = ' ';
+    line[position + 1] = '#';
+  } else if (syntax::trigraph(first, last) == '#') {
+    line[position] = ' ';
+    line[position + 1] = ' ';
+    line[position + 2] = '#';
+  }
+  return static_cast<unsigned char>(line[position]);
+}
+
+bool preprocessor::handle_include(const std::string& line, std::size_t argument) {
+  impl& p = *pimpl_;
+  const std::size_t open = skip_blanks(line, argument);
+  if (open >= line.size() || (line[open] != '"' && line[open] != '<')) {
+    error_at(p.current_position(), message("#include expects \"FILENAME\" or <FILENAME>"));
+  }
+  const bool quoted = line[open] == '"';
+  const char closing = quoted ? '"' : '>';
+  const std::size_t close = line.find(closing, open + 1);
+  if (close == std::string::npos) {
+    error_at(p.current_position(), message("missing terminating character `%1%'") % closing);
+  }
+  const std::string name = line.substr(open + 1, close - open - 1);
+
+  std::vector<std::string> including_files{*p.context_.name};
+  for (auto it = p.include_stack_.rbegin(); it != p.include_stack_.rend(); ++it) {
+    including_files.push_back(*it->name);
+  }
+  const include_search_result found =
+      find_include(name, quoted, including_files, front_end().include_directories);
+  if (!found.found) error_at(p.current_position(), message("%1%: no such file") % found.path);
+  if (p.include_stack_.size() >= max_include_depth) {
+    reporter().fatal(message("too much nesting level for #include files"));
+  }
+  // A file that exists but cannot be read would silently lose its lines.
+  std::shared_ptr<std::istream> stream = open_stream(found.path);
+  if (!stream) error_at(p.current_position(), message("cannot open file `%1%'") % found.path);
+
+  p.include_stack_.push_back(std::move(p.context_));
+  p.context_ = file_context{std::move(stream), std::make_shared<const std::string>(found.path), 0};
+  return true;
+}
+
+source_text preprocessor::collect() {
+  source_text text;
+  impl& p = *pimpl_;
+  if (!p.context_.name) return text;
+  source_position current(p.context_.name, 1);
+  std::shared_ptr<const std::string> previous_file = p.context_.name;
+  int previous_line = 0;
+  while (read_logical_line()) {
+    const std::shared_ptr<const std::string>& file = p.context_.name;
+    const int line = p.context_.line;
+    if (*file != *previous_file || line != previous_line + 1) current = source_position(file, line);
+    previous_file = file;
+    previous_line = line;
+
+    source_position marked;
+    if (parse_marker(p.buf_, marked)) {
+      current = marked;
+    } else if (!p.buf_.empty() && p.buf_[0] == '#') {
+      current.set_line(current.line() + 1);  // dropped, but it was a line
+    } else {
+      text.push_back(source_line{std::move(p.buf_), current});
+      current.set_line(current.line() + 1);
+    }
+    p.buf_.clear();
+  }
+  return text;
+}
+
+}  // namespace vedrin

@@ -1,0 +1,37 @@
+#include "vedrin/text_iterator.h"
+
+namespace vedrin {
+namespace syntax {
+
+text_iterator::text_iterator(const source_text& text, bool at_end)
+    : text_(&text), line_(at_end ? text.size() : 0), column_(0) {
+  skip_empty_lines();
+}
+
+text_iterator& text_iterator::operator++() {
+  if (++column_ >= (*text_)[line_].text.size()) {
+    ++line_;
+    column_ = 0;
+    skip_empty_lines();
+  }
+  return *this;
+}
+
+// Keeps the invariant that an iterator short of the end designates a real
+// character, so that `*it` is always valid.
+void text_iterator::skip_empty_lines() {
+  if (!text_) return;
+  while (line_ < text_->size() && (*text_)[line_].text.empty()) ++line_;
+}
+
+// At the end, the position of the last line: an unterminated string is
+// reported there.
+const source_position& text_iterator::position() const {
+  static const source_position none;
+  if (!text_ || text_->empty()) return none;
+  if (line_ < text_->size()) return (*text_)[line_].position;
+  return text_->back().position;
+}
+
+}  // namespace syntax
+}  // namespace vedrin
