@@ -37,6 +37,9 @@ class oil_cpu : public oil_element_list {
   // Builds one object from an object_item clause and appends and registers
   // it (also used for objects made from generated text).
   std::shared_ptr<object> add_object(const syntax::tree_node& item);
+  // Builds one object from an object_item clause without appending it: the
+  // type's spec is looked up, a name already taken is a redefinition.
+  std::shared_ptr<object> create_object(const syntax::tree_node& item);
 
   // ref_param elements whose value is `object_name`, in the order entered.
   void add_reference(const std::shared_ptr<ref_param>& reference);
@@ -50,6 +53,8 @@ class oil_cpu : public oil_element_list {
 class oil_cpu::object : public oil_element_list {
  public:
   void parse(const syntax::tree_array& clause) override;
+  // Eight blanks and the object's name on a line.
+  void dump(std::ostream& out) const override;
   void parse_list(const syntax::tree_array& clause, element_list& list) override;
 
   // Reports every required reference of `value`'s nested parameters that
@@ -125,6 +130,20 @@ class oil_cpu::ref_param : public oil_cpu::parameter {
 // definition order; matched ones end up as the container's children.
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
                       element_list candidates, element_list& children);
+// The same for a container whose definitions are the children of `spec`:
+// creates the candidates itself and finds names through the spec's index.
+void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
+                      const oil_implementation::spec& spec, element_list& children);
+
+// The value clause of a parameter clause [[name], =, value, description, ;].
+const syntax::tree_array& parameter_value_clause(const syntax::tree_array& parameter_clause);
+// Its value token: the first child of the value clause, or for numbers the
+// token one level deeper.
+const syntax::token& parameter_value_token(const syntax::tree_array& parameter_clause);
+
+// The CPU section an element belongs to (its nearest oil_cpu ancestor), or
+// null. Usable while the model is still being built.
+oil_cpu* enclosing_cpu(const oil_element& element);
 
 // ---- queries the modules read the model with; every error ends the run ----
 

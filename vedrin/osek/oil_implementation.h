@@ -4,8 +4,10 @@
 #ifndef VEDRIN_OSEK_OIL_IMPLEMENTATION_H
 #define VEDRIN_OSEK_OIL_IMPLEMENTATION_H
 
+#include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <unordered_map>
 
 #include "vedrin/osek/oil_element.h"
 
@@ -29,6 +31,15 @@ class oil_implementation::spec : public oil_element_list {
   void parse(const syntax::tree_array& clause) override;
   void dump(std::ostream& out) const override;
   void parse_list(const syntax::tree_array& clause, element_list& list) override;
+
+  // The index of the child definition named `name`, or -1. Every object of
+  // the type asks this for every parameter it gives, so the answer comes
+  // from a table built on first use. REQUIRES: the children are complete.
+  long definition_index(const std::string& name) const;
+
+ private:
+  mutable std::unordered_map<std::string, std::size_t> definition_index_;
+  mutable bool indexed_ = false;
 };
 
 class oil_implementation::def : public oil_element {
@@ -53,6 +64,11 @@ class oil_implementation::attr_def : public oil_implementation::def {
   void dump(std::ostream& out) const override;
   // True when the token is an acceptable value; may report its own error.
   virtual bool check_value(const syntax::token& value) const = 0;
+  // The text a parameter takes when it is not given: the default as
+  // written, except where a type reads its values canonically (integers
+  // give decimal text, so a default 0x7F0 reads as 2032).
+  // REQUIRES: !no_default() and the default has passed check_value.
+  virtual std::string default_parameter_text() const { return default_value_; }
 
   bool with_auto() const { return with_auto_; }
   bool no_default() const { return no_default_; }

@@ -1,0 +1,87 @@
+// BOOLEAN definitions and values, with their nested parameters.
+#include "vedrin/osek/oil_boolean.h"
+
+#include "vedrin/message.h"
+#include "vedrin/osek/clause_access.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+
+void oil_boolean::def::boolean_spec::parse(const syntax::tree_array& clause) {
+  list_.clear();
+  if (!clause.empty()) parse_children(clause_array(clause, 1));
+}
+
+namespace {
+
+// `node` is the nested_definitions clause, `description` the one after it.
+std::shared_ptr<oil_boolean::def::boolean_spec> make_boolean_spec(
+    oil_boolean::def& owner, const char* name, const syntax::token& value,
+    const syntax::tree_node& node, const syntax::tree_array& description) {
+  auto spec = std::make_shared<oil_boolean::def::boolean_spec>();
+  spec->set_name(name);
+  spec->set_position(value.position);
+  spec->build(&owner, node);
+  spec->parse_description(description);
+  return spec;
+}
+
+}  // namespace
+
+// values = [ "[", TRUE, sub, description, ",", FALSE, sub, description, "]" ] | []
+void oil_boolean::def::parse(const syntax::tree_array& clause) {
+  oil_implementation::attr_def::parse(clause);
+  set_name(clause_token(clause_array(clause, 3), 0).value_);
+  const syntax::tree_array& values = clause_array(clause, 2);
+  true_spec_.reset();
+  false_spec_.reset();
+  if (values.empty()) return;
+  if (values.size() != 9) fail_internal("oil_boolean::def::parse");
+  true_spec_ = make_boolean_spec(*this, "TRUE", clause_token(values, 1), values[2],
+                                 clause_array(values, 3));
+  false_spec_ = make_boolean_spec(*this, "FALSE", clause_token(values, 5), values[6],
+                                  clause_array(values, 7));
+}
+
+bool oil_boolean::def::check_value(const syntax::token& value) const {
+  return value.value_ == "TRUE" || value.value_ == "FALSE";
+}
+
+void oil_boolean::boolean_parameter::parse(const syntax::tree_array& clause) {
+  set_name(clause_token(clause, 0).value_);
+  if (clause.size() == 4) parse_children(clause_array(clause, 2));
+}
+
+// A definition without value list has no nested definitions to match
+// against: the nested parameters are dropped.
+void oil_boolean::boolean_parameter::parse_list(const syntax::tree_array& clause,
+                                                element_list& list) {
+  auto value = dynamic_cast<const oil_boolean*>(parent());
+  auto definition = value ? dynamic_cast<const def*>(value->definition().get()) : nullptr;
+  if (!definition) fail_internal("boolean_parameter::parse_list");
+  const auto& spec = name() == "TRUE" ? definition->true_spec() : definition->false_spec();
+  if (spec) match_parameters(*this, clause, *spec, list);
+}
+
+void oil_boolean::parse(const syntax::tree_array& clause) {
+  oil_cpu::attr_param::parse(clause);
+  nested_.reset();
+  const syntax::tree_array& value = parameter_value_clause(clause);
+  const syntax::token* t = syntax::get_token(value[0]);
+  if (t && (t->value_ == "TRUE" || t->value_ == "FALSE")) {
+    nested_ = std::make_shared<boolean_parameter>();
+    nested_->set_position(t->position);
+    nested_->build(this, clause[2]);
+  } else if (!t || t->value_ != "AUTO") {
+    const syntax::token& shown = parameter_value_token(clause);
+    error_at(shown.position, message("invalid attribute value `%1%'") % shown.value_);
+  }
+}
+
+std::shared_ptr<oil_element_list> oil_boolean::sub_parameters() const {
+  return nested_ && nested_->child_count() > 0 ? nested_ : nullptr;
+}
+
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,224 @@
+// The CPU section, its objects and their parameters. Objects are created by
+// the modules' builders and checked against their object type definition;
+// references are collected while parameters are built and resolved once
+// every object exists and the model checkers have run.
+#include "vedrin/osek/oil_cpu.h"
+
+#include <ostream>
+
+#include "vedrin/message.h"
+#include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/oil_data.h"
+#include "vedrin/osek/os_level.h"
+#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+
+// ---- oil_cpu ----
+
+// REQUIRES: the cpu_section clause [CPU, name, {, objects, }, description, ;].
+void oil_cpu::parse(const syntax::tree_array& clause) {
+  set_name(clause_token(clause, 1).value_);
+  parse_children(clause_array(clause, 3));
+  parse_description(clause_array(clause, 5));
+}
+
+// objects = object_item objects | object_item | <empty>
+void oil_cpu::parse_list(const syntax::tree_array& clause, element_list& list) {
+  for_each_list_item(clause, [&](const syntax::tree_node& item) {
+    std::shared_ptr<object> added = create_object(item);
+    list.push_back(added);
+    root()->register_element(added);
+  });
+  if (current_options().has("-os=")) run_os_level(*this, list);
+  for (checker check : current_factory()->checkers()) check(list);
+  for (const element_ptr& child : list) {
+    if (auto o = std::dynamic_pointer_cast<object>(child)) o->resolve_all_references();
+  }
+}
+
+std::shared_ptr<oil_cpu::object> oil_cpu::add_object(const syntax::tree_node& item) {
+  std::shared_ptr<object> added = create_object(item);
+  list_.push_back(added);
+  root()->register_element(added);
+  return added;
+}
+
+namespace {
+
+std::shared_ptr<oil_implementation::spec> find_spec(const oil_data& root,
+                                                    const syntax::token& keyword) {
+  auto implementation = root.implementation();
+  if (!implementation) return nullptr;
+  return std::dynamic_pointer_cast<oil_implementation::spec>(
+      root.find_element(implementation->full_name() + "." + keyword.value_));
+}
+
+}  // namespace
+
+// object_item = [header, {, parameters, }, description, ;] | [header, description, ;]
+// header = [type, name]
+std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node& item) {
+  const syntax::tree_array& clause = node_array(item);
+  const syntax::tree_array& header = clause_array(clause, 0);
+  const syntax::token& keyword = clause_token(header, 0);
+  const syntax::token& name = clause_token(header, 1);
+  auto created = std::dynamic_pointer_cast<object>(
+      make_by_builders(item, current_factory()->object_builders()));
+  if (!created) error_at(keyword.position, message("unknown object type `%1%'") % keyword.value_);
+  // The grammar admits an object without braces, but an object always has
+  // a parameter list to match against its definitions.
+  if (clause.size() != 6) {
+    error_at(keyword.position, message("object `%1%' has no parameter list") % name.value_);
+  }
+  auto spec = find_spec(*root(), keyword);
+  if (!spec) {
+    error_at(keyword.position,
+             message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value_);
+  }
+  created->set_spec(spec);
+  if (root()->find_element(full_name() + "." + name.value_)) {
+    error_at(created->position(), message("redefinition of `%1%'") % name.value_);
+  }
+  created->build(this, item);
+  return created;
+}
+
+void oil_cpu::add_reference(const std::shared_ptr<ref_param>& reference) {
+  references_.emplace(reference->value_text(), reference);
+}
+
+std::vector<std::shared_ptr<oil_cpu::ref_param>> oil_cpu::references_to(
+    const std::string& object_name) const {
+  std::vector<std::shared_ptr<ref_param>> found;
+  auto range = references_.equal_range(object_name);
+  for (auto it = range.first; it != range.second; ++it) found.push_back(it->second);
+  return found;
+}
+
+bool oil_cpu::has_reference_to(const std::string& object_name) const {
+  return references_.count(object_name) != 0;
+}
+
+oil_cpu* enclosing_cpu(const oil_element& element) {
+  for (oil_element* e = element.parent(); e; e = e->parent()) {
+    if (auto cpu = dynamic_cast<oil_cpu*>(e)) return cpu;
+  }
+  return nullptr;
+}
+
+// ---- object ----
+
+// REQUIRES: the six-child object_item clause.
+void oil_cpu::object::parse(const syntax::tree_array& clause) {
+  set_name(clause_token(clause_array(clause, 0), 1).value_);
+  parse_description(clause_array(clause, 4));
+  parse_children(clause_array(clause, 2));
+}
+
+void oil_cpu::object::dump(std::ostream& out) const { out << "        " << name() << '\n'; }
+
+void oil_cpu::object::parse_list(const syntax::tree_array& clause, element_list& list) {
+  if (!spec_) fail_internal("object::parse_list");
+  match_parameters(*this, clause, *spec_, list);
+}
+
+const std::string& oil_cpu::object::type_keyword() const {
+  static const std::string none;
+  return spec_ ? spec_->name() : none;
+}
+
+namespace {
+
+void check_references(const element_list& parameters) {
+  for (const element_ptr& child : parameters) {
+    auto reference = dynamic_cast<const oil_cpu::ref_param*>(child.get());
+    if (reference && !reference->target() && reference->must_resolve()) {
+      error_at(reference->position(),
+               message("object `%1%' is undefined") % reference->value_text());
+    }
+  }
+}
+
+}  // namespace
+
+void oil_cpu::object::resolve_references(const std::shared_ptr<attr_param>& value) {
+  std::shared_ptr<oil_element_list> nested = value->sub_parameters();
+  if (!nested) return;
+  check_references(nested->children());
+  for (const element_ptr& child : nested->children()) {
+    if (auto inner = std::dynamic_pointer_cast<attr_param>(child)) resolve_references(inner);
+  }
+}
+
+void oil_cpu::object::resolve_all_references() {
+  check_references(list_);
+  for (const element_ptr& child : list_) {
+    if (auto value = std::dynamic_pointer_cast<attr_param>(child)) resolve_references(value);
+  }
+}
+
+// ---- parameters ----
+
+const syntax::tree_array& parameter_value_clause(const syntax::tree_array& parameter_clause) {
+  return clause_array(parameter_clause, 2);
+}
+
+const syntax::token& parameter_value_token(const syntax::tree_array& parameter_clause) {
+  const syntax::tree_array& value = parameter_value_clause(parameter_clause);
+  if (value.empty()) fail_internal("parameter_value_token");
+  if (const syntax::token* t = syntax::get_token(value[0])) return *t;
+  return clause_token(clause_array(value, 0), 0);
+}
+
+// parameter = [[name], =, value, description, ;]; the parameter was created
+// for this name, so only the position, the value and the description are read.
+void oil_cpu::parameter::parse(const syntax::tree_array& clause) {
+  const syntax::token& name_token = clause_token(clause_array(clause, 0), 0);
+  set_position(name_token.position);
+  const syntax::tree_array& value = parameter_value_clause(clause);
+  if (value.empty()) fail_internal("parameter::parse");
+  const syntax::token* t = syntax::get_token(value[0]);
+  if (t && t->value_ != "AUTO") value_text_ = t->value_;
+  parse_description(clause_array(clause, 3));
+}
+
+void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
+  parameter::parse(clause);
+  const syntax::token& value = parameter_value_token(clause);
+  const oil_implementation::attr_def* definition = attr_definition();
+  if (!definition) fail_internal("attr_param::parse");
+  if (value.value_ == "AUTO") {
+    if (!definition->with_auto()) {
+      error_at(value.position, message("cannot specify `AUTO' without `WITH_AUTO'"));
+    }
+    is_auto_ = true;
+    set_value_text(std::string());
+    return;
+  }
+  is_auto_ = false;
+  if (!definition->check_value(value)) {
+    error_at(value.position, message("`%1%' is out of range") % value.value_);
+  }
+}
+
+const oil_implementation::attr_def* oil_cpu::attr_param::attr_definition() const {
+  return dynamic_cast<const oil_implementation::attr_def*>(definition().get());
+}
+
+// Only a found target is kept: a module asking before the target object is
+// built must not make the reference unresolvable for good.
+std::shared_ptr<oil_element> oil_cpu::ref_param::target() const {
+  if (auto found = target_.lock()) return found;
+  looked_up_ = true;
+  const oil_cpu* cpu = enclosing_cpu(*this);
+  if (!cpu || !root()) return nullptr;
+  element_ptr found = root()->find_element(cpu->full_name() + "." + value_text());
+  target_ = found;
+  return found;
+}
+
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,142 @@
+// The model root: builds the three sections in order, checks the OIL
+// version, keeps the path index the modules read the model through, and
+// writes the -debug dump.
+#include "vedrin/osek/oil_data.h"
+
+#include <iomanip>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "vedrin/message.h"
+#include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_implementation.h"
+#include "vedrin/osek/oil_version.h"
+#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+
+namespace {
+const char* const required_version = "2.5";
+
+template <class T>
+std::shared_ptr<T> child_as(const element_list& list, std::size_t i) {
+  return i < list.size() ? std::dynamic_pointer_cast<T>(list[i]) : nullptr;
+}
+}  // namespace
+
+std::shared_ptr<oil_data> osek_sg_factory::create_oil_data() const {
+  return std::make_shared<oil_data>();
+}
+
+void oil_data::parse(const syntax::tree_array& clause) { parse_children(clause); }
+
+// REQUIRES: the oil_file clause [version, implementation, cpu].
+void oil_data::parse_list(const syntax::tree_array& clause, element_list& list) {
+  if (clause.size() != 3) fail_internal("oil_data::parse_list");
+  const element_ptr sections[3] = {std::make_shared<oil_version>(),
+                                   std::make_shared<oil_implementation>(),
+                                   std::make_shared<oil_cpu>()};
+  // Each section is a child before it is built, so the sections built later
+  // (and the modules' checks while the CPU section is built) can already
+  // reach the earlier ones through version(), implementation() and cpu().
+  for (std::size_t i = 0; i < 3; ++i) {
+    const element_ptr& section = sections[i];
+    list.push_back(section);
+    section->set_position(first_token_position(clause[i]));
+    section->build(this, clause[i]);
+    if (i == 0 && section->name() != required_version) {
+      error_at(section->position(),
+               message("OIL_VERSION exposes %1% as version") % required_version);
+    }
+    register_element(section);
+  }
+}
+
+std::shared_ptr<oil_version> oil_data::version() const { return child_as<oil_version>(list_, 0); }
+std::shared_ptr<oil_implementation> oil_data::implementation() const {
+  return child_as<oil_implementation>(list_, 1);
+}
+std::shared_ptr<oil_cpu> oil_data::cpu() const { return child_as<oil_cpu>(list_, 2); }
+
+// Only a parameter of a multiple definition may share its path: that is how
+// repeated values stay reachable, in source order, under one path.
+bool oil_data::register_element(const element_ptr& element) {
+  bool multiple = false;
+  if (auto parameter = dynamic_cast<const oil_cpu::parameter*>(element.get())) {
+    multiple = parameter->definition() && parameter->definition()->multiple();
+  }
+  element_list& entry = index_[element->full_name()];
+  if (!multiple && !entry.empty()) return false;
+  entry.push_back(element);
+  return true;
+}
+
+element_ptr oil_data::find_element(const std::string& path) const {
+  return find_element_at(path, 0);
+}
+
+element_ptr oil_data::find_element_at(const std::string& path, int i) const {
+  const element_list& entry = find_elements(path);
+  if (i < 0 || static_cast<std::size_t>(i) >= entry.size()) return nullptr;
+  return entry[i];
+}
+
+const element_list& oil_data::find_elements(const std::string& path) const {
+  static const element_list none;
+  auto it = index_.find(path);
+  return it == index_.end() ? none : it->second;
+}
+
+namespace {
+
+using objects_by_type = std::map<std::string, std::vector<const oil_cpu::object*>>;
+
+objects_by_type group_objects(const oil_data& root) {
+  objects_by_type groups;
+  for (const element_ptr& child : cpu_objects(root)) {
+    auto object = dynamic_cast<const oil_cpu::object*>(child.get());
+    if (object) groups[object->type_keyword()].push_back(object);
+  }
+  return groups;
+}
+
+// Every definition but the last continues the tree branch down to the next
+// one: its indented lines get a `|' in their first column.
+void dump_implementation(const oil_implementation& implementation, std::ostream& out) {
+  const std::size_t count = implementation.child_count();
+  for (std::size_t i = 0; i < count; ++i) {
+    std::ostringstream text;
+    implementation.child(i)->dump(text);
+    std::istringstream lines(text.str());
+    std::string line;
+    while (std::getline(lines, line)) {
+      if (i + 1 < count && !line.empty() && line[0] == ' ') line[0] = '|';
+      out << line << '\n';
+    }
+  }
+}
+
+}  // namespace
+
+void oil_data::dump(std::ostream& out) const {
+  const objects_by_type groups = group_objects(*this);
+  for (const auto& group : groups) {
+    out << "Category [" << group.first << "]\n";
+    for (const oil_cpu::object* object : group.second) {
+      out << std::setw(10) << object->id() << "      " << object->name() << '\n';
+    }
+  }
+  if (auto section = implementation()) dump_implementation(*section, out);
+  for (const auto& group : groups) {
+    out << "Object - " << group.first << " Object\n";
+    for (const oil_cpu::object* object : group.second) object->dump(out);
+  }
+}
+
+}  // namespace osek
+}  // namespace vedrin

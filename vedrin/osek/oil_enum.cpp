@@ -1,0 +1,89 @@
+// ENUM definitions and values, with their nested parameters.
+#include "vedrin/osek/oil_enum.h"
+
+#include "vedrin/message.h"
+#include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/oil_data.h"
+#include "vedrin/osek/oil_token_kind.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+
+// enumerator = [name, nested_definitions, description]
+// nested_definitions = [{, attributes, }] | []
+void oil_enum::def::enumerator_spec::parse(const syntax::tree_array& clause) {
+  set_name(clause_token(clause, 0).value_);
+  const syntax::tree_array& nested = clause_array(clause, 1);
+  list_.clear();
+  if (!nested.empty()) parse_children(clause_array(nested, 1));
+  parse_description(clause_array(clause, 2));
+}
+
+// enumeration = [ "[", enumerators, "]" ]
+// enumerators = enumerator "," enumerators | enumerator
+void oil_enum::def::parse(const syntax::tree_array& clause) {
+  oil_implementation::attr_def::parse(clause);
+  set_name(clause_token(clause_array(clause, 3), 0).value_);
+  enumerators_.clear();
+  const syntax::tree_array& enumeration = clause_array(clause, 2);
+  for_each_list_item(clause_array(enumeration, 1), [&](const syntax::tree_node& item) {
+    auto enumerator = std::make_shared<enumerator_spec>();
+    enumerators_.push_back(enumerator);
+    enumerator->set_position(first_token_position(item));
+    enumerator->build(this, item);
+    if (!root()->register_element(enumerator)) {
+      error_at(enumerator->position(), message("redefinition of `%1%'") % enumerator->name());
+    }
+  });
+}
+
+std::shared_ptr<oil_enum::def::enumerator_spec> oil_enum::def::find_enumerator(
+    const std::string& name) const {
+  for (const auto& e : enumerators_) {
+    if (e->name() == name) return e;
+  }
+  return nullptr;
+}
+
+bool oil_enum::def::check_value(const syntax::token& value) const {
+  return find_enumerator(value.value_) != nullptr;
+}
+
+void oil_enum::enum_parameter::parse(const syntax::tree_array& clause) {
+  set_name(clause_token(clause, 0).value_);
+  if (clause.size() == 4) parse_children(clause_array(clause, 2));
+}
+
+// Nested parameters are always matched: under an enumerator without
+// definitions every one of them is an undefined attribute.
+void oil_enum::enum_parameter::parse_list(const syntax::tree_array& clause, element_list& list) {
+  if (enumerator_) {
+    match_parameters(*this, clause, *enumerator_, list);
+  } else {
+    match_parameters(*this, clause, element_list(), list);
+  }
+}
+
+void oil_enum::parse(const syntax::tree_array& clause) {
+  oil_cpu::attr_param::parse(clause);
+  nested_.reset();
+  const syntax::token& t = parameter_value_token(clause);
+  if (t.value_ == "AUTO") return;
+  const syntax::tree_array& value = parameter_value_clause(clause);
+  if (!syntax::get_token(value[0]) || t.kind != oil_syntax::identifier) {
+    error_at(t.position, message("invalid attribute value `%1%'") % t.value_);
+  }
+  auto enum_definition = dynamic_cast<const def*>(definition().get());
+  nested_ = std::make_shared<enum_parameter>();
+  nested_->set_enumerator(enum_definition ? enum_definition->find_enumerator(t.value_) : nullptr);
+  nested_->set_position(t.position);
+  nested_->build(this, clause[2]);
+}
+
+std::shared_ptr<oil_element_list> oil_enum::sub_parameters() const {
+  return nested_ && nested_->child_count() > 0 ? nested_ : nullptr;
+}
+
+}  // namespace osek
+}  // namespace vedrin

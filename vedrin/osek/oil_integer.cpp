@@ -1,0 +1,177 @@
+// Integer attribute types: number reading, ranges and lists, values.
+#include "vedrin/osek/oil_integer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <boost/lexical_cast.hpp>
+
+#include "vedrin/message.h"
+#include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/oil_token_kind.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+
+namespace {
+
+int digit_value(char c, bool hex) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (!hex) return -1;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+// The magnitude as an unsigned 64-bit number; `overflow` when it does not
+// fit even there. Answers the number of digits taken.
+std::size_t read_magnitude(const std::string& text, std::size_t& i, bool hex,
+                           std::uint64_t& magnitude, bool& overflow) {
+  const std::uint64_t base = hex ? 16 : 10;
+  const std::size_t start = i;
+  magnitude = 0;
+  overflow = false;
+  for (int d; i < text.size() && (d = digit_value(text[i], hex)) >= 0; ++i) {
+    if (magnitude > (std::numeric_limits<std::uint64_t>::max() - d) / base) overflow = true;
+    magnitude = magnitude * base + d;
+  }
+  return i - start;
+}
+
+template <class T>
+bool fit(std::uint64_t magnitude, bool negative, T& value) {
+  using limits = std::numeric_limits<T>;
+  if (!negative) {
+    if (magnitude > static_cast<std::uint64_t>(limits::max())) return false;
+    value = static_cast<T>(magnitude);
+    return true;
+  }
+  if (magnitude == 0) {
+    value = 0;
+    return true;
+  }
+  if (!limits::is_signed) return false;
+  // |min| is max + 1 for the two's complement types.
+  if (magnitude - 1 > static_cast<std::uint64_t>(limits::max())) return false;
+  value = static_cast<T>(-static_cast<std::int64_t>(magnitude - 1) - 1);
+  return true;
+}
+
+}  // namespace
+
+template <class T>
+number_reading read_integer(const std::string& text, T& value) {
+  std::size_t i = 0;
+  bool negative = false;
+  const bool hex = text.size() >= 2 && text[0] == '0' && text[1] == 'x';
+  if (hex) {
+    i = 2;
+  } else if (!text.empty() && (text[0] == '+' || text[0] == '-')) {
+    negative = text[0] == '-';
+    i = 1;
+  }
+  std::uint64_t magnitude = 0;
+  bool overflow = false;
+  if (read_magnitude(text, i, hex, magnitude, overflow) == 0) {
+    // "0x" without digits reads as the number 0 followed by an "x".
+    return hex ? number_reading::left_over : number_reading::out_of_range;
+  }
+  if (i != text.size()) return number_reading::left_over;
+  if (overflow || !fit(magnitude, negative, value)) return number_reading::out_of_range;
+  return number_reading::ok;
+}
+
+template <class T>
+T convert_integer(const syntax::token& t) {
+  T value = 0;
+  switch (read_integer(t.value_, value)) {
+    case number_reading::ok:
+      return value;
+    case number_reading::left_over:
+      error_at(t.position, message("invalid attribute value `%1%'") % t.value_);
+    case number_reading::out_of_range:
+      break;
+  }
+  error_at(t.position, message("`%1%' is out of range") % t.value_);
+}
+
+template <>
+const char* integer_keyword<std::int32_t>() { return "INT32"; }
+template <>
+const char* integer_keyword<std::uint32_t>() { return "UINT32"; }
+template <>
+const char* integer_keyword<std::int64_t>() { return "INT64"; }
+template <>
+const char* integer_keyword<std::uint64_t>() { return "UINT64"; }
+
+namespace {
+// number = [integer_literal] | [hex_literal]
+template <class T>
+T convert_number_clause(const syntax::tree_node& number) {
+  return convert_integer<T>(clause_token(node_array(number), 0));
+}
+}  // namespace
+
+// range = [ "[", low, "..", high, "]" ] | [ "[", number_list, "]" ] | []
+template <class T>
+void oil_integer<T>::def::parse(const syntax::tree_array& clause) {
+  oil_implementation::attr_def::parse(clause);
+  set_name(clause_token(clause_array(clause, 3), 0).value_);
+  const syntax::tree_array& range = clause_array(clause, 2);
+  values_.clear();
+  is_range_ = false;
+  if (range.empty()) return;
+  const syntax::token* dots = range.size() == 5 ? syntax::get_token(range[2]) : nullptr;
+  if (dots && dots->kind == oil_syntax::range) {
+    const T low = convert_number_clause<T>(range[1]);
+    const T high = convert_number_clause<T>(range[3]);
+    is_range_ = true;
+    values_ = {low, high};
+    if (high < low) error_at(position(), message("upper bound is less than lower bound"));
+    return;
+  }
+  // number_list = number "," number_list | number
+  for_each_list_item(clause_array(range, 1), [&](const syntax::tree_node& number) {
+    values_.push_back(convert_number_clause<T>(number));
+  });
+}
+
+template <class T>
+bool oil_integer<T>::def::check_value(const syntax::token& value) const {
+  const T v = convert_integer<T>(value);
+  if (values_.empty()) return true;
+  if (is_range_) return values_[0] <= v && v <= values_[1];
+  return std::find(values_.begin(), values_.end(), v) != values_.end();
+}
+
+template <class T>
+std::string oil_integer<T>::def::default_parameter_text() const {
+  T value = 0;
+  if (read_integer(default_value(), value) != number_reading::ok) return default_value();
+  return boost::lexical_cast<std::string>(value);
+}
+
+template <class T>
+void oil_integer<T>::parse(const syntax::tree_array& clause) {
+  oil_cpu::attr_param::parse(clause);
+  if (is_auto()) return;
+  set_value_text(boost::lexical_cast<std::string>(convert_integer<T>(parameter_value_token(clause))));
+}
+
+template class oil_integer<std::int32_t>;
+template class oil_integer<std::uint32_t>;
+template class oil_integer<std::int64_t>;
+template class oil_integer<std::uint64_t>;
+
+template number_reading read_integer(const std::string&, std::int32_t&);
+template number_reading read_integer(const std::string&, std::uint32_t&);
+template number_reading read_integer(const std::string&, std::int64_t&);
+template number_reading read_integer(const std::string&, std::uint64_t&);
+template std::int32_t convert_integer(const syntax::token&);
+template std::uint32_t convert_integer(const syntax::token&);
+template std::int64_t convert_integer(const syntax::token&);
+template std::uint64_t convert_integer(const syntax::token&);
+
+}  // namespace osek
+}  // namespace vedrin

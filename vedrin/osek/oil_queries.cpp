@@ -1,0 +1,150 @@
+// The queries the modules read objects with. All of them go through the
+// path index of the model root, so a query costs one lookup, never a walk
+// over the model.
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "vedrin/message.h"
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_data.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+
+namespace {
+
+const element_list& parameters_named(const oil_cpu::object& object, const std::string& name) {
+  return object.root()->find_elements(object.full_name() + "." + name);
+}
+
+const oil_cpu::parameter& as_parameter(const element_ptr& element) {
+  auto p = dynamic_cast<const oil_cpu::parameter*>(element.get());
+  if (!p) fail_internal("as_parameter");
+  return *p;
+}
+
+source_position definition_position(const oil_cpu::object& object) {
+  return object.spec() ? object.spec()->position() : object.position();
+}
+
+[[noreturn]] void report_undefined(const oil_cpu::object& object, const std::string& name) {
+  error_at(definition_position(object),
+           message("attribute `%1%.%2%' is undefined") % object.type_keyword() % name);
+}
+
+bool type_matches(const std::string& actual, const std::string& wanted) {
+  if (actual == wanted) return true;
+  return wanted == "STRING" && (actual == "DATATYPE" || actual == "SYMBOLNAME");
+}
+
+// `kind` is "attribute" or "reference", as the message names it.
+const std::string& checked_value(const oil_cpu::object& object, const std::string& name,
+                                 const std::string& type, const oil_cpu::parameter& p,
+                                 const char* text) {
+  auto value = dynamic_cast<const oil_cpu::attr_param*>(&p);
+  if (value && value->is_auto()) report_undefined(object, name);
+  if (!p.value_text().empty() && !type_matches(p.definition()->type_name(), type)) {
+    error_at(p.position(), message(text) % object.type_keyword() % object.name() % type);
+  }
+  return p.value_text();
+}
+
+const char* const attribute_type_text = "type of attribute `%1%.%2%' is not `%3%'";
+const char* const reference_type_text = "type of reference `%1%.%2%' is not `%3%'";
+
+}  // namespace
+
+std::string attribute_value(const oil_cpu::object& object, const std::string& name) {
+  const element_list& found = parameters_named(object, name);
+  if (found.empty()) report_undefined(object, name);
+  return as_parameter(found.front()).value_text();
+}
+
+std::vector<std::string> attribute_values(const oil_cpu::object& object,
+                                          const std::string& name) {
+  std::vector<std::string> values;
+  for (const element_ptr& e : parameters_named(object, name)) {
+    values.push_back(as_parameter(e).value_text());
+  }
+  return values;
+}
+
+std::string typed_value(const oil_cpu::object& object, const std::string& name,
+                        const std::string& type) {
+  const element_list& found = parameters_named(object, name);
+  if (found.empty()) report_undefined(object, name);
+  return checked_value(object, name, type, as_parameter(found.front()), attribute_type_text);
+}
+
+std::vector<std::string> typed_values(const oil_cpu::object& object, const std::string& name,
+                                      const std::string& type) {
+  std::vector<std::string> values;
+  for (const element_ptr& e : parameters_named(object, name)) {
+    values.push_back(checked_value(object, name, type, as_parameter(e), attribute_type_text));
+  }
+  return values;
+}
+
+std::string reference_value(const oil_cpu::object& object, const std::string& name,
+                            const std::string& type) {
+  const element_list& found = parameters_named(object, name);
+  if (found.empty()) report_undefined(object, name);
+  return checked_value(object, name, type, as_parameter(found.front()), reference_type_text);
+}
+
+// The holder is the parameter's outermost ancestor below the CPU section:
+// the element registered under the first two components of its path.
+std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& parameter) {
+  for (oil_element* e = parameter.parent(); e; e = e->parent()) {
+    if (dynamic_cast<oil_cpu*>(e->parent())) {
+      return std::dynamic_pointer_cast<oil_cpu::object>(e->shared_from_this());
+    }
+  }
+  return nullptr;
+}
+
+std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i) {
+  const oil_cpu* cpu = dynamic_cast<const oil_cpu*>(object.parent());
+  if (!cpu || i < 0) return nullptr;
+  const auto references = cpu->references_to(object.name());
+  if (static_cast<std::size_t>(i) >= references.size()) return nullptr;
+  return owner_object(*references[i]);
+}
+
+void number_objects_of(const std::type_info& type, const element_list& objects, int first,
+                       int limit) {
+  int count = 0;
+  for (const element_ptr& element : objects) {
+    auto object = dynamic_cast<oil_cpu::object*>(element.get());
+    if (!object || typeid(*object) != type) continue;
+    if (count >= limit) {
+      reporter().error(message("too many %1% objects") % object->type_keyword());
+    }
+    object->set_id(first + count);
+    ++count;
+  }
+}
+
+const element_list& cpu_objects(const oil_data& root) {
+  static const element_list none;
+  auto cpu = root.cpu();
+  return cpu ? cpu->children() : none;
+}
+
+// Value texts are canonical decimal; a negative one (a signed attribute)
+// reads as 0 rather than wrapping around.
+std::uint32_t to_uint32(const std::string& text) {
+  const std::uint64_t max = std::numeric_limits<std::uint32_t>::max();
+  std::uint64_t value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') break;
+    value = value * 10 + static_cast<std::uint64_t>(c - '0');
+    if (value > max) return static_cast<std::uint32_t>(max);
+  }
+  return static_cast<std::uint32_t>(value);
+}
+
+}  // namespace osek
+}  // namespace vedrin

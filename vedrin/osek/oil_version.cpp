@@ -1,0 +1,69 @@
+// The OIL_VERSION statement, read twice: once by a pre-scan of the first
+// tokens (the factory needs the version before the parser exists) and once
+// as the first section of the parse tree.
+#include "vedrin/osek/oil_version.h"
+
+#include <cstddef>
+#include <initializer_list>
+
+#include "vedrin/osek/clause_access.h"
+#if __has_include("vedrin/osek/oil_syntax.h")
+#include "vedrin/osek/oil_syntax.h"
+#define VEDRIN_HAVE_OIL_SYNTAX 1
+#endif
+#include "vedrin/osek/oil_token_kind.h"
+#include "vedrin/text_iterator.h"
+
+namespace vedrin {
+namespace osek {
+
+// REQUIRES: the version_statement clause [OIL_VERSION, =, version, description, ;].
+void oil_version::parse(const syntax::tree_array& clause) {
+  set_name(clause_token(clause, 2).value_);
+  parse_description(clause_array(clause, 3));
+}
+
+namespace {
+
+bool kinds_are(const syntax::token_list& tokens, std::initializer_list<int> kinds) {
+  if (tokens.size() < kinds.size()) return false;
+  std::size_t i = 0;
+  for (int kind : kinds) {
+    if (tokens[i++].kind != kind) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+// The separator is made directly, not through the factory: the factory is
+// created from the version this pre-scan finds.
+void oil_version::prescan(const source_text& text) {
+#ifndef VEDRIN_HAVE_OIL_SYNTAX
+  (void)text;
+  set_name(std::string());
+  return;
+#else
+  oil_syntax::separator separator;
+  separator.reset();
+  syntax::text_iterator next(text, false);
+  const syntax::text_iterator end(text, true);
+  syntax::token_list tokens;
+  syntax::token t;
+  while (tokens.size() < 6 && separator.next_token(next, end, t)) tokens.push_back(t);
+
+  using namespace oil_syntax;
+  if (kinds_are(tokens, {version_keyword, assign, string_literal, semicolon})) {
+    set_name(tokens[2].value_);
+  } else if (kinds_are(tokens, {version_keyword, assign, string_literal, colon, string_literal,
+                                semicolon})) {
+    set_name(tokens[2].value_);
+    set_description(tokens[4].value_);
+  } else {
+    set_name(std::string());
+  }
+#endif
+}
+
+}  // namespace osek
+}  // namespace vedrin

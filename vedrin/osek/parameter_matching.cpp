@@ -1,0 +1,136 @@
+// Matching the parameters written for an object (or for a nested BOOLEAN or
+// ENUM value) against the parameters made for its definitions. Each
+// definition has a slot: the parameter made for it first, then one more for
+// every repetition, so repeated values of a multiple attribute keep their
+// source order even when other attributes are written between them.
+#include <string>
+#include <vector>
+
+#include "vedrin/message.h"
+#include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_data.h"
+#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+
+namespace {
+
+using parameter_ptr = std::shared_ptr<oil_cpu::parameter>;
+
+struct slot {
+  std::vector<parameter_ptr> parameters;  // the candidate first
+  bool given = false;
+};
+
+bool is_text_type(const oil_cpu::parameter& p) {
+  const std::string type = p.definition()->type_name();
+  return type == "STRING" || type == "DATATYPE" || type == "SYMBOLNAME";
+}
+
+parameter_ptr new_parameter(const std::shared_ptr<oil_implementation::def>& definition) {
+  parameter_ptr p = current_factory()->create_param(definition);
+  if (!p) {
+    error_at(definition->position(),
+             message("unknown attribute type `%1%'") % definition->type_name());
+  }
+  return p;
+}
+
+// Takes the written parameters in source order. `find` answers the slot
+// index of a name, or -1.
+template <class Find>
+void take_given(oil_element_list& container, const syntax::tree_array& parameters_clause,
+                std::vector<slot>& slots, Find find) {
+  oil_cpu* cpu = enclosing_cpu(container);
+  // parameters = parameter parameters | parameter | <empty>
+  for_each_list_item(parameters_clause, [&](const syntax::tree_node& item) {
+    const syntax::tree_array& clause = node_array(item);
+    const syntax::token& name = clause_token(clause_array(clause, 0), 0);
+    const long index = find(name.value_);
+    if (index < 0) error_at(name.position, message("undefined attribute `%1%'") % name.value_);
+    slot& s = slots[index];
+    parameter_ptr p = s.parameters.front();
+    if (s.given) {
+      p = new_parameter(p->definition());
+      s.parameters.push_back(p);
+    }
+    s.given = true;
+    p->set_position(name.position);
+    p->build(&container, item);
+    if (auto reference = std::dynamic_pointer_cast<oil_cpu::ref_param>(p)) {
+      if (cpu) cpu->add_reference(reference);
+    }
+  });
+}
+
+// Defaults, missing values and registration, in definition order.
+void settle(oil_element_list& container, std::vector<slot>& slots, element_list& children) {
+  for (slot& s : slots) {
+    for (const parameter_ptr& p : s.parameters) {
+      auto value = std::dynamic_pointer_cast<oil_cpu::attr_param>(p);
+      if (p->value_text().empty() && !is_text_type(*p)) {
+        if (p->definition()->multiple()) continue;  // a multiple one may have no value
+        if (!(value && value->is_auto())) {
+          const source_position& where =
+              p->position().has_position() ? p->position() : container.position();
+          error_at(where, message("`%1%' does not have a parameter `%2%'") % container.name() %
+                              p->name());
+        }
+      }
+      if (value && p->value_text() == "AUTO") value->set_auto(true);
+      if (!p->parent()) {
+        p->set_parent(&container);
+        p->set_root(container.root());
+      }
+      if (!container.root()->register_element(p)) {
+        error_at(p->position(), message("redefinition of `%1%'") % p->name());
+      }
+      children.push_back(p);
+    }
+  }
+}
+
+std::vector<slot> slots_for(element_list candidates) {
+  std::vector<slot> slots(candidates.size());
+  for (std::size_t i = 0; i < candidates.size(); ++i) {
+    auto p = std::dynamic_pointer_cast<oil_cpu::parameter>(candidates[i]);
+    if (!p) fail_internal("match_parameters");
+    slots[i].parameters.push_back(std::move(p));
+  }
+  return slots;
+}
+
+}  // namespace
+
+void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
+                      element_list candidates, element_list& children) {
+  std::vector<slot> slots = slots_for(std::move(candidates));
+  take_given(container, parameters_clause, slots, [&](const std::string& name) -> long {
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+      if (slots[i].parameters.front()->name() == name) return static_cast<long>(i);
+    }
+    return -1;
+  });
+  settle(container, slots, children);
+}
+
+void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
+                      const oil_implementation::spec& spec, element_list& children) {
+  element_list candidates;
+  candidates.reserve(spec.child_count());
+  for (const element_ptr& child : spec.children()) {
+    auto definition = std::dynamic_pointer_cast<oil_implementation::def>(child);
+    if (!definition) fail_internal("match_parameters");
+    candidates.push_back(new_parameter(definition));
+  }
+  std::vector<slot> slots = slots_for(std::move(candidates));
+  take_given(container, parameters_clause, slots,
+             [&](const std::string& name) { return spec.definition_index(name); });
+  settle(container, slots, children);
+}
+
+}  // namespace osek
+}  // namespace vedrin

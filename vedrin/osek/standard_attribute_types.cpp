@@ -1,0 +1,89 @@
+// The ten standard attribute types as the main factory offers them: a
+// definition builder per type keyword, and the value object for a keyword.
+#include <functional>
+#include <map>
+
+#include "vedrin/osek/oil_boolean.h"
+#include "vedrin/osek/oil_datatype.h"
+#include "vedrin/osek/oil_enum.h"
+#include "vedrin/osek/oil_float.h"
+#include "vedrin/osek/oil_integer.h"
+#include "vedrin/osek/oil_string.h"
+#include "vedrin/osek/oil_symbolname.h"
+#include "vedrin/osek/osek_sg_factory.h"
+
+namespace vedrin {
+namespace osek {
+
+namespace {
+
+template <class Def>
+element_ptr build_def(const syntax::tree_array& clause, const char* keyword) {
+  return build_if_keyword<Def>(clause, keyword);
+}
+
+element_ptr boolean_def(const syntax::tree_array& c) { return build_def<oil_boolean::def>(c, "BOOLEAN"); }
+element_ptr enum_def(const syntax::tree_array& c) { return build_def<oil_enum::def>(c, "ENUM"); }
+element_ptr float_def(const syntax::tree_array& c) { return build_def<oil_float::def>(c, "FLOAT"); }
+element_ptr int32_def(const syntax::tree_array& c) { return build_def<oil_int32::def>(c, "INT32"); }
+element_ptr uint32_def(const syntax::tree_array& c) { return build_def<oil_uint32::def>(c, "UINT32"); }
+element_ptr int64_def(const syntax::tree_array& c) { return build_def<oil_int64::def>(c, "INT64"); }
+element_ptr uint64_def(const syntax::tree_array& c) { return build_def<oil_uint64::def>(c, "UINT64"); }
+element_ptr string_def(const syntax::tree_array& c) { return build_def<oil_string::def>(c, "STRING"); }
+element_ptr datatype_def(const syntax::tree_array& c) { return build_def<oil_datatype::def>(c, "DATATYPE"); }
+element_ptr symbolname_def(const syntax::tree_array& c) {
+  return build_def<oil_symbolname::def>(c, "SYMBOLNAME");
+}
+
+using value_maker = std::shared_ptr<oil_cpu::attr_param> (*)();
+
+template <class T>
+std::shared_ptr<oil_cpu::attr_param> make_value() {
+  return std::make_shared<T>();
+}
+
+const std::map<std::string, value_maker>& value_makers() {
+  static const std::map<std::string, value_maker> makers = {
+      {"BOOLEAN", &make_value<oil_boolean>},   {"ENUM", &make_value<oil_enum>},
+      {"FLOAT", &make_value<oil_float>},       {"INT32", &make_value<oil_int32>},
+      {"UINT32", &make_value<oil_uint32>},     {"INT64", &make_value<oil_int64>},
+      {"UINT64", &make_value<oil_uint64>},     {"STRING", &make_value<oil_string>},
+      {"SYMBOLNAME", &make_value<oil_symbolname>}, {"DATATYPE", &make_value<oil_datatype>},
+  };
+  return makers;
+}
+
+}  // namespace
+
+const builder_list& osek_sg_factory::own_attr_def_builders() const {
+  static const builder_list builders = {&boolean_def, &enum_def,   &float_def,    &int32_def,
+                                        &uint32_def,  &int64_def,  &uint64_def,   &string_def,
+                                        &datatype_def, &symbolname_def};
+  return builders;
+}
+
+std::shared_ptr<oil_cpu::attr_param> osek_sg_factory::create_attr_param(
+    const std::string& keyword) const {
+  auto it = value_makers().find(keyword);
+  return it == value_makers().end() ? nullptr : it->second();
+}
+
+std::shared_ptr<oil_cpu::parameter> osek_sg_factory::create_param(
+    const std::shared_ptr<oil_implementation::def>& definition) const {
+  const std::string keyword = definition->type_name();
+  std::shared_ptr<oil_cpu::parameter> p = create_attr_param(keyword);
+  for (auto it = modules_.begin(); !p && it != modules_.end(); ++it) {
+    p = it->second->create_ref_param(keyword);
+  }
+  if (!p) return nullptr;
+  p->set_definition(definition);
+  p->set_name(definition->name());
+  auto attribute = dynamic_cast<const oil_implementation::attr_def*>(definition.get());
+  if (attribute && !definition->multiple() && !attribute->no_default()) {
+    p->set_value_text(attribute->default_parameter_text());
+  }
+  return p;
+}
+
+}  // namespace osek
+}  // namespace vedrin
