@@ -1,0 +1,206 @@
+#include "vedrin/osek/oil_syntax.h"
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "vedrin/front_end_settings.h"
+#include "vedrin/message.h"
+#include "vedrin/module_registry.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+namespace {
+
+using namespace oil_syntax;
+
+const char* kind_name(int kind) {
+  switch (kind) {
+    case integer_literal: return "int";
+    case hex_literal: return "hex";
+    case float_literal: return "float";
+    case string_literal: return "string";
+    case identifier: return "id";
+    case range: return "range";
+    case boolean_keyword: return "bool";
+    case version_keyword: return "version";
+    case section_keyword: return "section";
+    case object_keyword: return "object";
+    case type_keyword: return "type";
+    case reference_keyword: return "reference";
+    case other: return "other";
+    default: return "punct";
+  }
+}
+
+// Every line of the text becomes one source line at a.oil:1, a.oil:2, ...
+source_text make_text(const std::string& input) {
+  source_text text;
+  std::istringstream in(input);
+  std::string line;
+  int number = 0;
+  while (std::getline(in, line)) {
+    text.push_back(source_line{line + "\n", source_position("a.oil", ++number)});
+  }
+  return text;
+}
+
+struct lex_case {
+  const char* input;
+  const char* expected_tokens;
+  const char* expected_diagnostics;
+};
+
+class oil_syntax_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_error_budget();
+    reset_language();
+    reset_front_end();
+    reset_registry();
+    set_diagnostic_stream(&diagnostics_);
+  }
+  void TearDown() override {
+    set_diagnostic_stream(nullptr);
+    reset_front_end();
+    reset_error_budget();
+  }
+
+  // The tokens as "kind:value@line" separated by blanks, "stopped" for a
+  // run that ended; the diagnostics are left in diagnostics_.
+  std::string tokens(const std::string& input) {
+    diagnostics_.str("");
+    reset_error_budget();
+    const source_text text = make_text(input);
+    separator lexer;
+    lexer.reset();
+    syntax::text_iterator next(text, false);
+    const syntax::text_iterator end(text, true);
+    std::string out;
+    syntax::token t;
+    try {
+      while (lexer.next_token(next, end, t)) {
+        if (!out.empty()) out += ' ';
+        out += std::string(kind_name(t.kind)) + ":" + t.value_ + "@" + std::to_string(t.position.line());
+      }
+    } catch (const reporter::terminator&) {
+      return "stopped";
+    }
+    return out;
+  }
+
+  template <std::size_t n>
+  void run_cases(const lex_case (&cases)[n]) {
+    for (const lex_case& c : cases) {
+      EXPECT_EQ(c.expected_tokens, tokens(c.input)) << c.input;
+      EXPECT_EQ(c.expected_diagnostics, diagnostics_.str()) << c.input;
+    }
+  }
+
+  std::ostringstream diagnostics_;
+};
+
+TEST_F(oil_syntax_test, numbers) {
+  const lex_case cases[] = {
+      {"0 0.5 10", "int:0@1 float:0.5@1 int:10@1", ""},
+      {"0x1f 0x", "hex:0x1f@1 hex:0x@1", ""},
+      {"0X1F", "hex:0x1F@1", "nira: a.oil:1: warning: not support hexadecimal number following `0X'\n"},
+      {"\n007", "stopped", "nira: a.oil:2: error: not support octal numbers in OIL\n"},
+      {"1.5e-3 2E10 3e+7", "float:1.5e-3@1 float:2E10@1 float:3e+7@1", ""},
+      {"1.e5", "int:1@1 other:.@1 id:e5@1", ""},
+      {"1..5", "int:1@1 range:..@1 int:5@1", ""},
+      {"1e 2e+", "int:1@1 id:e@1 int:2@1 id:e@1 other:+@1", ""},
+      {"0x1e5 0x1.5", "hex:0x1e5@1 hex:0x1@1 other:.@1 int:5@1", ""},
+      {"- 12 +0.5 -1e3", "int:-12@1 float:+0.5@1 float:-1e3@1", ""},
+      {"-\n\n5", "int:-5@3", ""},
+      {"-abc +", "other:-@1 id:abc@1 other:+@1", ""},
+      {"-0x10", "stopped", "nira: a.oil:1: error: hexadecimal litral with sign is not supported in OIL\n"},
+  };
+  run_cases(cases);
+}
+
+TEST_F(oil_syntax_test, strings) {
+  const lex_case cases[] = {
+      {"\"abc\" \"\"", "string:abc@1 string:@1", ""},
+      {"\"a // b\"", "string:a // b@1", ""},
+      {"\"a\\\" x", "string:a\\@1 id:x@1", "nira: a.oil:1: warning: cannot use C style escape sequence in OIL\n"},
+      {"\"one\ntwo\"", "string:one\ntwo@2", ""},
+      {"\"one\n\\two\"", "string:one\n\\two@2",
+       "nira: a.oil:2: warning: cannot use C style escape sequence in OIL\n"},
+      {"X \"open\n\n", "stopped", "nira: a.oil:2: error: unterminated string\n"},
+  };
+  run_cases(cases);
+}
+
+// The second byte of a Shift-JIS character may be a backslash.
+TEST_F(oil_syntax_test, shift_jis_strings) {
+  const std::string input = "\"\x95\\\"";
+  EXPECT_EQ("string:\x95\\@1", tokens(input));
+  EXPECT_EQ("nira: a.oil:1: warning: cannot use C style escape sequence in OIL\n", diagnostics_.str());
+  front_end().shift_jis = true;
+  EXPECT_EQ("string:\x95\\@1", tokens(input));
+  EXPECT_EQ("", diagnostics_.str());
+  EXPECT_EQ("string:\\@1", tokens("\"\\\""));
+  EXPECT_EQ("nira: a.oil:1: warning: cannot use C style escape sequence in OIL\n", diagnostics_.str());
+}
+
+TEST_F(oil_syntax_test, names_and_keywords) {
+  const lex_case cases[] = {
+      {"TRUE FALSE OIL_VERSION IMPLEMENTATION CPU",
+       "bool:TRUE@1 bool:FALSE@1 version:OIL_VERSION@1 section:IMPLEMENTATION@1 section:CPU@1", ""},
+      {"UINT32 INT32 UINT64 INT64 FLOAT ENUM STRING BOOLEAN DATATYPE SYMBOLNAME",
+       "type:UINT32@1 type:INT32@1 type:UINT64@1 type:INT64@1 type:FLOAT@1 type:ENUM@1 "
+       "type:STRING@1 type:BOOLEAN@1 type:DATATYPE@1 type:SYMBOLNAME@1",
+       ""},
+      {"CANDRV CANCOMMON CANNODE CANNM CANCOM IPDU MESSAGE NETWORKMESSAGE",
+       "object:CANDRV@1 object:CANCOMMON@1 object:CANNODE@1 object:CANNM@1 object:CANCOM@1 "
+       "object:IPDU@1 object:MESSAGE@1 object:NETWORKMESSAGE@1",
+       ""},
+      {"CANDRV_TYPE NETWORKMESSAGE_TYPE IPDU_TYPE",
+       "reference:CANDRV_TYPE@1 reference:NETWORKMESSAGE_TYPE@1 reference:IPDU_TYPE@1", ""},
+      {"OS TASK true Cpu AUTO WITH_AUTO", "id:OS@1 id:TASK@1 id:true@1 id:Cpu@1 id:AUTO@1 id:WITH_AUTO@1",
+       "nira: a.oil:1: warning: `true' is reserved word in language C++\n"},
+      {"abc? ?x", "id:abc@1 other:?@1 other:?@1 id:x@1", ""},
+      {"A\\u00C0B A?\?/u00c0B", "id:A\\u00C0B@1 id:A\\u00c0B@1", ""},
+      {"\\U0001F600 \\u0024 \\u0040 \\u0060", "id:\\U0001F600@1 id:\\u0024@1 id:\\u0040@1 id:\\u0060@1", ""},
+      // Rejected names: below 0xA0, a surrogate, too few digits.
+      {"\\u0041 X\\uD800 \\u12", "other:\\@1 id:u0041@1 id:X@1 other:\\@1 id:uD800@1 other:\\@1 id:u12@1", ""},
+      {"_x", "id:_x@1", "nira: a.oil:1: warning: `_x' is reserved identifier in language C\n"},
+      {"A int", "stopped", "nira: a.oil:1: error: `int' is reserved word in language C\n"},
+  };
+  run_cases(cases);
+}
+
+TEST_F(oil_syntax_test, punctuation_and_positions) {
+  const lex_case cases[] = {
+      {"{}[],:;=", "punct:{@1 punct:}@1 punct:[@1 punct:]@1 punct:,@1 punct::@1 punct:;@1 punct:=@1", ""},
+      {". .. ... % #", "other:.@1 range:..@1 range:..@1 other:.@1 other:%@1 other:#@1", ""},
+      {"A\n  B =\n\n 1 ;", "id:A@1 id:B@2 punct:=@2 int:1@4 punct:;@4", ""},
+      {"", "", ""},
+      {"  \n\t\n", "", ""},
+  };
+  run_cases(cases);
+  for (const auto& kind : {std::make_pair("{", left_brace), std::make_pair("}", right_brace),
+                           std::make_pair("[", left_bracket), std::make_pair("]", right_bracket),
+                           std::make_pair(",", comma), std::make_pair(":", colon),
+                           std::make_pair(";", semicolon), std::make_pair("=", assign)}) {
+    const source_text text = make_text(kind.first);
+    separator lexer;
+    syntax::text_iterator next(text, false);
+    syntax::token t;
+    ASSERT_TRUE(lexer.next_token(next, syntax::text_iterator(text, true), t));
+    EXPECT_EQ(kind.second, t.kind) << kind.first;
+  }
+}
+
+// An identifier of a million characters is one token.
+TEST_F(oil_syntax_test, long_identifier) {
+  const std::string name(1000000, 'A');
+  EXPECT_EQ("id:" + name + "@1", tokens(name));
+}
+
+}  // namespace
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,48 @@
+// The OIL lexer: cuts the preprocessed text into OIL tokens (numbers,
+// strings, names and keywords, punctuation). Numbers keep their text as
+// written; their values are read later by the attribute types. Every plain
+// identifier goes through the reserved-name check while it is scanned.
+#ifndef VEDRIN_OSEK_OIL_SYNTAX_H
+#define VEDRIN_OSEK_OIL_SYNTAX_H
+
+#include <set>
+#include <string>
+
+#include "vedrin/osek/oil_token_kind.h"
+#include "vedrin/separator.h"
+
+namespace vedrin {
+namespace osek {
+namespace oil_syntax {
+
+class separator : public syntax::separator {
+ public:
+  bool next_token(syntax::text_iterator& next, const syntax::text_iterator& end,
+                  syntax::token& result) override;
+
+  // Each scanner starts at the first character of its token, moves `next`
+  // past it and answers true.
+  virtual bool scan_number(syntax::text_iterator& next, const syntax::text_iterator& end,
+                           syntax::token& result);
+  virtual bool scan_string(syntax::text_iterator& next, const syntax::text_iterator& end,
+                           syntax::token& result);
+  virtual bool scan_identifier(syntax::text_iterator& next, const syntax::text_iterator& end,
+                               syntax::token& result);
+
+ private:
+  bool scan_signed_number(syntax::text_iterator& next, const syntax::text_iterator& end,
+                          syntax::token& result);
+  token_kind classify(const std::string& text);
+
+  // The object and reference type names the modules registered, read from
+  // the module registry when the first name is classified.
+  bool registered_names_read_ = false;
+  std::set<std::string> object_keywords_;
+  std::set<std::string> reference_keywords_;
+};
+
+}  // namespace oil_syntax
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
