@@ -67,8 +67,7 @@ int run_sequence(int argc, const char* const argv[]) {
   // 5. Create the main factory from options and the version.
 
   // 6. The invocation shown in file banners; stored in the main factory.
-  const std::string command_line = invocation_text(argc, argv);
-  (void)command_line;
+  [[maybe_unused]] const std::string command_line = invocation_text(argc, argv);
 
   // 7. Install the main factory as the current factory.
 
