@@ -1,0 +1,94 @@
+// The generic table-driven sequence matcher behind the OIL grammar.
+//
+// A grammar rule is a function that matches tokens at a position. Most
+// rules are a sequence table (token tests and sub-rules in order) or an
+// ordered list of such tables, interpreted by the two matchers below; the
+// grammar itself is then data that can be checked line by line against the
+// written rule.
+//
+// Syntax errors come from the innermost sequence that has committed to its
+// construct: once a sequence passes its commit mark, a token test that does
+// not match reports an error (which ends the run). Before the mark a
+// mismatch fails quietly, so that the caller can try its next alternative.
+//
+// Lists are right-nested clauses. Matching them by the obvious recursive
+// table (`list = item list | item`) costs a few stack frames per item, which
+// a file with 200,000 parameters cannot afford; the list matchers at the
+// end of this file produce exactly the clauses, diagnostics and failures of
+// those recursive tables with loops.
+#ifndef VEDRIN_PATTERN_H
+#define VEDRIN_PATTERN_H
+
+#include "vedrin/parse_tree.h"
+#include "vedrin/token.h"
+
+namespace vedrin {
+namespace syntax {
+
+using token_iterator = token_list::const_iterator;
+
+// A rule: on success appends exactly one child (its clause) to `output`,
+// moves `position` past the tokens it used and answers true; on failure
+// leaves both unchanged and answers false. Errors are reported, never
+// returned: the reporter ends the run.
+using rule_function = bool (*)(token_iterator& position, token_iterator end, tree_array& output);
+
+// One element of a sequence table. A table is ended by `end_mark`.
+struct element {
+  enum class type : unsigned char { end, token_test, sub_rule };
+  type what;
+  int kind;            // token test: the token kind required
+  const char* text;    // token test: the exact text required, or null for any text
+  rule_function rule;  // sub-rule: the rule to match
+  bool commit;         // the sequence is committed from this element on
+};
+
+constexpr element token_test(int kind, const char* text = nullptr) {
+  return {element::type::token_test, kind, text, nullptr, false};
+}
+constexpr element sub_rule(rule_function rule) {
+  return {element::type::sub_rule, 0, nullptr, rule, false};
+}
+// The same element carrying the commit mark.
+constexpr element committed(element e) {
+  e.commit = true;
+  return e;
+}
+constexpr element end_mark{element::type::end, 0, nullptr, nullptr, false};
+
+// Matches the table ended by end_mark at `position`. On success appends the
+// clause (one array: every matched token and every sub-rule's clause, in
+// order). When no token is left for an element, a committed sequence reports
+// "syntax error before `EOF'" at the last token, an uncommitted one fails.
+// A failing sub-rule makes the sequence fail quietly, committed or not.
+bool match_sequence(const element* sequence, token_iterator& position, token_iterator end,
+                    tree_array& output);
+
+// Tries each table of the null-terminated list in order at `position`; the
+// first that matches gives the result. An empty table always matches and
+// appends an empty clause, which makes a construct optional.
+bool match_alternatives(const element* const* alternatives, token_iterator& position,
+                        token_iterator end, tree_array& output);
+
+// list = item list | item
+// Clause: [item1, [item2, [item3]]]. Fails when not even one item matches.
+bool match_one_or_more(rule_function item, token_iterator& position, token_iterator end,
+                       tree_array& output);
+
+// list = item list | item | (empty)
+// Clause: [item1, [item2, [item3, []]]]; [] when no item matches. The last
+// item gets no trailing [] when the tokens end right after it, as the
+// recursive table would give (its `list` element finds no token left).
+bool match_zero_or_more(rule_function item, token_iterator& position, token_iterator end,
+                        tree_array& output);
+
+// list = item SEPARATOR list | item   (the separator test never commits)
+// Clause: [item1, sep, [item2, sep, [item3]]]. A separator not followed by
+// an item is left unused for the caller. Fails when no item matches.
+bool match_separated(rule_function item, int separator_kind, token_iterator& position,
+                     token_iterator end, tree_array& output);
+
+}  // namespace syntax
+}  // namespace vedrin
+
+#endif
