@@ -57,7 +57,12 @@ int run_sequence(int argc, const char* const argv[]) {
   vedrin::source_text text;
   {
     vedrin::preprocessor preprocessor;
-    preprocessor.open(input_file);
+    // open() reports an unreadable file itself; it answers false without a
+    // word only for an empty name (an argument typed as ""), which must not
+    // pass for an empty configuration.
+    if (!preprocessor.open(input_file)) {
+      vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % input_file);
+    }
     text = preprocessor.collect();
     preprocessor.close();
   }

@@ -1,6 +1,6 @@
 // The checks after parsing, seen through whole runs that stop in them: each
 // message, the order in which they fire, and when implementation.oil is
-// written. Only runs that stop before the input file is read are here, so
+// written. Only runs that stop before any input text is read are here, so
 // nothing depends on the later stages.
 #include "nira/command_line.h"
 
@@ -64,6 +64,7 @@ TEST_F(command_line_test, each_check_reports_in_order_and_ends_with_status_1) {
        "nira: error: cannot open file `none.tf'\n",
        true},
       {"empty_template_name", {"-template=", "", "a.oil"}, "nira: error: cannot open file `'\n", true},
+      {"empty_input_name", {""}, "nira: error: cannot open file `'\n", true},
       {"japanese_missing_template",
        {"-lj", "-template=none.tf", "a.oil"},
        "nira: " + japanese("エラー: ファイル`none.tf'が開けません") + "\n",
