@@ -233,6 +233,14 @@ TEST_F(preprocessor_test, unreadable_include_is_reported) {
   EXPECT_EQ("nira: a.oil:1: error: cannot open file `b.oil'\n", diagnostics_.str());
 }
 
+// Reading /proc/self/mem from its start fails with an I/O error on Linux.
+TEST_F(preprocessor_test, read_failure_is_reported) {
+  if (!boost::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc";
+  write({{"a.oil", "A\n#include \"/proc/self/mem\"\n"}});
+  EXPECT_EQ("stopped", expand("a.oil"));
+  EXPECT_EQ("nira: error: I/O error\n", diagnostics_.str());
+}
+
 // f1 includes f2 ... up to f<depth>; the main file includes f1.
 void write_chain(const scoped_temp_dir& dir, int depth) {
   write_file(dir.file("a.oil"), "#include \"f1.oil\"\n");
