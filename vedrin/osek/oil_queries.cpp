@@ -46,7 +46,9 @@ const std::string& checked_value(const oil_cpu::object& object, const std::strin
   auto value = dynamic_cast<const oil_cpu::attr_param*>(&p);
   if (value && value->is_auto()) report_undefined(object, name);
   if (!p.value_text().empty() && !type_matches(p.definition()->type_name(), type)) {
-    error_at(p.position(), message(text) % object.type_keyword() % object.name() % type);
+    // A default has no position of its own; the object stands for it.
+    const source_position& where = p.position().has_position() ? p.position() : object.position();
+    error_at(where, message(text) % object.type_keyword() % object.name() % type);
   }
   return p.value_text();
 }

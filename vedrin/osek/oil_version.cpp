@@ -7,10 +7,7 @@
 #include <initializer_list>
 
 #include "vedrin/osek/clause_access.h"
-#if __has_include("vedrin/osek/oil_syntax.h")
 #include "vedrin/osek/oil_syntax.h"
-#define VEDRIN_HAVE_OIL_SYNTAX 1
-#endif
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/text_iterator.h"
 
@@ -39,11 +36,6 @@ bool kinds_are(const syntax::token_list& tokens, std::initializer_list<int> kind
 // The separator is made directly, not through the factory: the factory is
 // created from the version this pre-scan finds.
 void oil_version::prescan(const source_text& text) {
-#ifndef VEDRIN_HAVE_OIL_SYNTAX
-  (void)text;
-  set_name(std::string());
-  return;
-#else
   oil_syntax::separator separator;
   separator.reset();
   syntax::text_iterator next(text, false);
@@ -62,7 +54,6 @@ void oil_version::prescan(const source_text& text) {
   } else {
     set_name(std::string());
   }
-#endif
 }
 
 }  // namespace osek
