@@ -6,6 +6,7 @@
 #include "nira/run.h"
 
 #include <fstream>
+#include <memory>
 #include <string>
 
 #include "nira/command_line.h"
@@ -14,6 +15,9 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
+#include "vedrin/osek/oil_parser.h"
+#include "vedrin/osek/oil_version.h"
+#include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/preprocessor.h"
 #include "vedrin/reporter.h"
 
@@ -28,7 +32,7 @@ void reset_process_state() {
   vedrin::reset_language();
   vedrin::reset_front_end();
   vedrin::reset_registry();
-  // The current factory is cleared here too once it exists (step 5).
+  vedrin::osek::current_factory().reset();
 }
 
 // The template file only has to be readable; nothing in it is used.
@@ -68,17 +72,26 @@ int run_sequence(int argc, const char* const argv[]) {
   }
 
   // 4. Pre-scan OIL_VERSION from the source_text.
+  vedrin::osek::oil_version version;
+  version.prescan(text);
 
   // 5. Create the main factory from options and the version.
+  auto factory = std::make_shared<vedrin::osek::osek_sg_factory>(options, version.name());
 
   // 6. The invocation shown in file banners; stored in the main factory.
-  [[maybe_unused]] const std::string command_line = invocation_text(argc, argv);
+  factory->set_command_line(invocation_text(argc, argv));
 
   // 7. Install the main factory as the current factory.
+  vedrin::osek::current_factory() = factory;
 
   // 8. Make and register the module factories, in key order.
 
   // 9. Tokens and parse tree; a failed parse returns 1.
+  const std::shared_ptr<vedrin::osek::oil_parser> parser = factory->create_parser();
+  vedrin::syntax::token_list tokens;
+  parser->tokenize(text, tokens);
+  vedrin::syntax::tree_array tree;
+  if (!parser->parse_tokens(tokens.begin(), tokens.end(), tree)) return 1;
 
   // 10. Build the model from the parse tree.
 

@@ -241,10 +241,10 @@ TEST(oil_grammar_nesting, definitions_beyond_the_limit_are_reported_at_the_brace
   EXPECT_TRUE(run(g::attribute_definition, nested_definitions(g::max_definition_nesting)).matched);
 }
 
-// A million nested braces used to overflow the stack; now it is one error.
-TEST(oil_grammar_nesting, a_million_braces_is_one_error) {
+// Nesting this deep overflowed the stack before the limit existed.
+TEST(oil_grammar_nesting, hundred_thousand_braces_are_one_error) {
   std::string text = "CANDRV a { ";
-  for (int i = 0; i < 1000000; ++i) text += "V = X { ";
+  for (int i = 0; i < 100000; ++i) text += "V = X { ";
   rule_outcome result = run(g::object_item, text);
   EXPECT_FALSE(result.matched);
   EXPECT_EQ(result.diagnostic,

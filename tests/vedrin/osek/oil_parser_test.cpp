@@ -1,0 +1,106 @@
+// The parser's entries: a whole file, a single object, and the empty token
+// list, which must not end the run without a word.
+#include "vedrin/osek/oil_parser.h"
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "support/oil_tokens.h"
+#include "support/tree_dump.h"
+#include "vedrin/cmdline.h"
+#include "vedrin/osek/oil_token_kind.h"
+#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/reporter.h"
+
+namespace {
+
+using vedrin::osek::oil_parser;
+using vedrin::syntax::token_list;
+using vedrin::syntax::tree_array;
+
+class oil_parser_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    vedrin::reset_error_budget();
+    vedrin::set_diagnostic_stream(&diagnostics_);
+  }
+  void TearDown() override {
+    vedrin::set_diagnostic_stream(nullptr);
+    vedrin::reset_error_budget();
+    vedrin::osek::current_factory().reset();
+  }
+
+  std::ostringstream diagnostics_;
+  oil_parser parser_;
+  tree_array result_;
+};
+
+TEST_F(oil_parser_test, file_gives_one_root_clause_of_three_sections) {
+  token_list tokens = nira_test::oil_tokens(
+      "OIL_VERSION = \"2.5\"; IMPLEMENTATION std { CANDRV { }; }; CPU c { }; left over");
+  ASSERT_TRUE(parser_.parse_tokens(tokens.begin(), tokens.end(), result_));
+  ASSERT_EQ(result_.size(), 1u);
+  EXPECT_EQ(nira_test::dump_tree(result_[0]),
+            "[[OIL_VERSION = 2.5 [] ;] [IMPLEMENTATION std { [[CANDRV { [] } [] ;]] } [] ;] "
+            "[CPU c { [] } [] ;]]");
+  EXPECT_EQ(diagnostics_.str(), "");
+}
+
+TEST_F(oil_parser_test, empty_token_list_is_reported_without_position) {
+  token_list tokens;
+  EXPECT_THROW(parser_.parse_tokens(tokens.begin(), tokens.end(), result_),
+               vedrin::reporter::terminator);
+  EXPECT_EQ(diagnostics_.str(), "nira: error: syntax error before `EOF'\n");
+  EXPECT_TRUE(result_.empty());
+}
+
+TEST_F(oil_parser_test, quiet_grammar_failure_answers_false) {
+  token_list tokens =
+      nira_test::oil_tokens("OIL_VERSION = \"2.5\"; IMPLEMENTATION std { }; CPU c { };");
+  EXPECT_FALSE(parser_.parse_tokens(tokens.begin(), tokens.end(), result_));
+  EXPECT_TRUE(result_.empty());
+  EXPECT_EQ(diagnostics_.str(), "");
+}
+
+TEST_F(oil_parser_test, object_entry_parses_one_object_item) {
+  token_list tokens = nira_test::oil_tokens("CANNM n { NODE = CANNODE_A; };\n");
+  ASSERT_TRUE(parser_.parse_object(tokens.begin(), tokens.end(), result_));
+  ASSERT_EQ(result_.size(), 1u);
+  EXPECT_EQ(nira_test::dump_tree(result_[0]), "[[CANNM n] { [[[NODE] = [CANNODE_A] [] ;] []] } [] ;]");
+}
+
+// The scheduler resource text of the -os= step: RESOURCE is no object type
+// of this build, so the text is no object and the entry says so quietly.
+TEST_F(oil_parser_test, object_entry_declines_an_unregistered_type) {
+  token_list tokens =
+      nira_test::oil_tokens("RESOURCE RES_SCHEDULER { RESOURCEPROPERTY = STANDARD; };\n");
+  EXPECT_FALSE(parser_.parse_object(tokens.begin(), tokens.end(), result_));
+  EXPECT_EQ(diagnostics_.str(), "");
+}
+
+// Tokens come from the current factory's lexer and run across line ends;
+// each keeps the position of its own line. A list that already holds
+// tokens is added to.
+TEST_F(oil_parser_test, tokenize_runs_the_factory_lexer_over_every_line) {
+  vedrin::osek::current_factory() =
+      std::make_shared<vedrin::osek::osek_sg_factory>(vedrin::cmdline::option_array(), "2.5");
+  auto file = std::make_shared<const std::string>("in.oil");
+  const vedrin::source_text text{{"OIL_VERSION = \"2.5\";\n", {file, 1}},
+                                 {"\n", {file, 2}},
+                                 {"CPU c { CANDRV d\n", {file, 7}},
+                                 {"; };\n", {file, 8}}};
+  token_list tokens(1);
+  parser_.tokenize(text, tokens);
+  std::string seen;
+  for (const auto& t : tokens) {
+    seen += std::to_string(t.kind) + ":" + t.value_ + "@" + std::to_string(t.position.line()) + " ";
+  }
+  EXPECT_EQ(seen,
+            "0:@0 16:OIL_VERSION@1 14:=@1 4:2.5@1 12:;@1 17:CPU@7 5:c@7 6:{@7 18:CANDRV@7 5:d@7 "
+            "12:;@8 7:}@8 12:;@8 ");
+  EXPECT_EQ(tokens.back().position.file(), "in.oil");
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// The OIL parser's two steps: the whole text is cut into tokens first, then
+// the grammar (oil_grammar.h) runs over the token list. Everything after
+// tokenizing works on tokens, so a parse never reads the text again.
+#include "vedrin/osek/oil_parser.h"
+
+#include "vedrin/message.h"
+#include "vedrin/osek/oil_grammar.h"
+#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/reporter.h"
+#include "vedrin/separator.h"
+#include "vedrin/text_iterator.h"
+
+namespace vedrin {
+namespace osek {
+
+// A file without a single token would otherwise fail without a word (no
+// sequence commits before it has seen a token), so it gets the message a
+// file cut off anywhere else gets, without a position: there is no token
+// to point at.
+bool oil_parser::parse_tokens(syntax::token_list::const_iterator begin,
+                              syntax::token_list::const_iterator end,
+                              syntax::tree_array& result) {
+  if (begin == end) reporter().error(message("syntax error before `%1%'") % "EOF");
+  syntax::token_iterator position = begin;
+  return oil_grammar::oil_file(position, end, result);
+}
+
+bool oil_parser::parse_object(syntax::token_list::const_iterator begin,
+                              syntax::token_list::const_iterator end,
+                              syntax::tree_array& result) {
+  syntax::token_iterator position = begin;
+  return oil_grammar::object_item(position, end, result);
+}
+
+// REQUIRES: a current factory (it makes the separator).
+void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
+  std::shared_ptr<syntax::separator> separator = current_factory()->create_separator();
+  separator->reset();
+  syntax::text_iterator next(text, false);
+  const syntax::text_iterator end(text, true);
+  syntax::token token;
+  while (separator->next_token(next, end, token)) {
+    tokens.push_back(std::move(token));
+    token = syntax::token();
+  }
+}
+
+std::shared_ptr<oil_parser> osek_sg_factory::create_parser() const {
+  return std::make_shared<oil_parser>();
+}
+
+}  // namespace osek
+}  // namespace vedrin
