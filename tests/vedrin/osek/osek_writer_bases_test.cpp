@@ -1,0 +1,187 @@
+// The OSEK writer bases: both banner forms, the section order of a source
+// file, and the module functions found by the writer's module key. A
+// test-only module stands in for the CAN modules, so no model is needed.
+#include <regex>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "support/process.h"
+#include "vedrin/osek/banner.h"
+#include "vedrin/osek/osek_depend_cfg.h"
+#include "vedrin/osek/osek_kernel_cfg_base.h"
+#include "vedrin/osek/osek_kernel_id_base.h"
+#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/osek/osek_sub_factory.h"
+#include "support/writer_fixture.h"
+
+using namespace vedrin;
+using namespace vedrin::osek;
+
+namespace {
+
+// Its functions show which writer they were given and in which order they run.
+class probe_module : public osek_sub_factory {
+ public:
+  using osek_sub_factory::osek_sub_factory;
+  bool is_enabled(std::string&) const override { return true; }
+
+  std::shared_ptr<const kernel_cfg_function_list> kernel_cfg_functions() const override {
+    static const auto list = std::make_shared<const kernel_cfg_function_list>(kernel_cfg_function_list{
+        [](const kernel_cfg& writer, std::ostream& out) {
+          out << "first " << writer.initial_blocks("PROBE").size() << "\n";
+        },
+        [](const kernel_cfg& writer, std::ostream& out) {
+          out << "second " << writer.header_path() << "\n";
+        }});
+    return list;
+  }
+  std::shared_ptr<const kernel_id_function_list> kernel_id_functions() const override {
+    static const auto list = std::make_shared<const kernel_id_function_list>(kernel_id_function_list{
+        [](const kernel_id& writer, std::ostream& out) {
+          const kernel_id::id_list* ids = writer.id_numbers("PROBE");
+          out << "ids " << (ids ? ids->size() : 0) << "\n";
+        }});
+    return list;
+  }
+  std::shared_ptr<osek_depend_cfg> create_depend_cfg(const kernel_cfg&) const override {
+    if (!dependent_) return nullptr;
+    auto writer = std::make_shared<osek_depend_cfg>("probe", "dep.c", 7);
+    if (*dependent_ == "enabled") writer->enable();
+    return writer;
+  }
+
+  const std::string* dependent_ = nullptr;  // "enabled", "disabled" or none
+};
+
+class probe_source : public osek_kernel_cfg_base {
+ public:
+  explicit probe_source(const std::string& module_key, const std::string& path = "probe.c")
+      : osek_kernel_cfg_base(module_key, path, "probe_def.h") {}
+  void write_includes(std::ostream& out) override { out << "#include \"probe_def.h\"\n"; }
+  void write_part_a(std::ostream& out) override { out << "part a\n"; }
+  void write_part_b(std::ostream& out) override { out << "part b\n"; }
+  void write_part_c(std::ostream& out) override { out << "part c\n"; }
+  void write_part_d(std::ostream& out) override { out << "part d\n"; }
+};
+
+class probe_header : public osek_kernel_id_base {
+ public:
+  explicit probe_header(const std::string& module_key, const std::string& path = "out/probe_def.h")
+      : osek_kernel_id_base(module_key, path) {}
+};
+
+template <class Writer>
+std::string text_of(Writer&& writer) {
+  std::ostringstream out;
+  writer.write(out);
+  return out.str();
+}
+
+// Installs a main factory with the chosen options and the probe module as
+// the current factory of the test.
+class osek_writer_bases : public nira_test::writer_fixture {
+ protected:
+  ~osek_writer_bases() override { current_factory().reset(); }
+
+  void install(bool without_info) {
+    cmdline::option_array options;
+    if (without_info) options.add("-withoutinfo", "");
+    auto main = std::make_shared<osek_sg_factory>(options, "2.5");
+    main->set_command_line("nira -n out */x.oil");
+    current_factory() = main;
+    module_ = std::make_shared<probe_module>(main);
+    main->register_module("probe", module_);
+  }
+  std::shared_ptr<probe_module> module_;
+};
+
+TEST_F(osek_writer_bases, source_without_info_in_section_order) {
+  install(true);
+  probe_source writer("probe");
+  writer.add_initial_block("PROBE", std::make_shared<osek_kernel_cfg_base::initial_block>());
+  EXPECT_EQ(text_of(writer),
+            "/*\n *  probe.c\n *  NIRA Version 2.11\n */\n"
+            "#include \"probe_def.h\"\npart a\npart c\nfirst 1\nsecond probe_def.h\npart d\n");
+}
+
+TEST_F(osek_writer_bases, header_without_info_uses_one_blank) {
+  install(true);
+  EXPECT_EQ(text_of(probe_header("probe")),
+            "/*\n * probe_def.h\n * NIRA Version 2.11\n */\n"
+            "#ifndef PROBE_DEF_H\n#define PROBE_DEF_H\n\nids 0\n#endif\t/* ! PROBE_DEF_H */\n");
+}
+
+// The full banner: file name, ctime date, version, and the command line
+// as typed, except that "*/" cannot close the comment early.
+TEST_F(osek_writer_bases, full_banner_holds_date_and_command_line) {
+  install(false);
+  const std::regex banner(
+      "/\\*\n \\*  probe(_def)?\\.[ch]\n"
+      " \\*  [A-Z][a-z]{2} [A-Z][a-z]{2} [ 1-3][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}\n"
+      " \\*  NIRA Version 2\\.11\n \\*  nira -n out \\*\\\\/x\\.oil\n \\*/\n");
+  const std::string source = text_of(probe_source("probe"));
+  const std::string header = text_of(probe_header("probe"));
+  std::smatch match;
+  ASSERT_TRUE(std::regex_search(source, match, banner)) << source;
+  EXPECT_EQ(match.position(0), 0);
+  EXPECT_EQ(source.substr(match.length(0), 22), "#include \"probe_def.h\"");
+  ASSERT_TRUE(std::regex_search(header, match, banner)) << header;
+  EXPECT_EQ(match.position(0), 0);
+  EXPECT_EQ(header.substr(match.length(0)), "#ifndef PROBE_DEF_H\n#define PROBE_DEF_H\n\nids 0\n"
+                                            "#endif\t/* ! PROBE_DEF_H */\n");
+}
+
+TEST_F(osek_writer_bases, unknown_module_key_writes_no_functions) {
+  install(true);
+  const std::string enabled = "enabled";
+  module_->dependent_ = &enabled;  // would show if the module were found
+  EXPECT_EQ(text_of(probe_source("nothing")),
+            "/*\n *  probe.c\n *  NIRA Version 2.11\n */\n"
+            "#include \"probe_def.h\"\npart a\npart c\npart d\n");
+  EXPECT_EQ(text_of(probe_header("nothing")),
+            "/*\n * probe_def.h\n * NIRA Version 2.11\n */\n"
+            "#ifndef PROBE_DEF_H\n#define PROBE_DEF_H\n\n#endif\t/* ! PROBE_DEF_H */\n");
+  module_->dependent_ = nullptr;
+}
+
+// save() appends the dependent part of an enabled dependent writer after
+// the source text; a disabled one adds nothing.
+TEST_F(osek_writer_bases, dependent_part_follows_the_source_when_enabled) {
+  install(true);
+  const std::string body =
+      "/*\n *  probe.c\n *  NIRA Version 2.11\n */\n"
+      "#include \"probe_def.h\"\npart a\npart c\nfirst 0\nsecond probe_def.h\npart d\n";
+  const struct {
+    std::string dependent;
+    std::string tail;
+  } cases[] = {
+      {"disabled", ""},
+      {"enabled", "/*\n *  dep.c\n *  NIRA Version 2.11\n */\n"},
+  };
+  for (const auto& c : cases) {
+    module_->dependent_ = &c.dependent;
+    const std::string path = dir_.file("probe.c");
+    probe_source("probe", path).save();
+    EXPECT_EQ(nira_test::read_file(path), body + c.tail + "\n") << c.dependent;
+  }
+  module_->dependent_ = nullptr;
+}
+
+TEST(comment_safe, only_comment_ends_are_broken) {
+  const struct {
+    std::string typed;
+    std::string written;
+  } cases[] = {
+      {"nira -n out x.oil", "nira -n out x.oil"},
+      {"*/", "*\\/"},
+      {"a**/b*/", "a**\\/b*\\/"},
+      {"*/*/", "*\\/*\\/"},
+      {"/* a * / b */", "/* a * / b *\\/"},
+      {"*", "*"},
+      {"/", "/"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(comment_safe(c.typed), c.written) << c.typed;
+}
+
+}  // namespace
