@@ -49,9 +49,8 @@ std::shared_ptr<osek_sub_factory> make_api_factory(const std::shared_ptr<osek_sg
 
 void register_module(module_registry* registry) {
   if (!registry) return;
-  // The makers join once the model and writers they build on are linked in.
-  (void)&make_com_factory;
-  (void)&make_api_factory;
+  registry->makers["can_com"] = &make_com_factory;
+  registry->makers["can_api"] = &make_api_factory;
   registry->hooks.push_back(&translate);
   registry->option_words += "-indirectnm_canmw -indirectnm_cancom ";
   registry->usage_lines.push_back(usage_lines);
