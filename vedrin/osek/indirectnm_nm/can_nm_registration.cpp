@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "vedrin/cmdline.h"
+#include "vedrin/osek/indirectnm_nm/osek_can_nm_factory.h"
 
 namespace vedrin {
 namespace osek {
@@ -37,6 +38,7 @@ void write_implementation(std::ostream& out, const cmdline::option_array& option
 
 void register_module(module_registry* registry) {
   if (!registry) return;
+  registry->makers["can_nm"] = &make_can_nm_factory;
   registry->hooks.push_back(&translate);
   registry->option_words += "-indirectnm_cannm";
   registry->usage_lines.push_back(usage_line);
