@@ -19,10 +19,12 @@ using syntax::token_iterator;
 using syntax::tree_array;
 
 // Deepest accepted nesting of braces inside parameter values, and of
-// attribute definitions inside enumerators or boolean values. Each level
-// costs a handful of stack frames; deeper input is reported, not followed.
+// attribute definitions inside enumerators or boolean values. Matching
+// recurses once per level (about 1.5 KB of stack per value level, twice that
+// per definition level), so deeper input is reported, not followed; at these
+// limits the deepest accepted input still parses within a 1 MB stack.
 constexpr int max_value_nesting = 256;
-constexpr int max_definition_nesting = 256;
+constexpr int max_definition_nesting = 128;
 
 #define VEDRIN_OIL_RULE(name) bool name(token_iterator& position, token_iterator end, tree_array& output)
 

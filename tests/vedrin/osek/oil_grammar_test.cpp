@@ -237,7 +237,7 @@ TEST(oil_grammar_nesting, definitions_up_to_the_limit_parse) {
 TEST(oil_grammar_nesting, definitions_beyond_the_limit_are_reported_at_the_brace) {
   EXPECT_EQ(
       run(g::attribute_definition, nested_definitions(g::max_definition_nesting + 1)).diagnostic,
-      "nira: test.oil:257: error: nesting of attribute definitions deeper than 256 levels\n");
+      "nira: test.oil:129: error: nesting of attribute definitions deeper than 128 levels\n");
   EXPECT_TRUE(run(g::attribute_definition, nested_definitions(g::max_definition_nesting)).matched);
 }
 
