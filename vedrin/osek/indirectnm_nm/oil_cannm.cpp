@@ -18,7 +18,8 @@ void oil_cannm::parse(const syntax::tree_array& clause) {
   error_time_ = typed_number(*this, "TERROR");
   wait_bus_sleep_time_ = typed_number(*this, "TWAITBUSSLEEP");
   monitoring_ = typed_value(*this, "USEMONITOR", "ENUM");
-  tob_time_ = monitoring_ == "TOB" ? typed_number(*this, "USEMONITOR." + monitoring_ + ".TOBTIME") : 0;
+  tob_time_ =
+      monitoring_ == "TOB" ? typed_number(*this, "USEMONITOR." + monitoring_ + ".TOBTIME") : 0;
   sleep_ = typed_value(*this, "NMUSESLEEP", "BOOLEAN");
   my_node_id_ = typed_number(*this, "MYNODEID");
   net_threshold_ = typed_number(*this, "NETSHRESHOLD");

@@ -37,10 +37,9 @@ std::shared_ptr<osek_kernel_cfg_base> osek_can_nm_factory::create_table_writer(
   return std::make_shared<osek_can_nm_table_cfg>(source, header);
 }
 
-std::shared_ptr<const kernel_cfg_function_list> osek_can_nm_factory::kernel_cfg_functions()
-    const {
-  static const auto functions =
-      std::make_shared<const kernel_cfg_function_list>(kernel_cfg_function_list{&write_can_nm_table});
+std::shared_ptr<const kernel_cfg_function_list> osek_can_nm_factory::kernel_cfg_functions() const {
+  static const auto functions = std::make_shared<const kernel_cfg_function_list>(
+      kernel_cfg_function_list{&write_can_nm_table});
   return functions;
 }
 
@@ -80,7 +79,8 @@ bool osek_can_nm_factory::is_enabled(std::string& value) const {
   return any_option(options(), {"-indirectnm_canmw"});
 }
 
-std::shared_ptr<osek_sub_factory> make_can_nm_factory(const std::shared_ptr<osek_sg_factory>& main) {
+std::shared_ptr<osek_sub_factory> make_can_nm_factory(
+    const std::shared_ptr<osek_sg_factory>& main) {
   return std::make_shared<osek_can_nm_factory>(main);
 }
 
