@@ -98,6 +98,15 @@ std::vector<std::shared_ptr<oil_cpu::ref_param>> oil_cpu::references_to(
   return found;
 }
 
+const oil_cpu::ref_param* oil_cpu::reference_to(const std::string& object_name,
+                                                std::size_t i) const {
+  auto range = references_.equal_range(object_name);
+  for (auto it = range.first; it != range.second; ++it, --i) {
+    if (i == 0) return it->second.get();
+  }
+  return nullptr;
+}
+
 bool oil_cpu::has_reference_to(const std::string& object_name) const {
   return references_.count(object_name) != 0;
 }

@@ -45,6 +45,8 @@ class oil_cpu : public oil_element_list {
   void add_reference(const std::shared_ptr<ref_param>& reference);
   std::vector<std::shared_ptr<ref_param>> references_to(const std::string& object_name) const;
   bool has_reference_to(const std::string& object_name) const;
+  // The i-th of them (from 0) without copying the list, or null.
+  const ref_param* reference_to(const std::string& object_name, std::size_t i) const;
 
  private:
   std::multimap<std::string, std::shared_ptr<ref_param>> references_;

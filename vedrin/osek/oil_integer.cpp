@@ -147,9 +147,14 @@ bool oil_integer<T>::def::check_value(const syntax::token& value) const {
 
 template <class T>
 std::string oil_integer<T>::def::default_parameter_text() const {
-  T value = 0;
-  if (read_integer(default_value(), value) != number_reading::ok) return default_value();
-  return boost::lexical_cast<std::string>(value);
+  if (!canonical_default_known_) {
+    T value = 0;
+    canonical_default_ = read_integer(default_value(), value) == number_reading::ok
+                             ? boost::lexical_cast<std::string>(value)
+                             : default_value();  // AUTO
+    canonical_default_known_ = true;
+  }
+  return canonical_default_;
 }
 
 template <class T>

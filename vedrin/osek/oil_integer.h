@@ -60,6 +60,9 @@ class oil_integer : public oil_cpu::attr_param {
    private:
     bool is_range_ = false;
     std::vector<T> values_;
+    // Every object that omits the attribute takes this text; read it once.
+    mutable std::string canonical_default_;
+    mutable bool canonical_default_known_ = false;
   };
 
   void parse(const syntax::tree_array& clause) override;

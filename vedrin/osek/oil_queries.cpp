@@ -110,9 +110,8 @@ std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& paramete
 std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i) {
   const oil_cpu* cpu = dynamic_cast<const oil_cpu*>(object.parent());
   if (!cpu || i < 0) return nullptr;
-  const auto references = cpu->references_to(object.name());
-  if (static_cast<std::size_t>(i) >= references.size()) return nullptr;
-  return owner_object(*references[i]);
+  const oil_cpu::ref_param* reference = cpu->reference_to(object.name(), i);
+  return reference ? owner_object(*reference) : nullptr;
 }
 
 void number_objects_of(const std::type_info& type, const element_list& objects, int first,

@@ -1,0 +1,192 @@
+// CPU objects: parameter matching, references, the queries the modules
+// use, and the -os= step.
+#include "model_fixture.h"
+#include <functional>
+
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+namespace model_test {
+namespace {
+
+using cpu_objects_test = model_fixture;
+
+const char* const node_and_driver =
+    "CANNODE { UINT32 ID = 5; UINT32 LIST []; STRING NAME; }; "
+    "CANDRV { CANNODE_TYPE NODE; CANNODE_TYPE PEERS []; UINT32 WITH_AUTO RATE = 1; };";
+
+std::shared_ptr<oil_cpu::object> object_at(const oil_data& model, const std::string& path) {
+  return std::dynamic_pointer_cast<oil_cpu::object>(model.find_element(path));
+}
+
+TEST_F(cpu_objects_test, defaults_and_repeated_values_in_source_order) {
+  build_result r = build(oil_file(node_and_driver,
+                                  "CANNODE n1 { LIST = 3; NAME = \"a\"; LIST = 1; LIST = 2; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  EXPECT_EQ(std::vector<std::string>{"5"}, values_at(*r.model, ".cpu0.n1.ID"));
+  EXPECT_EQ((std::vector<std::string>{"3", "1", "2"}), values_at(*r.model, ".cpu0.n1.LIST"));
+  auto n1 = object_at(*r.model, ".cpu0.n1");
+  ASSERT_TRUE(n1);
+  EXPECT_EQ((std::vector<std::string>{"3", "1", "2"}), attribute_values(*n1, "LIST"));
+  // Children follow the definition order; a repeated value follows its first.
+  std::vector<std::string> names;
+  for (const element_ptr& child : n1->children()) names.push_back(child->name());
+  EXPECT_EQ((std::vector<std::string>{"ID", "LIST", "LIST", "LIST", "NAME"}), names);
+}
+
+TEST_F(cpu_objects_test, object_errors) {
+  struct row {
+    const char* objects;  // from line 6 on
+    const char* message;
+  };
+  const row rows[] = {
+      {"CANNODE n1 { NAME = \"a\"; NAME = \"b\"; };", "input.oil:6: error: redefinition of `NAME'"},
+      {"CANNODE n1 { NAME = \"a\"; };\nCANDRV n1 { NODE = n1; };",
+       "input.oil:7: error: redefinition of `n1'"},
+      {"CANNODE n1 { NAME = \"a\"; COLOR = 1; };", "input.oil:6: error: undefined attribute `COLOR'"},
+      {"CANDRV d1 { };", "input.oil:6: error: `d1' does not have a parameter `NODE'"},
+      {"CANDRV d1 { NODE = ghost; };", "input.oil:6: error: object `ghost' is undefined"},
+      {"CANNODE n1;", "input.oil:6: error: object `n1' has no parameter list"},
+      {"CANCOM c1 { };", "input.oil:6: error: object type `CANCOM' is not defined in IMPLEMENTATION"},
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(std::string("nira: ") + r.message + "\n", failure(oil_file(node_and_driver, r.objects)))
+        << r.objects;
+  }
+}
+
+TEST_F(cpu_objects_test, references_resolve_to_objects_declared_later) {
+  build_result r = build(oil_file(node_and_driver,
+                                  "CANDRV d1 { NODE = n1; PEERS = n1; PEERS = n2; };\n"
+                                  "CANNODE n1 { NAME = \"a\"; };\nCANNODE n2 { NAME = \"b\"; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  auto node = std::dynamic_pointer_cast<oil_cpu::ref_param>(r.model->find_element(".cpu0.d1.NODE"));
+  ASSERT_TRUE(node);
+  EXPECT_EQ(r.model->find_element(".cpu0.n1"), node->target());
+  auto n1 = object_at(*r.model, ".cpu0.n1");
+  auto d1 = object_at(*r.model, ".cpu0.d1");
+  EXPECT_EQ(d1, referrer(*n1, 0));
+  EXPECT_EQ(d1, referrer(*n1, 1));
+  EXPECT_FALSE(referrer(*n1, 2));
+  EXPECT_FALSE(referrer(*n1, -1));
+  EXPECT_EQ(d1, owner_object(*node));
+}
+
+TEST_F(cpu_objects_test, an_optional_reference_may_stay_unresolved) {
+  references_must_resolve = false;
+  build_result r = build(oil_file(node_and_driver, "CANDRV d1 { NODE = ghost; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  auto node = std::dynamic_pointer_cast<oil_cpu::ref_param>(r.model->find_element(".cpu0.d1.NODE"));
+  ASSERT_TRUE(node);
+  EXPECT_FALSE(node->target());
+}
+
+TEST_F(cpu_objects_test, nested_boolean_and_enum_parameters) {
+  build_result r = build(oil_file(
+      "CANDRV { BOOLEAN [TRUE { UINT32 X = 7; UINT32 Y; }, FALSE { UINT32 Z; }] USE;"
+      " ENUM [ONE { CANDRV_TYPE TO []; }, TWO] MODE; BOOLEAN PLAIN; };",
+      "CANDRV d1 { USE = TRUE { Y = 2; }; MODE = ONE { TO = d2; TO = d1; }; PLAIN = TRUE { X = 1; }; };\n"
+      "CANDRV d2 { USE = FALSE { Z = 3; }; MODE = TWO; PLAIN = FALSE; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  const oil_data& m = *r.model;
+  EXPECT_EQ(std::vector<std::string>{"7"}, values_at(m, ".cpu0.d1.USE.TRUE.X"));
+  EXPECT_EQ(std::vector<std::string>{"2"}, values_at(m, ".cpu0.d1.USE.TRUE.Y"));
+  EXPECT_EQ((std::vector<std::string>{"d2", "d1"}), values_at(m, ".cpu0.d1.MODE.ONE.TO"));
+  EXPECT_EQ(std::vector<std::string>{"3"}, values_at(m, ".cpu0.d2.USE.FALSE.Z"));
+  // A definition without value list drops the nested parameters.
+  EXPECT_TRUE(values_at(m, ".cpu0.d1.PLAIN.TRUE.X").empty());
+  auto to = std::dynamic_pointer_cast<oil_cpu::parameter>(m.find_element(".cpu0.d1.MODE.ONE.TO"));
+  ASSERT_TRUE(to);
+  EXPECT_EQ(object_at(m, ".cpu0.d1"), owner_object(*to));
+}
+
+TEST_F(cpu_objects_test, nested_errors) {
+  const char* const definitions =
+      "CANDRV { BOOLEAN [TRUE { UINT32 X; }, FALSE] USE; ENUM [ONE { CANDRV_TYPE TO; }, TWO] MODE; };";
+  struct row {
+    const char* objects;
+    const char* message;
+  };
+  const row rows[] = {
+      {"CANDRV d1 { USE = TRUE { }; MODE = TWO; };", "input.oil:6: error: `TRUE' does not have a parameter `X'"},
+      {"CANDRV d1 { USE = FALSE; MODE = TWO { TO = d1; }; };",
+       "input.oil:6: error: undefined attribute `TO'"},
+      {"CANDRV d1 { USE = FALSE; MODE = ONE { TO = ghost; }; };",
+       "input.oil:6: error: object `ghost' is undefined"},
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(std::string("nira: ") + r.message + "\n", failure(oil_file(definitions, r.objects)))
+        << r.objects;
+  }
+}
+
+TEST_F(cpu_objects_test, typed_queries) {
+  build_result r = build(oil_file(node_and_driver,
+                                  "CANNODE n1 { NAME = \"a\"; };\nCANDRV d1 { NODE = n1; RATE = AUTO; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  auto n1 = object_at(*r.model, ".cpu0.n1");
+  auto d1 = object_at(*r.model, ".cpu0.d1");
+  EXPECT_EQ("5", typed_value(*n1, "ID", "UINT32"));
+  EXPECT_EQ("a", attribute_value(*n1, "NAME"));
+  EXPECT_TRUE(typed_values(*n1, "LIST", "UINT32").empty());
+  EXPECT_EQ("n1", reference_value(*d1, "NODE", "CANNODE_TYPE"));
+
+  struct row {
+    std::function<void()> query;
+    const char* message;
+  };
+  const row rows[] = {
+      {[&] { attribute_value(*n1, "COLOR"); }, "input.oil:3: error: attribute `CANNODE.COLOR' is undefined"},
+      {[&] { typed_value(*d1, "RATE", "UINT32"); }, "input.oil:3: error: attribute `CANDRV.RATE' is undefined"},
+      {[&] { typed_value(*n1, "ID", "INT32"); },
+       "input.oil:6: error: type of attribute `CANNODE.n1' is not `INT32'"},
+      {[&] { reference_value(*d1, "NODE", "CANDRV_TYPE"); },
+       "input.oil:7: error: type of reference `CANDRV.d1' is not `CANDRV_TYPE'"},
+  };
+  for (const row& q : rows) {
+    std::ostringstream diagnostics;
+    set_diagnostic_stream(&diagnostics);
+    reset_error_budget();
+    EXPECT_THROW(q.query(), reporter::terminator) << q.message;
+    set_diagnostic_stream(nullptr);
+    EXPECT_EQ(std::string("nira: ") + q.message + "\n", diagnostics.str());
+  }
+}
+
+TEST_F(cpu_objects_test, numbering_stops_past_the_limit) {
+  build_result r = build(oil_file(node_and_driver,
+                                  "CANNODE n1 { NAME = \"a\"; }; CANNODE n2 { NAME = \"b\"; };"
+                                  " CANNODE n3 { NAME = \"c\"; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  const element_list& objects = cpu_objects(*r.model);
+  number_objects<test_object>(objects, 10, 3);
+  EXPECT_EQ(12, object_at(*r.model, ".cpu0.n3")->id());
+  std::ostringstream diagnostics;
+  set_diagnostic_stream(&diagnostics);
+  reset_error_budget();
+  EXPECT_THROW(number_objects<test_object>(objects, 0, 2), reporter::terminator);
+  set_diagnostic_stream(nullptr);
+  EXPECT_EQ("nira: error: too many CANNODE objects\n", diagnostics.str());
+}
+
+TEST_F(cpu_objects_test, os_option_requires_an_os_object) {
+  const std::string oil = oil_file(node_and_driver, "CANDRV d1 { NODE = ghost; };");
+  // The OS check comes before the references are resolved.
+  EXPECT_EQ("nira: error: there is not OS object\n", failure(oil, {{"-os=", "ECC1"}}));
+  EXPECT_EQ("nira: input.oil:6: error: object `ghost' is undefined\n", failure(oil));
+}
+
+TEST_F(cpu_objects_test, to_uint32_clamps) {
+  EXPECT_EQ(0u, to_uint32(""));
+  EXPECT_EQ(4294967295u, to_uint32("4294967295"));
+  EXPECT_EQ(4294967295u, to_uint32("99999999999999999999"));
+  EXPECT_EQ(0u, to_uint32("-5"));
+  EXPECT_EQ(31u, to_uint32("31"));
+}
+
+}  // namespace
+}  // namespace model_test
+}  // namespace osek
+}  // namespace vedrin

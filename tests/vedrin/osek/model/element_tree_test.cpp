@@ -1,0 +1,117 @@
+// The model root: the version check and pre-scan, the -debug dump and the
+// path index.
+#include <sstream>
+
+#include "model_fixture.h"
+#include "vedrin/osek/oil_version.h"
+#include "vedrin/source_text.h"
+
+namespace vedrin {
+namespace osek {
+namespace model_test {
+namespace {
+
+using element_tree_test = model_fixture;
+
+TEST_F(element_tree_test, another_version_stops_the_build) {
+  EXPECT_EQ("nira: input.oil:1: error: OIL_VERSION exposes 2.5 as version\n",
+            failure("OIL_VERSION = \"2.4\";\n"
+                    "IMPLEMENTATION Standard { CANDRV { UINT32 VAL = 1; }; };\n"
+                    "CPU cpu0 { };\n"));
+}
+
+TEST_F(element_tree_test, prescan_reads_only_the_two_statement_forms) {
+  struct row {
+    const char* text;
+    const char* name;
+    const char* description;
+  };
+  const row rows[] = {
+      {"OIL_VERSION = \"2.5\";\nIMPLEMENTATION x {", "2.5", ""},
+      {"OIL_VERSION = \"2.4\" : \"old\" ;", "2.4", "old"},
+      {"OIL_VERSION = \"2.5\" : ;", "", ""},
+      {"OIL_VERSION \"2.5\";", "", ""},
+      {"IMPLEMENTATION x {};", "", ""},
+      {"", "", ""},
+  };
+  for (const row& r : rows) {
+    source_text text = {{std::string(r.text) + "\n", source_position("input.oil", 1)}};
+    oil_version version;
+    version.prescan(text);
+    EXPECT_EQ(r.name, version.name()) << r.text;
+    EXPECT_EQ(r.description, version.description_part()) << r.text;
+  }
+}
+
+// Categories in type order with objects in source order; the tree branch
+// of every definition but the last continues with `|'.
+TEST_F(element_tree_test, dump_lists_categories_definitions_and_objects) {
+  build_result r = build(oil_file(
+      "CANDRV { UINT32 [0 .. 255] CHANNEL = 0x7F; ENUM [ONE, TWO] MODE; INT32 WITH_AUTO GAP;"
+      " STRING NOTE = \"n\"; };\n"
+      "CANCOM { BOOLEAN WITH_AUTO USE = AUTO; CANDRV_TYPE DRIVER []; };",
+      "CANDRV can1 { MODE = ONE; GAP = AUTO; };\n"
+      "CANCOM com { };\n"
+      "CANDRV can0 { MODE = TWO; CHANNEL = 2; GAP = 1; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  std::ostringstream out;
+  r.model->dump(out);
+  EXPECT_EQ(
+      "Category [CANCOM]\n"
+      "        -1      com\n"
+      "Category [CANDRV]\n"
+      "        -1      can1\n"
+      "        -1      can0\n"
+      "+--[CANDRV]\n"
+      "|  +--[CHANNEL] : UINT32 = 0x7F\n"
+      "|  +--[MODE] : ENUM = NO_DEFAULT\n"
+      "|  +--[GAP] : INT32 WITH_AUTO = NO_DEFAULT\n"
+      "|  +--[NOTE] : STRING = n\n"
+      "+--[CANCOM]\n"
+      "   +--[USE] : BOOLEAN WITH_AUTO = AUTO\n"
+      "   +--[DRIVER] : CANDRV_TYPE []\n"
+      "Object - CANCOM Object\n"
+      "        com\n"
+      "Object - CANDRV Object\n"
+      "        can1\n"
+      "        can0\n",
+      out.str());
+}
+
+TEST_F(element_tree_test, index_keeps_repeated_values_and_refuses_a_second_single_element) {
+  build_result r = build(oil_file("CANDRV { UINT32 VAL []; UINT32 ONE = 4; };",
+                                  "CANDRV obj { VAL = 1; VAL = 2; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  const oil_data& model = *r.model;
+  EXPECT_EQ((std::vector<std::string>{"1", "2"}), values_at(model, ".cpu0.obj.VAL"));
+  EXPECT_TRUE(model.find_element_at(".cpu0.obj.VAL", 1));
+  EXPECT_FALSE(model.find_element_at(".cpu0.obj.VAL", 2));
+  EXPECT_FALSE(model.find_element_at(".cpu0.obj.VAL", -1));
+  EXPECT_FALSE(model.find_element_at(".cpu0.nothing", 0));
+  EXPECT_FALSE(model.find_element(".cpu0.nothing"));
+
+  const element_ptr first = model.find_element(".cpu0.obj.ONE");
+  ASSERT_TRUE(first);
+  auto again = std::make_shared<test_object>();
+  again->set_name("ONE");
+  again->set_parent(model.find_element(".cpu0.obj").get());
+  EXPECT_FALSE(r.model->register_element(again));
+  EXPECT_EQ(first, model.find_element(".cpu0.obj.ONE"));
+  EXPECT_EQ(1u, model.find_elements(".cpu0.obj.ONE").size());
+}
+
+TEST_F(element_tree_test, paths_join_the_named_ancestors) {
+  build_result r = build(oil_file("CANDRV { BOOLEAN [TRUE { UINT32 SUB; }, FALSE] USE; };",
+                                  "CANDRV obj { USE = TRUE { SUB = 3; }; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  EXPECT_EQ(".Standard", r.model->implementation()->full_name());
+  EXPECT_TRUE(r.model->find_element(".Standard.CANDRV.USE.TRUE.SUB"));
+  element_ptr sub = r.model->find_element(".cpu0.obj.USE.TRUE.SUB");
+  ASSERT_TRUE(sub);
+  EXPECT_EQ(".cpu0.obj.USE.TRUE.SUB", sub->full_name());
+}
+
+}  // namespace
+}  // namespace model_test
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,63 @@
+// Builds an OIL model in-process from text, through the real lexer and
+// parser, with a small test module standing in for the CAN modules: its
+// object types (CANDRV, CANNODE, CANCOM) are plain specs, its objects a
+// trivial object class, its references CANDRV_TYPE, CANNODE_TYPE and
+// CANCOM_TYPE. Diagnostics are captured instead of printed.
+#ifndef NIRA_TESTS_VEDRIN_OSEK_MODEL_MODEL_FIXTURE_H
+#define NIRA_TESTS_VEDRIN_OSEK_MODEL_MODEL_FIXTURE_H
+
+#include <memory>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_data.h"
+
+namespace vedrin {
+namespace osek {
+namespace model_test {
+
+class test_object : public oil_cpu::object {
+ public:
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override { return nullptr; }
+  std::shared_ptr<kernel_id::id_number> make_id_number() override { return nullptr; }
+};
+
+// Whether the test references must find their target.
+extern bool references_must_resolve;
+
+struct build_result {
+  std::shared_ptr<oil_data> model;  // null when the build stopped
+  std::string diagnostics;
+};
+
+class model_fixture : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Tokenizes, parses and builds `oil` as the file "input.oil"; `options`
+  // are (key, value) pairs of the command line.
+  build_result build(const std::string& oil,
+                     const std::vector<std::pair<std::string, std::string>>& options = {});
+  // The diagnostics of a build expected to stop.
+  std::string failure(const std::string& oil,
+                      const std::vector<std::pair<std::string, std::string>>& options = {});
+
+  // "OIL_VERSION = "2.5"; IMPLEMENTATION Standard { <implementation> };
+  // CPU cpu0 { <objects> };" with every line numbered from 1.
+  static std::string oil_file(const std::string& implementation, const std::string& objects);
+};
+
+// The value texts under a path.
+std::vector<std::string> values_at(const oil_data& model, const std::string& path);
+
+}  // namespace model_test
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
