@@ -6,6 +6,7 @@
 #include "nira/run.h"
 
 #include <fstream>
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -15,6 +16,7 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
+#include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_parser.h"
 #include "vedrin/osek/oil_version.h"
 #include "vedrin/osek/osek_sg_factory.h"
@@ -85,6 +87,9 @@ int run_sequence(int argc, const char* const argv[]) {
   vedrin::osek::current_factory() = factory;
 
   // 8. Make and register the module factories, in key order.
+  for (const auto& entry : vedrin::registry().makers) {
+    factory->register_module(entry.first, entry.second(factory));
+  }
 
   // 9. Tokens and parse tree; a failed parse returns 1.
   const std::shared_ptr<vedrin::osek::oil_parser> parser = factory->create_parser();
@@ -94,8 +99,12 @@ int run_sequence(int argc, const char* const argv[]) {
   if (!parser->parse_tokens(tokens.begin(), tokens.end(), tree)) return 1;
 
   // 10. Build the model from the parse tree.
+  const std::shared_ptr<vedrin::osek::oil_data> model = factory->create_oil_data();
+  model->set_root(model.get());
+  model->build(nullptr, tree.front());
 
   // 11. -debug: dump the model to standard output.
+  if (options.has("-debug")) model->dump(std::cout);
 
   // 12. Start the file_guard.
 
