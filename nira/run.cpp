@@ -9,9 +9,13 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
 
 #include "nira/command_line.h"
 #include "nira/exit_status.h"
+#include "nira/process_state.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
@@ -26,16 +30,6 @@
 namespace nira {
 
 namespace {
-
-// A run in the same process as an earlier one (tests do this) must start
-// from the state of a fresh program.
-void reset_process_state() {
-  vedrin::reset_error_budget();
-  vedrin::reset_language();
-  vedrin::reset_front_end();
-  vedrin::reset_registry();
-  vedrin::osek::current_factory().reset();
-}
 
 // The template file only has to be readable; nothing in it is used.
 void read_template_file(const vedrin::cmdline::option_array& options) {
@@ -119,6 +113,41 @@ int run_sequence(int argc, const char* const argv[]) {
 int run(int argc, const char* const argv[]) {
   reset_process_state();
   return exit_status_of([&] { return run_sequence(argc, argv); });
+}
+
+namespace {
+
+// Holds the working directory of the caller and goes back to it however the
+// run ends. Going back cannot be reported from a destructor; it fails only
+// when the caller's directory has gone, and then nothing better is left.
+class working_directory_change {
+ public:
+  explicit working_directory_change(const std::string& directory)
+      : previous_(boost::filesystem::current_path()) {
+    boost::filesystem::current_path(directory);
+  }
+  ~working_directory_change() {
+    boost::system::error_code ignored;
+    boost::filesystem::current_path(previous_, ignored);
+  }
+  working_directory_change(const working_directory_change&) = delete;
+  working_directory_change& operator=(const working_directory_change&) = delete;
+
+ private:
+  boost::filesystem::path previous_;
+};
+
+}  // namespace
+
+int run_in(const std::vector<std::string>& args, const std::string& working_directory) {
+  std::vector<const char*> argv;
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  argv.push_back(nullptr);  // argv[argc] is null, as for main()
+  // A directory that cannot be entered ends like any standard exception.
+  return exit_status_of([&] {
+    working_directory_change change(working_directory);
+    return run(static_cast<int>(args.size()), argv.data());
+  });
 }
 
 }  // namespace nira

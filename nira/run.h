@@ -3,11 +3,21 @@
 #ifndef NIRA_RUN_H
 #define NIRA_RUN_H
 
+#include <string>
+#include <vector>
+
 namespace nira {
 
 // Runs the generator on argv[1] .. argv[argc-1]; answers the exit status
 // (0 when the run completed, 1 for every other ending).
+// Every run starts from the state of a freshly started program (see
+// process_state.h), so runs can follow one another in one process.
 int run(int argc, const char* const argv[]);
+
+// The same run for callers inside the process (tests, fuzzing): `args` holds
+// argv[0] and the arguments; the run happens in `working_directory`, and the
+// caller's working directory is restored afterwards, whatever the ending.
+int run_in(const std::vector<std::string>& args, const std::string& working_directory);
 
 }  // namespace nira
 

@@ -1,0 +1,23 @@
+#include "nira/process_state.h"
+
+#include "vedrin/front_end_settings.h"
+#include "vedrin/message.h"
+#include "vedrin/module_registry.h"
+#include "vedrin/osek/indirectnm_common/oil_cannode.h"
+#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/reporter.h"
+
+namespace nira {
+
+void reset_process_state() {
+  vedrin::reset_error_budget();
+  vedrin::reset_language();
+  vedrin::reset_front_end();
+  vedrin::reset_registry();
+  vedrin::osek::current_factory().reset();
+  // The CAN common factory resets this when it is made; a run that stops
+  // before the factories exist must not hand an old count to the next one.
+  vedrin::osek::indirectnm_common::reset_own_node_count();
+}
+
+}  // namespace nira
