@@ -14,18 +14,23 @@ oil_element::~oil_element() = default;
 void oil_element::dump(std::ostream&) const {}
 
 // Paths are asked for on every registration and every query, so they are
-// built in one pass over the (short) chain of ancestors, without recursion.
+// built without recursion or temporary lists: one pass over the (short)
+// chain of ancestors measures the path, a second fills it from the end.
 std::string oil_element::full_name() const {
-  std::vector<const std::string*> names;
+  std::size_t length = 0;
   for (const oil_element* e = this; e; e = e->parent_) {
-    if (!e->name_.empty()) names.push_back(&e->name_);
+    if (!e->name_.empty()) length += e->name_.size() + 1;
   }
-  std::string path;
-  for (auto it = names.rbegin(); it != names.rend(); ++it) {
-    path += '.';
-    path += **it;
+  if (length == 0) return ".";
+  std::string path(length, '.');
+  std::size_t end = length;
+  for (const oil_element* e = this; e; e = e->parent_) {
+    if (e->name_.empty()) continue;
+    end -= e->name_.size();
+    path.replace(end, e->name_.size(), e->name_);
+    --end;  // the dot before the name, already in place
   }
-  return path.empty() ? std::string(".") : path;
+  return path;
 }
 
 void oil_element::build(oil_element* parent, const syntax::tree_node& node) {
