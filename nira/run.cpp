@@ -17,6 +17,7 @@
 #include "nira/exit_status.h"
 #include "nira/process_state.h"
 #include "vedrin/cmdline.h"
+#include "vedrin/file_guard.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
@@ -39,6 +40,18 @@ void read_template_file(const vedrin::cmdline::option_array& options) {
   if (!file) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % name);
   std::string line;
   while (std::getline(file, line)) {
+  }
+}
+
+// Every enabled module writes its files, in key order. When any of them
+// stops the run, the guard removes every file written in this loop, so a
+// failed run never leaves half a set of outputs; on a normal end the guard
+// keeps them.
+void generate_module_files(const vedrin::osek::oil_data& model) {
+  vedrin::file_guard guard;
+  for (const auto& entry : vedrin::osek::current_factory()->modules()) {
+    std::string value;
+    if (entry.second->is_enabled(value)) entry.second->generate(model);
   }
 }
 
@@ -100,11 +113,8 @@ int run_sequence(int argc, const char* const argv[]) {
   // 11. -debug: dump the model to standard output.
   if (options.has("-debug")) model->dump(std::cout);
 
-  // 12. Start the file_guard.
-
-  // 13. Every enabled module generates its files, in key order.
-
-  // 14. End the file_guard without an exception in flight.
+  // 12.-14. The module files, under a file_guard.
+  generate_module_files(*model);
   return 0;
 }
 
