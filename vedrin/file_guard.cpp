@@ -21,7 +21,10 @@ file_guard::file_guard() : previous_(active), uncaught_at_start_(std::uncaught_e
 file_guard::~file_guard() {
   if (std::uncaught_exceptions() > uncaught_at_start_) {
     for (const std::string& path : paths_) {
-      boost::system::error_code ignored;  // missing or locked files are skipped
+      // Missing or locked files are skipped; a directory standing where an
+      // output should have gone is the user's and stays.
+      boost::system::error_code ignored;
+      if (boost::filesystem::is_directory(boost::filesystem::symlink_status(path, ignored))) continue;
       boost::filesystem::remove(path, ignored);
     }
   }

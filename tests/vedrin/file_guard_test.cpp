@@ -34,6 +34,7 @@ class file_guard_test : public ::testing::Test {
     empty_writer(dir_.file("b.c")).save();
     if (!fail) return;
     empty_writer missing(dir_.file("c.c"));  // never saved: skipped silently
+    empty_writer in_the_way(dir_.file("d.c"));  // a directory: left alone
     throw vedrin::reporter::terminator();
   }
   nira_test::scoped_temp_dir dir_;
@@ -41,10 +42,12 @@ class file_guard_test : public ::testing::Test {
 
 TEST_F(file_guard_test, removes_registered_files_when_an_exception_passes) {
   write_file(dir_.file("before.oil"), "kept");
+  fs::create_directory(dir_.file("d.c"));
   empty_writer(dir_.file("outside.h")).save();  // no guard yet: not registered
   EXPECT_THROW(generate(true), vedrin::reporter::terminator);
   EXPECT_FALSE(fs::exists(dir_.file("a.h")));
   EXPECT_FALSE(fs::exists(dir_.file("b.c")));
+  EXPECT_TRUE(fs::is_directory(dir_.file("d.c")));
   EXPECT_TRUE(fs::exists(dir_.file("before.oil")));
   EXPECT_TRUE(fs::exists(dir_.file("outside.h")));
 }
