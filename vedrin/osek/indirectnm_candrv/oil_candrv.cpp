@@ -1,0 +1,205 @@
+// The checks of a CANDRV object, in the order they run: the typed
+// settings, the indirect NM rules, the received identifiers, the
+// controller combination; later, while the header records are made, the
+// agreement with CANCOMMON and CANNM.
+#include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_common/oil_cancommon.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_candrv {
+
+namespace {
+
+const char must_be_same[] = "The attribute of `%1%'(%2%) and `%3%'(%4%) must be the same.";
+const char indirect_nm_rule[] = "When Use IndirectNM, Specify `%1%' as attribute `%2%', please.";
+
+const std::uint32_t largest_standard_id = 0x7FF;
+
+unsigned weight(std::uint32_t value, std::initializer_list<std::pair<std::uint32_t, unsigned>> table) {
+  for (const auto& entry : table) {
+    if (entry.first == value) return entry.second;
+  }
+  return 0;
+}
+
+// Settings the CANCOMMON and CANNM objects hold, by dotted path; the last
+// object of each type counts, and a missing object or value reads empty.
+struct peer_settings {
+  std::string com_receive_interrupt;  // CANCOMMON.COMUSERCVINT
+  std::string nm_use_sleep;           // CANNM.NMUSESLEEP
+  std::uint32_t window_mask = 0;      // CANCOMMON.WINDOWMASK
+  std::uint32_t id_base = 0;          // CANCOMMON.IDBASE
+};
+
+peer_settings read_peers(const oil_cpu::object& self) {
+  peer_settings peers;
+  for (const element_ptr& element : sibling_objects(self)) {
+    auto object = std::dynamic_pointer_cast<oil_cpu::object>(element);
+    if (!object) continue;
+    if (object->type_keyword() == indirectnm_common::oil_cancommon::keyword) {
+      peers.com_receive_interrupt = optional_value(*object, "COMUSERCVINT");
+      peers.window_mask = optional_number(*object, "WINDOWMASK");
+      peers.id_base = optional_number(*object, "IDBASE");
+    } else if (object->type_keyword() == "CANNM") {
+      peers.nm_use_sleep = optional_value(*object, "NMUSESLEEP");
+    }
+  }
+  return peers;
+}
+
+std::string boolean_macro(const std::string& text) { return "CAN_" + text; }
+
+}  // namespace
+
+unsigned combination_code(std::uint32_t num_tq, std::uint32_t clock, std::uint32_t port_in,
+                          std::uint32_t port_out) {
+  return weight(num_tq, {{20, 1}}) + weight(clock, {{20, 2}, {30, 4}, {32, 8}}) +
+         weight(port_in, {{77, 16}, {83, 32}, {95, 64}}) +
+         weight(port_out, {{76, 128}, {82, 256}, {96, 512}});
+}
+
+bool combination_accepted(std::uint32_t channel, unsigned code) {
+  // Channel 0 has the ports 77/83 in and 76/82 out, channel 1 83/95 in and
+  // 82/96 out; CLOCK 32 needs a NUMTQ other than 20, CLOCK 20 and 30 need 20.
+  static const unsigned channel0[] = {296, 168, 280, 152, 293, 165, 277, 149, 291, 163, 275, 147};
+  static const unsigned channel1[] = {296, 552, 328, 584, 293, 549, 325, 581, 291, 547, 323, 579};
+  if (channel == 0) return std::find(std::begin(channel0), std::end(channel0), code) != std::end(channel0);
+  if (channel == 1) return std::find(std::begin(channel1), std::end(channel1), code) != std::end(channel1);
+  return false;
+}
+
+bool oil_candrv::ref::must_resolve() const {
+  return any_option({"-indirectnm_canmw", "-indirectnm_candrv"});
+}
+
+void oil_candrv::parse(const syntax::tree_array& clause) {
+  oil_cpu::object::parse(clause);
+  baudrate_ = typed_number(*this, "BAUDRATE");
+  channel_ = typed_number(*this, "CHANNEL");
+  clock_ = typed_number(*this, "CLOCK");
+  num_tq_ = typed_number(*this, "NUMTQ");
+  port_in_ = typed_number(*this, "PORTIN");
+  port_out_ = typed_number(*this, "PORTOUT");
+  sleep_mode_ = typed_value(*this, "USESLEEPMODE", "BOOLEAN");
+  receive_interrupt_ = typed_value(*this, "CANRCVINT", "BOOLEAN");
+  nm_send_ = typed_value(*this, "USENMSND", "BOOLEAN");
+  com_send_ = typed_value(*this, "USECOMSND", "BOOLEAN");
+  nm_receive_ = typed_value(*this, "USENMRCV", "BOOLEAN");
+  polling_receive_ = typed_value(*this, "USEPOLRCV", "BOOLEAN");
+  com_receive_ = typed_value(*this, "USECOMRCV", "BOOLEAN");
+  error_call_ = typed_value(*this, "USEERRCALL", "BOOLEAN");
+  wakeup_level_ = typed_number(*this, "WKUPINTLEVEL");
+  receive_level_ = typed_number(*this, "RCVINTLEVEL");
+  send_level_ = typed_number(*this, "SNDINTLEVEL");
+  error_level_ = typed_number(*this, "ERRINTLEVEL");
+
+  // With indirect NM the NM module itself sends and receives its frames.
+  if (any_option({"-indirectnm_canmw"})) {
+    if (nm_send_ == "TRUE") reporter().error(message(indirect_nm_rule) % "FALSE" % "USENMSND");
+    if (nm_receive_ == "TRUE") reporter().error(message(indirect_nm_rule) % "FALSE" % "USENMRCV");
+    if (com_send_ == "FALSE") reporter().error(message(indirect_nm_rule) % "TRUE" % "USECOMSND");
+  }
+
+  read_received_ids();
+
+  if (!combination_accepted(channel_, combination_code(num_tq_, clock_, port_in_, port_out_))) {
+    reporter().error(
+        message("The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `%1%' is illegal") %
+        name());
+  }
+}
+
+// Identifier 0 is no identifier at all: it reads as a missing value. The
+// slot and ASU tables hold standard (11-bit) identifiers only, so larger
+// ones are refused here, before any file is written.
+void oil_candrv::read_received_ids() {
+  received_ids_.clear();
+  for (const std::string& text : attribute_values(*this, "RCVCANID")) {
+    const std::uint32_t id = to_uint32(text);
+    if (id == 0) reporter().error(message("undefined attribute `%1%'") % "RCVCANID");
+    if (id > largest_standard_id) {
+      reporter().error(message("attribute `%1%' in %2% is invalid value `%3%'") % "RCVCANID" %
+                       name() % decimal(id));
+    }
+    received_ids_.push_back(id);
+  }
+  if (received_ids_.empty()) reporter().error(message("undefined attribute `%1%'") % "RCVCANID");
+}
+
+std::shared_ptr<kernel_id::id_number> oil_candrv::make_id_number() {
+  auto record = named_id_number<idb>(*this);
+  const peer_settings peers = read_peers(*this);
+  if (any_option({"-indirectnm_canmw"}) && peers.nm_use_sleep != sleep_mode_) {
+    reporter().error(message(must_be_same) % "NMUSESLEEP" % "CANNM" % "USESLEEPMODE" % "CANDRV");
+  }
+  if (peers.com_receive_interrupt != receive_interrupt_) {
+    reporter().error(message(must_be_same) % "COMUSERCVINT" % "CANCOMMON" % "CANRCVINT" % "CANDRV");
+  }
+  if (peers.com_receive_interrupt != com_receive_) {
+    reporter().error(message(must_be_same) % "COMUSERCVINT" % "CANCOMMON" % "USECOMRCV" % "CANDRV");
+  }
+  // Polling is used exactly when COM does not receive by interrupt.
+  if (peers.com_receive_interrupt == polling_receive_) {
+    reporter().error(
+        message("When attribute `%1%'(%2%) is `%3%', Specify `%4%' as attribute`%5%'(%6%).") %
+        "COMUSERCVINT" % "CANCOMMON" % peers.com_receive_interrupt %
+        (polling_receive_ == "TRUE" ? "FALSE" : "TRUE") % "USEPOLRCV" % "CANDRV");
+  }
+
+  drv_macro_texts& m = record->macros;
+  m[macro_baudrate] = "CAN_DRV_" + decimal(baudrate_) + "KBPS";
+  m[macro_channel] = "CAN_DRV_CH" + decimal(channel_);
+  m[macro_clock] = "CAN_DRV_CLK_" + decimal(clock_) + "MHZ";
+  m[macro_num_tq] = "CAN_DRV_" + decimal(num_tq_) + "TQ";
+  m[macro_port_in] = "CAN_DRV_USE_P" + decimal(port_in_);
+  m[macro_port_out] = "CAN_DRV_USE_P" + decimal(port_out_);
+  m[macro_sleep_mode] = boolean_macro(sleep_mode_);
+  m[macro_receive_interrupt] = boolean_macro(receive_interrupt_);
+  m[macro_nm_send] = boolean_macro(nm_send_);
+  m[macro_com_send] = boolean_macro(com_send_);
+  m[macro_nm_receive] = boolean_macro(nm_receive_);
+  m[macro_polling_receive] = boolean_macro(polling_receive_);
+  m[macro_com_receive] = boolean_macro(com_receive_);
+  m[macro_error_call] = boolean_macro(error_call_);
+  m[macro_wakeup_level] = decimal(wakeup_level_);
+  m[macro_receive_level] = decimal(receive_level_);
+  m[macro_send_level] = decimal(send_level_);
+  m[macro_error_level] = decimal(error_level_);
+  return record;
+}
+
+std::shared_ptr<kernel_cfg::initial_block> oil_candrv::make_initial_block() {
+  auto block = named_initial_block<inib>(*this);
+  const peer_settings peers = read_peers(*this);
+  const std::uint32_t slot_id_base = peers.id_base << indirectnm_common::window_shift(peers.window_mask);
+  block->set_value("UsePolRcv", polling_receive_);
+  block->set_value("idbase", decimal(slot_id_base));
+  block->set_value("numcanid", decimal(static_cast<std::uint32_t>(received_ids_.size())));
+  for (std::size_t i = 0; i < received_ids_.size(); ++i) {
+    block->set_value("canid_" + std::to_string(i), decimal(received_ids_[i]));
+  }
+  return block;
+}
+
+void check_candrv_objects(const element_list& objects) {
+  number_objects<oil_candrv>(objects, 0, 255);
+  const auto drivers = objects_of<oil_candrv>(objects);
+  if (drivers.empty()) return;
+  std::vector<std::uint32_t> ids = drivers.front()->received_ids();
+  std::sort(ids.begin(), ids.end());
+  const auto repeated = std::adjacent_find(ids.begin(), ids.end());
+  if (repeated != ids.end()) {
+    reporter().error(message("RCVCANID `%1%' is not unique on CANDRV object") % decimal(*repeated));
+  }
+}
+
+}  // namespace indirectnm_candrv
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,79 @@
+// CANDRV: the settings of the CAN controller driver. The object checks
+// its own settings while it is parsed; the checks against CANCOMMON and
+// CANNM need the whole model and run when the header's records are made.
+#ifndef VEDRIN_OSEK_INDIRECTNM_CANDRV_OIL_CANDRV_H
+#define VEDRIN_OSEK_INDIRECTNM_CANDRV_OIL_CANDRV_H
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vedrin/osek/indirectnm_candrv/can_drv_def_writer.h"
+#include "vedrin/osek/module_support.h"
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_implementation.h"
+#include "vedrin/osek/osek_kernel_cfg_base.h"
+#include "vedrin/osek/osek_kernel_id_base.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_candrv {
+
+class oil_candrv : public oil_cpu::object {
+ public:
+  static constexpr char keyword[] = "CANDRV";
+  static constexpr char reference_keyword[] = "CANDRV_TYPE";
+
+  class spec : public oil_implementation::spec {};
+  class def : public keyword_ref_def<oil_candrv> {};
+  // Required while the driver is enabled.
+  class ref : public oil_cpu::ref_param {
+   public:
+    bool must_resolve() const override;
+  };
+  // The macro texts of can_drv_def.h.
+  class idb : public osek_kernel_id_base::id_number {
+   public:
+    drv_macro_texts macros;
+  };
+  // "UsePolRcv", "idbase", "numcanid" and "canid_<n>".
+  class inib : public osek_kernel_cfg_base::initial_block {};
+
+  // The base parse, then the settings, the indirect NM rules, the received
+  // identifiers and the combination of channel, clock and ports.
+  void parse(const syntax::tree_array& clause) override;
+  // The slot values, with the NM window from the (last) CANCOMMON object.
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
+  // The macros, after the consistency checks against CANCOMMON and CANNM.
+  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+
+  const std::vector<std::uint32_t>& received_ids() const { return received_ids_; }
+
+ private:
+  void read_received_ids();
+
+  std::uint32_t baudrate_ = 0, channel_ = 0, clock_ = 0, num_tq_ = 0, port_in_ = 0, port_out_ = 0;
+  std::uint32_t wakeup_level_ = 0, receive_level_ = 0, send_level_ = 0, error_level_ = 0;
+  std::string sleep_mode_, receive_interrupt_, nm_send_, com_send_, nm_receive_,
+      polling_receive_, com_receive_, error_call_;
+  std::vector<std::uint32_t> received_ids_;
+};
+
+// The weights of the settings that select a controller configuration:
+// NUMTQ 20 -> 1; CLOCK 20, 30, 32 -> 2, 4, 8; PORTIN 77, 83, 95 -> 16, 32,
+// 64; PORTOUT 76, 82, 96 -> 128, 256, 512; other values add nothing.
+unsigned combination_code(std::uint32_t num_tq, std::uint32_t clock, std::uint32_t port_in,
+                          std::uint32_t port_out);
+// Whether the code is one the channel supports (channels 0 and 1 only).
+bool combination_accepted(std::uint32_t channel, unsigned code);
+
+// Numbers the CANDRV objects from 0 (at most 255) and refuses a received
+// identifier given twice in the first of them.
+void check_candrv_objects(const element_list& objects);
+
+}  // namespace indirectnm_candrv
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
