@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "vedrin/cmdline.h"
+#include "vedrin/osek/indirectnm_candrv/osek_candrv_factory.h"
 
 namespace vedrin {
 namespace osek {
@@ -39,10 +40,15 @@ void write_implementation(std::ostream& out, const cmdline::option_array& option
   }
 }
 
+std::shared_ptr<osek_sub_factory> make_factory(const std::shared_ptr<osek_sg_factory>& main) {
+  return std::make_shared<osek_candrv_factory>(main);
+}
+
 }  // namespace
 
 void register_module(module_registry* registry) {
   if (!registry) return;
+  registry->makers["candrv"] = &make_factory;
   registry->hooks.push_back(&translate);
   registry->option_words += " -indirectnm_candrv ";
   registry->usage_lines.push_back(usage_line);

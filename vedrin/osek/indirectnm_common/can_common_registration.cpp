@@ -52,7 +52,7 @@ void write_implementation(std::ostream& out, const cmdline::option_array& option
   }
 }
 
-[[maybe_unused]] std::shared_ptr<osek_sub_factory> make_factory(const std::shared_ptr<osek_sg_factory>& main) {
+std::shared_ptr<osek_sub_factory> make_factory(const std::shared_ptr<osek_sg_factory>& main) {
   return std::make_shared<osek_can_common_factory>(main);
 }
 
@@ -60,6 +60,7 @@ void write_implementation(std::ostream& out, const cmdline::option_array& option
 
 void register_module(module_registry* registry) {
   if (!registry) return;
+  registry->makers["can_common"] = &make_factory;
   registry->hooks.push_back(&translate);
   registry->implementation_writers.push_back(&write_implementation);
   registry->object_keywords.push_back("CANCOMMON");
