@@ -1,0 +1,216 @@
+// Every check of the CAN common objects and the CAN driver, run through
+// the program on small variations of one valid configuration. Each case
+// pins the exact message with its arguments; cases with two faults pin
+// which of them the run meets first. A failing run must leave no module
+// file behind.
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include "support/process.h"
+
+namespace {
+
+using namespace nira_test;
+namespace fs = boost::filesystem;
+
+// Definitions without ranges, so that every check of the code is
+// reachable (the definition files shipped in data/ refuse some of these
+// values themselves).
+const char base_input[] = R"(OIL_VERSION = "2.5";
+IMPLEMENTATION Test {
+  CANDRV {
+    UINT32 BAUDRATE = 500; UINT32 CHANNEL = 0; UINT32 CLOCK = 20; UINT32 NUMTQ = 20;
+    UINT32 PORTIN = 83; UINT32 PORTOUT = 82;
+    BOOLEAN USESLEEPMODE = FALSE; BOOLEAN CANRCVINT = FALSE; BOOLEAN USENMSND = FALSE;
+    BOOLEAN USECOMSND = TRUE; BOOLEAN USENMRCV = FALSE; BOOLEAN USEPOLRCV = TRUE;
+    BOOLEAN USECOMRCV = FALSE; BOOLEAN USEERRCALL = FALSE;
+    UINT32 WKUPINTLEVEL = 1; UINT32 RCVINTLEVEL = 2; UINT32 SNDINTLEVEL = 3; UINT32 ERRINTLEVEL = 4;
+    UINT32 RCVCANID[];
+  };
+  CANCOMMON {
+    UINT32 MAINCYCLE = 10; UINT32 SOURCEID = 0x5; UINT32 IDBASE = 0x10;
+    UINT32 WINDOWMASK = 0x7F0; BOOLEAN COMUSERCVINT = FALSE;
+  };
+  CANNODE {
+    UINT32 NODEID;
+    BOOLEAN [ TRUE { UINT32 OWNCANID; }, FALSE { UINT32 MAINUSECANID; } ] OWNNODE;
+    UINT32 DELTAINC = 1; UINT32 DELTADEC = 1;
+  };
+};
+CPU cpu0 {
+  CANCOMMON common { @COMMON@ };
+  CANNODE own { NODEID = 0; OWNNODE = TRUE { OWNCANID = 0x105; }; };
+  CANNODE other { NODEID = 1; OWNNODE = FALSE { MAINUSECANID = 0x106; }; };
+  CANDRV drv { RCVCANID = 0x100; RCVCANID = 0x123; @DRV@ };
+};
+)";
+
+struct diagnostic_case {
+  const char* name;
+  std::vector<std::pair<std::string, std::string>> edits;  // text replaced in the base input
+  std::string expected;  // the message after "nira: error: "; empty for a valid run
+  std::vector<std::string> options = {"-indirectnm_candrv"};
+};
+
+std::string edited(const diagnostic_case& c) {
+  std::string text = base_input;
+  for (const auto& edit : c.edits) {
+    const std::size_t at = text.find(edit.first);
+    if (at == std::string::npos) ADD_FAILURE() << c.name << ": no `" << edit.first << "'";
+    else text.replace(at, edit.first.size(), edit.second);
+  }
+  return text;
+}
+
+const std::string two_own_nodes = "OWNNODE = TRUE { OWNCANID = 0x106; }";
+const std::string other_node = "OWNNODE = FALSE { MAINUSECANID = 0x106; }";
+const std::string third_node =
+    "};\n  CANNODE third { NODEID = 2; OWNNODE = FALSE { MAINUSECANID = 0x106; }; };\n  CANDRV";
+
+const std::vector<diagnostic_case> cases = {
+    {"valid", {}, ""},
+    // CANCOMMON, while it is parsed
+    {"mask_without_bit_8", {{"@COMMON@", "WINDOWMASK = 0x600;"}},
+     "attribute `WINDOWMASK' in common is invalid value `1536'"},
+    {"mask_with_low_bits", {{"@COMMON@", "WINDOWMASK = 0x7FF;"}},
+     "attribute `WINDOWMASK' in common is invalid value `2047'"},
+    {"mask_absent_reads_as_0", {{"UINT32 WINDOWMASK = 0x7F0;", "UINT32 WINDOWMASK[];"}},
+     "attribute `WINDOWMASK' in common is invalid value `0'"},
+    {"source_id_inside_the_mask", {{"@COMMON@", "SOURCEID = 0x10;"}},
+     "attribute `SOURCEID' or `WINDOWMASK' of `common' is illegal"},
+    {"source_id_outside_the_mask", {{"@COMMON@", "SOURCEID = 0x0F;"}}, ""},
+    {"id_base_outside_the_mask", {{"@COMMON@", "IDBASE = 0x80;"}},
+     "attribute `IDBASE' or `WINDOWMASK' of `common' is illegal"},
+    {"mask_before_source_id", {{"@COMMON@", "WINDOWMASK = 0x7FF; SOURCEID = 0x10;"}},
+     "attribute `WINDOWMASK' in common is invalid value `2047'"},
+    {"source_id_before_id_base", {{"@COMMON@", "SOURCEID = 0x10; IDBASE = 0x80;"}},
+     "attribute `SOURCEID' or `WINDOWMASK' of `common' is illegal"},
+    // CANDRV, while it is parsed
+    {"indirect_nm_sends_nm", {{"@DRV@", "USENMSND = TRUE;"}},
+     "When Use IndirectNM, Specify `FALSE' as attribute `USENMSND', please.",
+     {"-indirectnm_canmw"}},
+    {"indirect_nm_receives_nm", {{"@DRV@", "USENMRCV = TRUE;"}},
+     "When Use IndirectNM, Specify `FALSE' as attribute `USENMRCV', please.",
+     {"-indirectnm_canmw"}},
+    {"indirect_nm_without_com_send", {{"@DRV@", "USECOMSND = FALSE;"}},
+     "When Use IndirectNM, Specify `TRUE' as attribute `USECOMSND', please.",
+     {"-indirectnm_canmw"}},
+    {"nm_send_without_indirect_nm", {{"@DRV@", "USENMSND = TRUE; USENMRCV = TRUE;"}}, ""},
+    {"received_id_0", {{"RCVCANID = 0x123;", "RCVCANID = 0x000;"}},
+     "undefined attribute `RCVCANID'"},
+    {"no_received_id", {{"RCVCANID = 0x100; RCVCANID = 0x123;", ""}},
+     "undefined attribute `RCVCANID'"},
+    {"received_id_above_0x7ff", {{"RCVCANID = 0x123;", "RCVCANID = 0x800;"}},
+     "attribute `RCVCANID' in drv is invalid value `2048'"},
+    {"largest_received_id", {{"RCVCANID = 0x123;", "RCVCANID = 0x7FF;"}}, ""},
+    {"channel_2", {{"@DRV@", "CHANNEL = 2;"}},
+     "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `drv' is illegal"},
+    {"channel_0_port_95", {{"@DRV@", "PORTIN = 95;"}},
+     "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `drv' is illegal"},
+    {"clock_32_with_20_tq", {{"@DRV@", "CLOCK = 32;"}},
+     "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `drv' is illegal"},
+    {"clock_32_with_8_tq", {{"@DRV@", "CLOCK = 32; NUMTQ = 8;"}}, ""},
+    {"channel_1_clock_32_with_16_tq", {{"@DRV@", "CHANNEL = 1; CLOCK = 32; NUMTQ = 16;"}}, ""},
+    {"indirect_nm_before_received_ids", {{"@DRV@", "USENMSND = TRUE;"}, {"0x123", "0x000"}},
+     "When Use IndirectNM, Specify `FALSE' as attribute `USENMSND', please.",
+     {"-indirectnm_canmw"}},
+    {"received_ids_before_combination", {{"@DRV@", "CHANNEL = 2;"}, {"0x123", "0x000"}},
+     "undefined attribute `RCVCANID'"},
+    // checkers, after every object is parsed
+    {"received_id_twice", {{"RCVCANID = 0x123;", "RCVCANID = 0x080; RCVCANID = 0x100;"}},
+     "RCVCANID `256' is not unique on CANDRV object"},
+    {"equal_node_ids", {{"NODEID = 1;", "NODEID = 0;"}},
+     "attribute `NODEID' in own and `NODEID' in other are `0'"},
+    {"equal_main_use_ids", {{"};\n  CANDRV", third_node}},
+     "attribute `MAINUSECANID' in other and `MAINUSECANID' in third are `262'"},
+    {"node_ids_before_main_use_ids", {{"};\n  CANDRV", third_node}, {"NODEID = 2;", "NODEID = 1;"}},
+     "attribute `NODEID' in other and `NODEID' in third are `1'"},
+    {"combination_before_checkers", {{"@DRV@", "CHANNEL = 2;"}, {"NODEID = 1;", "NODEID = 0;"}},
+     "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `drv' is illegal"},
+    // CANDRV against CANCOMMON, while the header records are made
+    {"receive_interrupt_differs", {{"@DRV@", "CANRCVINT = TRUE;"}},
+     "The attribute of `COMUSERCVINT'(CANCOMMON) and `CANRCVINT'(CANDRV) must be the same."},
+    {"com_receive_differs", {{"@DRV@", "USECOMRCV = TRUE;"}},
+     "The attribute of `COMUSERCVINT'(CANCOMMON) and `USECOMRCV'(CANDRV) must be the same."},
+    {"polling_without_receive_interrupt", {{"@DRV@", "USEPOLRCV = FALSE;"}},
+     "When attribute `COMUSERCVINT'(CANCOMMON) is `FALSE', Specify `TRUE' as "
+     "attribute`USEPOLRCV'(CANDRV)."},
+    {"polling_with_receive_interrupt",
+     {{"@COMMON@", "COMUSERCVINT = TRUE;"}, {"@DRV@", "CANRCVINT = TRUE; USECOMRCV = TRUE;"}},
+     "When attribute `COMUSERCVINT'(CANCOMMON) is `TRUE', Specify `FALSE' as "
+     "attribute`USEPOLRCV'(CANDRV)."},
+    {"receive_interrupt_without_polling",
+     {{"@COMMON@", "COMUSERCVINT = TRUE;"},
+      {"@DRV@", "CANRCVINT = TRUE; USECOMRCV = TRUE; USEPOLRCV = FALSE;"}},
+     ""},
+    {"no_cancommon_object", {{"CANCOMMON common { @COMMON@ };", ""}},
+     "The attribute of `COMUSERCVINT'(CANCOMMON) and `CANRCVINT'(CANDRV) must be the same."},
+    {"receive_interrupt_before_com_receive", {{"@DRV@", "USECOMRCV = TRUE; CANRCVINT = TRUE;"}},
+     "The attribute of `COMUSERCVINT'(CANCOMMON) and `CANRCVINT'(CANDRV) must be the same."},
+    {"com_receive_before_polling", {{"@DRV@", "USECOMRCV = TRUE; USEPOLRCV = FALSE;"}},
+     "The attribute of `COMUSERCVINT'(CANCOMMON) and `USECOMRCV'(CANDRV) must be the same."},
+    {"checkers_before_header_records",
+     {{"@DRV@", "CANRCVINT = TRUE;"}, {"RCVCANID = 0x123;", "RCVCANID = 0x100;"}},
+     "RCVCANID `256' is not unique on CANDRV object"},
+    {"no_candrv_object", {{"CANDRV drv { RCVCANID = 0x100; RCVCANID = 0x123; @DRV@ };", ""}},
+     "no CANDRV object"},
+    // CANNODE, while the table's initial blocks are made (after can_drv_def.h is saved)
+    {"two_own_nodes", {{other_node, two_own_nodes}},
+     "Two or more TRUE cannot be set to attribute `OWNNODE' of CANNODE object."},
+    {"no_own_node", {{"OWNNODE = TRUE { OWNCANID = 0x105; }", "OWNNODE = FALSE { MAINUSECANID = 0x107; }"}},
+     "OWNNODE ( Attribute `OWNNODE' of `CANNODE' object is specified for `TRUE' ) is undefined."},
+    {"header_records_before_own_node", {{other_node, two_own_nodes}, {"@DRV@", "CANRCVINT = TRUE;"}},
+     "The attribute of `COMUSERCVINT'(CANCOMMON) and `CANRCVINT'(CANDRV) must be the same."},
+};
+
+std::set<std::string> files_in(const std::string& directory) {
+  std::set<std::string> names;
+  for (fs::recursive_directory_iterator it(directory), end; it != end; ++it) {
+    if (fs::is_regular_file(it->status())) {
+      names.insert(fs::relative(it->path(), directory).generic_string());
+    }
+  }
+  return names;
+}
+
+class candrv_diagnostics : public ::testing::TestWithParam<diagnostic_case> {};
+
+TEST_P(candrv_diagnostics, reports_the_first_fault_and_leaves_no_module_file) {
+  const diagnostic_case& c = GetParam();
+  std::string input = edited(c);
+  for (const std::string slot : {"@COMMON@", "@DRV@"}) {
+    const std::size_t at = input.find(slot);
+    if (at != std::string::npos) input.replace(at, slot.size(), "");
+  }
+  scoped_temp_dir work;
+  write_file(work.file("input.oil"), input);
+  std::vector<std::string> args = c.options;
+  args.push_back("input.oil");
+  const process_result r = run_nira(args, work.path());
+
+  if (c.expected.empty()) {
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(0, r.status);
+    if (c.options.front() == "-indirectnm_candrv") {
+      EXPECT_EQ((std::set<std::string>{"input.oil", "implementation.oil", "can_drv_def.h",
+                                       "can_drv_table.c"}),
+                files_in(work.path()));
+    }
+  } else {
+    EXPECT_EQ("nira: error: " + c.expected + "\n", r.err);
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ((std::set<std::string>{"input.oil", "implementation.oil"}), files_in(work.path()));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(cases, candrv_diagnostics, ::testing::ValuesIn(cases),
+                         [](const ::testing::TestParamInfo<diagnostic_case>& info) {
+                           return std::string(info.param.name);
+                         });
+
+}  // namespace
