@@ -118,12 +118,27 @@ bool description_part(token_iterator& position, token_iterator end, tree_array& 
   return alternatives(description_part_tables, position, end, output);
 }
 
+// The definitions of a section that has committed to them. A list that
+// cannot start (no definition, or a first one whose type is not a
+// registered object type) would otherwise end the whole parse without a
+// word; name the token that stopped it instead.
+bool required_object_definitions(token_iterator& position, token_iterator end,
+                                 tree_array& output) {
+  if (object_definitions(position, end, output)) return true;
+  if (position == end) {
+    error_at((position - 1)->position, message("syntax error before `%1%'") % "EOF");
+  }
+  error_at(position->position, message("syntax error before `%1%'") % position->value_);
+}
+
 // implementation_section =
 //     ^"IMPLEMENTATION" IDENTIFIER "{" object_definitions "}" description_part ";"
 // [IMPLEMENTATION, name, {, definitions, }, description, ;]
+// (an object_definitions list that cannot start is a syntax error here)
 constexpr element implementation_section_table[] = {
     commit(tok(section_keyword, "IMPLEMENTATION")), tok(identifier), tok(left_brace),
-    sub(object_definitions), tok(right_brace), sub(description_part), tok(semicolon), end_mark};
+    sub(required_object_definitions), tok(right_brace), sub(description_part), tok(semicolon),
+    end_mark};
 bool implementation_section(token_iterator& position, token_iterator end, tree_array& output) {
   return sequence(implementation_section_table, position, end, output);
 }

@@ -56,12 +56,15 @@ TEST_F(oil_parser_test, empty_token_list_is_reported_without_position) {
   EXPECT_TRUE(result_.empty());
 }
 
-TEST_F(oil_parser_test, quiet_grammar_failure_answers_false) {
+// A section whose definition list cannot start would fail without a word;
+// it names the token that stopped it.
+TEST_F(oil_parser_test, implementation_without_definitions_is_a_syntax_error) {
   token_list tokens =
       nira_test::oil_tokens("OIL_VERSION = \"2.5\"; IMPLEMENTATION std { }; CPU c { };");
-  EXPECT_FALSE(parser_.parse_tokens(tokens.begin(), tokens.end(), result_));
+  EXPECT_THROW(parser_.parse_tokens(tokens.begin(), tokens.end(), result_),
+               vedrin::reporter::terminator);
   EXPECT_TRUE(result_.empty());
-  EXPECT_EQ(diagnostics_.str(), "");
+  EXPECT_EQ(diagnostics_.str(), "nira: test.oil:1: error: syntax error before `}'\n");
 }
 
 TEST_F(oil_parser_test, object_entry_parses_one_object_item) {
