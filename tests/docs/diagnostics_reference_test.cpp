@@ -1,0 +1,272 @@
+// Keeps docs/diagnostics.md honest. Every entry of the reference opens with
+// a block
+//     ```text message <id>
+//     en: <English text as in the code>
+//     ja: <Japanese text, or - when the program prints it in English>
+//     lj: english        (optional: found before -lj takes effect)
+//     ```
+// and, when some configuration triggers it, an example: a ```sh example
+// block with the command line ("nira" and its arguments; "-I data" stands
+// for the shipped definition files), one ```oil <name> or ```file <name>
+// block per input file, and a ```text stderr block with what nira prints.
+//
+// For every entry this test checks that the program translates the English
+// text into exactly the documented Japanese, runs the example and compares
+// standard error line for line, and runs it again with -lj to see the
+// Japanese text come out. A last test makes sure no message of the main
+// catalog is missing from the reference.
+#include <map>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include "support/process.h"
+#include "vedrin/message.h"
+#include "vedrin/message_catalog.h"
+
+namespace fs = boost::filesystem;
+using namespace nira_test;
+
+namespace {
+
+struct reference_entry {
+  std::string id;
+  int line = 0;  // of the message block, for failure reports
+  std::string english;
+  std::string japanese;  // "-": printed in English
+  bool english_under_lj = false;
+  std::vector<std::string> args;
+  std::vector<std::pair<std::string, std::string>> files;  // name, content
+  std::string expected_stderr;
+  bool has_example() const { return !args.empty(); }
+};
+
+std::string reference_path() { return std::string(NIRA_SOURCE_DIR) + "/docs/diagnostics.md"; }
+
+std::vector<std::string> words_of(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  std::string word;
+  while (in >> word) words.push_back(word);
+  return words;
+}
+
+// Applies one fenced block to the entry it belongs to. Blocks with other
+// info strings are prose and ignored.
+void take_block(std::vector<reference_entry>& entries, const std::vector<std::string>& info,
+                const std::string& body, int line) {
+  if (info.size() == 3 && info[0] == "text" && info[1] == "message") {
+    reference_entry entry;
+    entry.id = info[2];
+    entry.line = line;
+    std::istringstream in(body);
+    std::string text;
+    while (std::getline(in, text)) {
+      if (text.compare(0, 4, "en: ") == 0) entry.english = text.substr(4);
+      if (text.compare(0, 4, "ja: ") == 0) entry.japanese = text.substr(4);
+      if (text == "lj: english") entry.english_under_lj = true;
+    }
+    entries.push_back(entry);
+    return;
+  }
+  if (entries.empty() || info.empty()) return;
+  reference_entry& entry = entries.back();
+  if (info.size() == 2 && info[0] == "sh" && info[1] == "example") {
+    std::vector<std::string> words = words_of(body);
+    if (!words.empty() && words[0] == "nira") words.erase(words.begin());
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (words[i] == "data" && i > 0 && words[i - 1] == "-I") words[i] = data_dir();
+    }
+    entry.args = words;
+  } else if (info.size() == 2 && (info[0] == "oil" || info[0] == "file")) {
+    entry.files.emplace_back(info[1], body);
+  } else if (info.size() == 2 && info[0] == "text" && info[1] == "stderr") {
+    entry.expected_stderr = body;
+  }
+}
+
+std::vector<reference_entry> read_reference() {
+  std::vector<reference_entry> entries;
+  std::istringstream in(read_file(reference_path()));
+  std::string text;
+  int line = 0;
+  bool in_block = false;
+  int block_line = 0;
+  std::vector<std::string> info;
+  std::string body;
+  while (std::getline(in, text)) {
+    ++line;
+    if (text.compare(0, 3, "```") != 0) {
+      if (in_block) body += text + "\n";
+      continue;
+    }
+    if (in_block) {
+      take_block(entries, info, body, block_line);
+      in_block = false;
+    } else {
+      in_block = true;
+      block_line = line;
+      info = words_of(text.substr(3));
+      body.clear();
+    }
+  }
+  return entries;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  std::string line;
+  while (std::getline(in, line)) lines.push_back(line);
+  return lines;
+}
+
+// True when `line` ends with `pattern`, each %N% placeholder standing for
+// any text. Bytewise, so it serves CP932 text too.
+bool ends_with_message(const std::string& line, const std::string& pattern) {
+  std::vector<std::string> pieces(1);
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    size_t close = pattern[i] == '%' ? pattern.find('%', i + 1) : std::string::npos;
+    if (close != std::string::npos && close > i + 1 &&
+        pattern.find_first_not_of("0123456789", i + 1) == close) {
+      pieces.emplace_back();
+      i = close;
+    } else {
+      pieces.back() += pattern[i];
+    }
+  }
+  // The last piece is anchored at the end, the first may follow a prefix
+  // (program word, position, level word).
+  const std::string& last = pieces.back();
+  if (line.size() < last.size() || line.compare(line.size() - last.size(), last.size(), last) != 0) {
+    return false;
+  }
+  size_t at = 0;
+  for (size_t i = 0; i + 1 < pieces.size(); ++i) {
+    at = line.find(pieces[i], at);
+    if (at == std::string::npos) return false;
+    at += pieces[i].size();
+  }
+  return at <= line.size() - last.size();
+}
+
+std::string translation_of(const std::string& english) {
+  vedrin::select_japanese();
+  std::string answer = vedrin::lookup(english.c_str());
+  vedrin::reset_language();
+  return answer;
+}
+
+const std::vector<reference_entry>& entries() {
+  static const std::vector<reference_entry> all = read_reference();
+  return all;
+}
+
+std::vector<std::string> entry_ids(bool only_with_example) {
+  std::vector<std::string> ids;
+  for (const reference_entry& entry : entries()) {
+    if (!only_with_example || entry.has_example()) ids.push_back(entry.id);
+  }
+  return ids;
+}
+
+const reference_entry& entry_named(const std::string& id) {
+  for (const reference_entry& entry : entries()) {
+    if (entry.id == id) return entry;
+  }
+  throw std::logic_error("no entry " + id);
+}
+
+process_result run_example(const reference_entry& entry, bool japanese) {
+  scoped_temp_dir dir;
+  for (const auto& file : entry.files) {
+    fs::create_directories(fs::path(dir.file(file.first)).parent_path());
+    write_file(dir.file(file.first), file.second);
+  }
+  std::vector<std::string> args = entry.args;
+  if (japanese) args.insert(args.begin(), "-lj");
+  return run_nira(args, dir.path());
+}
+
+class diagnostics_reference : public ::testing::TestWithParam<std::string> {};
+class diagnostics_example : public ::testing::TestWithParam<std::string> {};
+
+TEST_P(diagnostics_reference, japanese_text_is_the_one_the_program_prints) {
+  const reference_entry& entry = entry_named(GetParam());
+  SCOPED_TRACE("docs/diagnostics.md:" + std::to_string(entry.line));
+  ASSERT_FALSE(entry.english.empty()) << "entry without an en: line";
+  ASSERT_FALSE(entry.japanese.empty()) << "entry without a ja: line";
+  const std::string expected =
+      entry.japanese == "-" ? entry.english : vedrin::utf8_to_cp932(entry.japanese);
+  EXPECT_EQ(translation_of(entry.english), expected);
+}
+
+TEST_P(diagnostics_example, prints_the_documented_message) {
+  const reference_entry& entry = entry_named(GetParam());
+  SCOPED_TRACE("docs/diagnostics.md:" + std::to_string(entry.line));
+  ASSERT_FALSE(entry.expected_stderr.empty()) << "example without a stderr block";
+
+  const std::vector<std::string> expected = lines_of(entry.expected_stderr);
+  ASSERT_TRUE(ends_with_message(expected.back(), entry.english))
+      << "the example's last line is not this entry's message: " << expected.back();
+
+  const process_result english = run_example(entry, false);
+  EXPECT_EQ(english.err, entry.expected_stderr);
+  bool only_warnings = true;
+  for (const std::string& line : expected) {
+    if (line.find("warning: ") == std::string::npos) only_warnings = false;
+  }
+  EXPECT_EQ(english.status, only_warnings ? 0 : 1);
+
+  const process_result japanese = run_example(entry, true);
+  const std::vector<std::string> printed = lines_of(japanese.err);
+  ASSERT_FALSE(printed.empty());
+  const std::string pattern = entry.japanese == "-" || entry.english_under_lj
+                                  ? entry.english
+                                  : vedrin::utf8_to_cp932(entry.japanese);
+  EXPECT_TRUE(ends_with_message(printed.back(), pattern)) << "with -lj: " << printed.back();
+}
+
+std::string id_of(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
+
+INSTANTIATE_TEST_SUITE_P(entries, diagnostics_reference, ::testing::ValuesIn(entry_ids(false)), id_of);
+INSTANTIATE_TEST_SUITE_P(entries, diagnostics_example, ::testing::ValuesIn(entry_ids(true)), id_of);
+
+TEST(diagnostics_reference_contents, every_catalog_message_has_an_entry) {
+  std::set<std::string> documented;
+  std::set<std::string> ids;
+  for (const reference_entry& entry : entries()) {
+    documented.insert(entry.english);
+    EXPECT_TRUE(ids.insert(entry.id).second) << "entry id used twice: " << entry.id;
+  }
+  const std::set<std::string> not_messages = {vedrin::usage_text, "warning: ", "error: ",
+                                              "fatal error: "};
+  for (auto* pair = vedrin::main_catalog_begin(); pair != vedrin::main_catalog_end(); ++pair) {
+    if (not_messages.count(pair->english)) continue;
+    EXPECT_TRUE(documented.count(pair->english)) << "not in docs/diagnostics.md: " << pair->english;
+  }
+}
+
+TEST(diagnostics_reference_contents, placeholder_matching) {
+  struct {
+    const char* line;
+    const char* pattern;
+    bool matches;
+  } cases[] = {
+      {"nira: error: illegal option `-x'", "illegal option `%1%'", true},
+      {"nira: a.oil:3: error: `A' is out of range", "`%1%' is out of range", true},
+      {"nira: error: too many input files", "no input file", false},
+      {"nira: error: missing `;' before }", "missing `%1%' before %2%", true},
+      {"nira: error: missing `;' after }", "missing `%1%' before %2%", false},
+      {"nira: no input file", "no input file", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ends_with_message(c.line, c.pattern), c.matches) << c.line << " / " << c.pattern;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Builds the Debian package of this build, unpacks it into a scratch root
+# and runs the unpacked program on a shipped example against the unpacked
+# definition files: what a user gets from `dpkg -i` must work on its own.
+# Usage: package_test.sh <build dir> <source dir>
+set -euo pipefail
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+fail() { echo "package_test: $*" >&2; exit 1; }
+
+(cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >cpack.log 2>&1) ||
+  { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
+deb=$(ls "$scratch"/pkg/*.deb)
+dpkg-deb --info "$deb" | grep -q 'Package: nira' || fail "package is not named nira"
+root="$scratch/root"
+dpkg -x "$deb" "$root"
+
+for f in usr/bin/nira usr/share/man/man1/nira.1 usr/share/doc/nira/README.md \
+         usr/share/doc/nira/guide.md usr/share/doc/nira/diagnostics.md \
+         usr/share/nira/impl_indirectnm_cannm.oil usr/share/nira/impl_indirectnm_candrv.oil; do
+  [ -f "$root/$f" ] || fail "missing /$f"
+done
+ls "$root"/usr/lib/*/cmake/nira/niraConfig.cmake >/dev/null 2>&1 ||
+  ls "$root"/usr/lib/cmake/nira/niraConfig.cmake >/dev/null 2>&1 || fail "missing niraConfig.cmake"
+# Every definition file of the source tree is shipped.
+for f in "$source"/data/*.oil; do
+  [ -f "$root/usr/share/nira/$(basename "$f")" ] || fail "definition file $(basename "$f") not shipped"
+done
+if command -v man >/dev/null 2>&1; then
+  man -l "$root/usr/share/man/man1/nira.1" >/dev/null 2>&1 || fail "the manual page does not render"
+fi
+
+# Run the unpacked program outside the source tree, as a user would.
+work="$scratch/work"
+mkdir -p "$work"
+cp "$source/examples/can_nm.oil" "$work/"
+status=0
+(cd "$work" && "$root/usr/bin/nira" -I "$root/usr/share/nira" -n out -indirectnm_cannm can_nm.oil) \
+  >"$scratch/out.txt" 2>&1 || status=$?
+[ "$status" -eq 0 ] || { cat "$scratch/out.txt" >&2; fail "installed nira exited with $status"; }
+[ -s "$work/implementation.oil" ] || fail "implementation.oil not written"
+for f in can_nm_def.h can_nm_table.c; do
+  [ -s "$work/out/$f" ] || fail "out/$f not generated"
+done
+echo "package_test: $(basename "$deb") installs and runs"
