@@ -14,7 +14,9 @@ fail() { echo "package_test: $*" >&2; exit 1; }
 (cd "$scratch" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >cpack.log 2>&1) ||
   { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
 deb=$(ls "$scratch"/pkg/*.deb)
-dpkg-deb --info "$deb" | grep -q 'Package: nira' || fail "package is not named nira"
+info=$(dpkg-deb --info "$deb")
+grep -q 'Package: nira' <<<"$info" || fail "package is not named nira"
+grep -q 'Depends:.*libboost-filesystem' <<<"$info" || fail "package does not depend on Boost.Filesystem"
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 
