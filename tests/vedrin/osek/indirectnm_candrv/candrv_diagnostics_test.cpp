@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "support/process.h"
+#include "vedrin/message.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ IMPLEMENTATION Test {
     BOOLEAN USECOMSND = TRUE; BOOLEAN USENMRCV = FALSE; BOOLEAN USEPOLRCV = TRUE;
     BOOLEAN USECOMRCV = FALSE; BOOLEAN USEERRCALL = FALSE;
     UINT32 WKUPINTLEVEL = 1; UINT32 RCVINTLEVEL = 2; UINT32 SNDINTLEVEL = 3; UINT32 ERRINTLEVEL = 4;
-    UINT32 RCVCANID[];
+    UINT32 RCVCANID[]; CANNODE_TYPE PEER[]; CANCOMMON_TYPE SETTINGS[]; CANDRV_TYPE OTHER[];
   };
   CANCOMMON {
     UINT32 MAINCYCLE = 10; UINT32 SOURCEID = 0x5; UINT32 IDBASE = 0x10;
@@ -55,8 +56,10 @@ struct diagnostic_case {
   std::vector<std::pair<std::string, std::string>> edits;  // text replaced in the base input
   std::string expected;  // the message after "nira: error: "; empty for a valid run
   std::vector<std::string> options = {"-indirectnm_candrv"};
+  std::string where = "";  // the position the message carries, if any
 };
 
+// The base input with its edits made and its free slots emptied.
 std::string edited(const diagnostic_case& c) {
   std::string text = base_input;
   for (const auto& edit : c.edits) {
@@ -64,7 +67,18 @@ std::string edited(const diagnostic_case& c) {
     if (at == std::string::npos) ADD_FAILURE() << c.name << ": no `" << edit.first << "'";
     else text.replace(at, edit.first.size(), edit.second);
   }
+  for (const std::string slot : {"@COMMON@", "@DRV@"}) {
+    const std::size_t at = text.find(slot);
+    if (at != std::string::npos) text.replace(at, slot.size(), "");
+  }
   return text;
+}
+
+process_result run_on(const std::string& input, std::vector<std::string> args,
+                      const scoped_temp_dir& work) {
+  write_file(work.file("input.oil"), input);
+  args.push_back("input.oil");
+  return run_nira(args, work.path());
 }
 
 const std::string two_own_nodes = "OWNNODE = TRUE { OWNCANID = 0x106; }";
@@ -132,6 +146,13 @@ const std::vector<diagnostic_case> cases = {
      "attribute `NODEID' in other and `NODEID' in third are `1'"},
     {"combination_before_checkers", {{"@DRV@", "CHANNEL = 2;"}, {"NODEID = 1;", "NODEID = 0;"}},
      "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `drv' is illegal"},
+    // references, resolved after the checkers
+    {"resolved_references", {{"@DRV@", "SETTINGS = common; PEER = own; OTHER = drv;"}}, ""},
+    {"unresolved_node_reference_allowed", {{"@DRV@", "PEER = nobody;"}}, ""},
+    {"unresolved_common_reference", {{"@DRV@", "SETTINGS = nobody;"}},
+     "object `nobody' is undefined", {"-indirectnm_candrv"}, "input.oil:26: "},
+    {"unresolved_driver_reference", {{"@DRV@", "OTHER = nobody;"}},
+     "object `nobody' is undefined", {"-indirectnm_candrv"}, "input.oil:26: "},
     // CANDRV against CANCOMMON, while the header records are made
     {"receive_interrupt_differs", {{"@DRV@", "CANRCVINT = TRUE;"}},
      "The attribute of `COMUSERCVINT'(CANCOMMON) and `CANRCVINT'(CANDRV) must be the same."},
@@ -182,16 +203,8 @@ class candrv_diagnostics : public ::testing::TestWithParam<diagnostic_case> {};
 
 TEST_P(candrv_diagnostics, reports_the_first_fault_and_leaves_no_module_file) {
   const diagnostic_case& c = GetParam();
-  std::string input = edited(c);
-  for (const std::string slot : {"@COMMON@", "@DRV@"}) {
-    const std::size_t at = input.find(slot);
-    if (at != std::string::npos) input.replace(at, slot.size(), "");
-  }
   scoped_temp_dir work;
-  write_file(work.file("input.oil"), input);
-  std::vector<std::string> args = c.options;
-  args.push_back("input.oil");
-  const process_result r = run_nira(args, work.path());
+  const process_result r = run_on(edited(c), c.options, work);
 
   if (c.expected.empty()) {
     EXPECT_EQ("", r.err);
@@ -202,7 +215,7 @@ TEST_P(candrv_diagnostics, reports_the_first_fault_and_leaves_no_module_file) {
                 files_in(work.path()));
     }
   } else {
-    EXPECT_EQ("nira: error: " + c.expected + "\n", r.err);
+    EXPECT_EQ("nira: " + c.where + "error: " + c.expected + "\n", r.err);
     EXPECT_EQ(1, r.status);
     EXPECT_EQ((std::set<std::string>{"input.oil", "implementation.oil"}), files_in(work.path()));
   }
@@ -212,5 +225,57 @@ INSTANTIATE_TEST_SUITE_P(cases, candrv_diagnostics, ::testing::ValuesIn(cases),
                          [](const ::testing::TestParamInfo<diagnostic_case>& info) {
                            return std::string(info.param.name);
                          });
+
+// The objects of a type are numbered 0 to 254; one more is refused.
+TEST(candrv_numbering, refuses_a_256th_object_of_a_type) {
+  const struct {
+    const char* keyword;
+    int present;  // objects of the type in the base input
+    const char* body;
+  } types[] = {
+      {"CANDRV", 1, "RCVCANID = 0x100;"},
+      {"CANCOMMON", 1, ""},
+      {"CANNODE", 2, "NODEID = 9; OWNNODE = FALSE { MAINUSECANID = 0x300; };"},
+  };
+  for (const auto& type : types) {
+    for (int total : {255, 256}) {
+      std::string objects;
+      for (int i = type.present; i < total; ++i) {
+        objects += std::string("  ") + type.keyword + " extra" + std::to_string(i) + " { " +
+                   type.body + " };\n";
+      }
+      // NODEID and MAINUSECANID may repeat: the numbering comes first.
+      diagnostic_case c{"numbering", {{"CANDRV drv", objects + "  CANDRV drv"}}, ""};
+      scoped_temp_dir work;
+      const process_result r = run_on(edited(c), c.options, work);
+      const bool refused = total == 256;
+      if (refused || std::string(type.keyword) != "CANNODE") {
+        EXPECT_EQ(refused ? std::string("nira: error: too many ") + type.keyword + " objects\n" : "",
+                  r.err)
+            << type.keyword << " " << total;
+      }
+    }
+  }
+}
+
+// The module's messages have Japanese forms.
+TEST(candrv_messages, are_translated_with_lj) {
+  const struct {
+    std::vector<std::pair<std::string, std::string>> edits;
+    const char* japanese;
+  } cases[] = {
+      {{{other_node, two_own_nodes}},
+       "CANNODEオブジェクトの属性値`OWNNODE'にTRUEを複数設定することはできません"},
+      {{{"RCVCANID = 0x123;", "RCVCANID = 0x100;"}},
+       "CANDRVオブジェクトにおいて、RCVCANID `256'が重複しています"},
+  };
+  for (const auto& japanese_case : cases) {
+    diagnostic_case c{"japanese", japanese_case.edits, ""};
+    scoped_temp_dir work;
+    const process_result r = run_on(edited(c), {"-lj", "-indirectnm_candrv"}, work);
+    EXPECT_NE(std::string::npos, r.err.find(vedrin::utf8_to_cp932(japanese_case.japanese))) << r.err;
+    EXPECT_EQ(1, r.status);
+  }
+}
 
 }  // namespace
