@@ -59,8 +59,9 @@ class oil_cannode : public oil_cpu::object {
   std::uint32_t delta_dec_ = 0;
 };
 
-// The number of own nodes parsed in this run. The CAN common factory
-// resets it when it is made, at the start of every run.
+// The number of own nodes parsed in this run. Reset with the other
+// process state at the start of a run, and again when the CAN common
+// factory is made, so a model built without the run starts from 0 too.
 unsigned own_node_count();
 void reset_own_node_count();
 
