@@ -1,0 +1,44 @@
+// The shipped middleware example, run as the README says: every CAN module
+// at once with -indirectnm_canmw. It must generate the eight module files
+// and the COM part of them must compile for the target.
+#include <set>
+#include <string>
+
+#include <boost/filesystem.hpp>
+#include <gtest/gtest.h>
+
+#include "support/compile.h"
+#include "support/process.h"
+
+namespace fs = boost::filesystem;
+
+namespace {
+
+TEST(com_middleware_example, generates_every_module_file_and_compiles) {
+  nira_test::scoped_temp_dir dir;
+  const std::string example = std::string(NIRA_SOURCE_DIR) + "/examples/can_mw.oil";
+  const nira_test::process_result r = nira_test::run_nira(
+      {"-indirectnm_canmw", "-I", nira_test::data_dir(), "-n", "out", example}, dir.path());
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("", r.err);
+
+  std::set<std::string> written;
+  for (fs::directory_iterator it(dir.file("out")), end; it != end; ++it) {
+    written.insert(it->path().filename().string());
+  }
+  const std::set<std::string> expected = {"can_com_api.c", "can_com_api.h", "can_com_def.h",
+                                          "can_com_table.c", "can_drv_def.h", "can_drv_table.c",
+                                          "can_nm_def.h", "can_nm_table.c"};
+  EXPECT_EQ(expected, written);
+
+  nira_test::write_file(dir.file("out/union_size.c"),
+                        "#include \"can_cmn.h\"\n"
+                        "#include \"can_com_def.h\"\n"
+                        "#include \"can_com_api.h\"\n"
+                        "_Static_assert(sizeof(union APIDataType) == 8, \"one CAN frame\");\n");
+  const nira_test::compile_result c = nira_test::compile_c(
+      dir.file("out"), {"can_com_table.c", "can_com_api.c", "union_size.c"});
+  EXPECT_TRUE(c.ok) << c.output;
+}
+
+}  // namespace
