@@ -50,7 +50,11 @@ bool oil_boolean::def::check_value(const syntax::token& value) const {
 
 void oil_boolean::boolean_parameter::parse(const syntax::tree_array& clause) {
   set_name(clause_token(clause, 0).value_);
-  if (clause.size() == 4) parse_children(clause_array(clause, 2));
+  // A value written without braces is matched against no given parameter,
+  // so its nested definitions still supply their defaults and a required
+  // one is reported as missing.
+  static const syntax::tree_array no_parameters;
+  parse_children(clause.size() == 4 ? clause_array(clause, 2) : no_parameters);
 }
 
 // A definition without value list has no nested definitions to match

@@ -52,7 +52,11 @@ bool oil_enum::def::check_value(const syntax::token& value) const {
 
 void oil_enum::enum_parameter::parse(const syntax::tree_array& clause) {
   set_name(clause_token(clause, 0).value_);
-  if (clause.size() == 4) parse_children(clause_array(clause, 2));
+  // A value written without braces is matched against no given parameter,
+  // so its nested definitions still supply their defaults and a required
+  // one is reported as missing.
+  static const syntax::tree_array no_parameters;
+  parse_children(clause.size() == 4 ? clause_array(clause, 2) : no_parameters);
 }
 
 // Nested parameters are always matched: under an enumerator without

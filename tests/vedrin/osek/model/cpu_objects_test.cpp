@@ -95,11 +95,22 @@ TEST_F(cpu_objects_test, nested_boolean_and_enum_parameters) {
   EXPECT_EQ(std::vector<std::string>{"2"}, values_at(m, ".cpu0.d1.USE.TRUE.Y"));
   EXPECT_EQ((std::vector<std::string>{"d2", "d1"}), values_at(m, ".cpu0.d1.MODE.ONE.TO"));
   EXPECT_EQ(std::vector<std::string>{"3"}, values_at(m, ".cpu0.d2.USE.FALSE.Z"));
+  EXPECT_TRUE(values_at(m, ".cpu0.d2.MODE.TWO.TO").empty());
   // A definition without value list drops the nested parameters.
   EXPECT_TRUE(values_at(m, ".cpu0.d1.PLAIN.TRUE.X").empty());
   auto to = std::dynamic_pointer_cast<oil_cpu::parameter>(m.find_element(".cpu0.d1.MODE.ONE.TO"));
   ASSERT_TRUE(to);
   EXPECT_EQ(object_at(m, ".cpu0.d1"), owner_object(*to));
+}
+
+// A value written without braces still takes its nested defaults.
+TEST_F(cpu_objects_test, nested_defaults_apply_without_braces) {
+  build_result r = build(oil_file(
+      "CANDRV { ENUM [TOB { UINT32 TOBTIME = 100; }, OMT] MON; BOOLEAN [TRUE { UINT32 X = 7; }, FALSE] USE; };",
+      "CANDRV d1 { MON = TOB; USE = TRUE; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  EXPECT_EQ(std::vector<std::string>{"100"}, values_at(*r.model, ".cpu0.d1.MON.TOB.TOBTIME"));
+  EXPECT_EQ(std::vector<std::string>{"7"}, values_at(*r.model, ".cpu0.d1.USE.TRUE.X"));
 }
 
 TEST_F(cpu_objects_test, nested_errors) {
@@ -115,6 +126,8 @@ TEST_F(cpu_objects_test, nested_errors) {
        "input.oil:6: error: undefined attribute `TO'"},
       {"CANDRV d1 { USE = FALSE; MODE = ONE { TO = ghost; }; };",
        "input.oil:6: error: object `ghost' is undefined"},
+      // Without braces the nested definitions are still matched.
+      {"CANDRV d1 { USE = TRUE; MODE = TWO; };", "input.oil:6: error: `TRUE' does not have a parameter `X'"},
   };
   for (const row& r : rows) {
     EXPECT_EQ(std::string("nira: ") + r.message + "\n", failure(oil_file(definitions, r.objects)))
