@@ -70,6 +70,10 @@ bool oil_data::register_element(const element_ptr& element) {
   if (auto parameter = dynamic_cast<const oil_cpu::parameter*>(element.get())) {
     multiple = parameter->definition() && parameter->definition()->multiple();
   }
+  return register_element(element, multiple);
+}
+
+bool oil_data::register_element(const element_ptr& element, bool multiple) {
   element_list& entry = index_[element->full_name()];
   if (!multiple && !entry.empty()) return false;
   entry.push_back(element);

@@ -4,7 +4,7 @@
 #define VEDRIN_OSEK_OIL_DATA_H
 
 #include <iosfwd>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <string>
 
@@ -31,6 +31,9 @@ class oil_data : public oil_element_list {
   // (false) when the path is taken; a parameter of a multiple definition is
   // appended after the others.
   bool register_element(const element_ptr& element);
+  // The same when the caller already knows whether the element is a value
+  // of a multiple definition (parameter matching does, for every value).
+  bool register_element(const element_ptr& element, bool multiple);
   element_ptr find_element(const std::string& path) const;
   // Element number i under `path`, or null when absent or i is out of range.
   element_ptr find_element_at(const std::string& path, int i) const;
@@ -38,7 +41,9 @@ class oil_data : public oil_element_list {
   const element_list& find_elements(const std::string& path) const;
 
  private:
-  std::map<std::string, element_list> index_;
+  // Looked up for every registration and query; the order of paths is never used.
+  // Looked up for every registration and query; the order of paths is never used.
+  std::unordered_map<std::string, element_list> index_;
 };
 
 }  // namespace osek

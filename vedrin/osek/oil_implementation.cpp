@@ -87,6 +87,7 @@ void oil_implementation::spec::parse_list(const syntax::tree_array& clause, elem
     } else {
       definition = make_by_builders(definition_node, factory.ref_def_builders());
       if (!definition) report_unknown("unknown attribute type `%1%'", definition_node);
+      if (!std::dynamic_pointer_cast<ref_def>(definition)) fail_internal("spec::parse_list");
       definition->build(this, definition_node);
     }
     list.push_back(definition);

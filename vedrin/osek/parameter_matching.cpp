@@ -85,7 +85,7 @@ void settle(oil_element_list& container, std::vector<slot>& slots, element_list&
         p->set_parent(&container);
         p->set_root(container.root());
       }
-      if (!container.root()->register_element(p)) {
+      if (!container.root()->register_element(p, p->definition()->multiple())) {
         error_at(p->position(), message("redefinition of `%1%'") % p->name());
       }
       children.push_back(p);
@@ -119,14 +119,12 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
 
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
                       const oil_implementation::spec& spec, element_list& children) {
-  element_list candidates;
-  candidates.reserve(spec.child_count());
-  for (const element_ptr& child : spec.children()) {
-    auto definition = std::dynamic_pointer_cast<oil_implementation::def>(child);
-    if (!definition) fail_internal("match_parameters");
-    candidates.push_back(new_parameter(definition));
+  // A spec holds only definitions (its parse_list admits nothing else).
+  std::vector<slot> slots(spec.child_count());
+  for (std::size_t i = 0; i < slots.size(); ++i) {
+    slots[i].parameters.push_back(
+        new_parameter(std::static_pointer_cast<oil_implementation::def>(spec.child(i))));
   }
-  std::vector<slot> slots = slots_for(std::move(candidates));
   take_given(container, parameters_clause, slots,
              [&](const std::string& name) { return spec.definition_index(name); });
   settle(container, slots, children);
