@@ -74,8 +74,10 @@ std::uint32_t first_main_cycle(const element_list& objects) {
   const oil_cancommon& first = *commons.front();
   const std::uint32_t main_cycle = optional_number(first, "MAINCYCLE");
   if (main_cycle == 0) {
-    reporter().error(message("attribute `%1%' of `%2%'(%3%) must not be 0") % "MAINCYCLE" %
-                     oil_cancommon::keyword % first.name());
+    // The same refusal as the communication module's, so one
+    // configuration error reads the same whichever module finds it.
+    reporter().error(message("attribute `%1%' in %2% is invalid value `%3%'") % "MAINCYCLE" %
+                     first.name() % main_cycle);
   }
   return main_cycle;
 }
