@@ -24,6 +24,7 @@
 #include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
+#include "support/markdown_blocks.h"
 #include "support/process.h"
 #include "vedrin/message.h"
 #include "vedrin/message_catalog.h"
@@ -47,23 +48,15 @@ struct reference_entry {
 
 std::string reference_path() { return std::string(NIRA_SOURCE_DIR) + "/docs/diagnostics.md"; }
 
-std::vector<std::string> words_of(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> words;
-  std::string word;
-  while (in >> word) words.push_back(word);
-  return words;
-}
-
 // Applies one fenced block to the entry it belongs to. Blocks with other
 // info strings are prose and ignored.
-void take_block(std::vector<reference_entry>& entries, const std::vector<std::string>& info,
-                const std::string& body, int line) {
+void take_block(std::vector<reference_entry>& entries, const markdown_block& block) {
+  const std::vector<std::string>& info = block.info;
   if (info.size() == 3 && info[0] == "text" && info[1] == "message") {
     reference_entry entry;
     entry.id = info[2];
-    entry.line = line;
-    std::istringstream in(body);
+    entry.line = block.line;
+    std::istringstream in(block.body);
     std::string text;
     while (std::getline(in, text)) {
       if (text.compare(0, 4, "en: ") == 0) entry.english = text.substr(4);
@@ -73,46 +66,21 @@ void take_block(std::vector<reference_entry>& entries, const std::vector<std::st
     entries.push_back(entry);
     return;
   }
-  if (entries.empty() || info.empty()) return;
+  if (entries.empty() || info.size() != 2) return;
   reference_entry& entry = entries.back();
-  if (info.size() == 2 && info[0] == "sh" && info[1] == "example") {
-    std::vector<std::string> words = words_of(body);
-    if (!words.empty() && words[0] == "nira") words.erase(words.begin());
-    for (size_t i = 0; i < words.size(); ++i) {
-      if (words[i] == "data" && i > 0 && words[i - 1] == "-I") words[i] = data_dir();
-    }
-    entry.args = words;
-  } else if (info.size() == 2 && (info[0] == "oil" || info[0] == "file")) {
-    entry.files.emplace_back(info[1], body);
-  } else if (info.size() == 2 && info[0] == "text" && info[1] == "stderr") {
-    entry.expected_stderr = body;
+  if (info[0] == "sh" && info[1] == "example") {
+    entry.args = documented_arguments(block.body);
+  } else if (info[0] == "oil" || info[0] == "file") {
+    entry.files.emplace_back(info[1], block.body);
+  } else if (info[0] == "text" && info[1] == "stderr") {
+    entry.expected_stderr = block.body;
   }
 }
 
 std::vector<reference_entry> read_reference() {
   std::vector<reference_entry> entries;
-  std::istringstream in(read_file(reference_path()));
-  std::string text;
-  int line = 0;
-  bool in_block = false;
-  int block_line = 0;
-  std::vector<std::string> info;
-  std::string body;
-  while (std::getline(in, text)) {
-    ++line;
-    if (text.compare(0, 3, "```") != 0) {
-      if (in_block) body += text + "\n";
-      continue;
-    }
-    if (in_block) {
-      take_block(entries, info, body, block_line);
-      in_block = false;
-    } else {
-      in_block = true;
-      block_line = line;
-      info = words_of(text.substr(3));
-      body.clear();
-    }
+  for (const markdown_block& block : markdown_blocks(read_file(reference_path()))) {
+    take_block(entries, block);
   }
   return entries;
 }
