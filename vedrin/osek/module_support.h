@@ -43,10 +43,9 @@ template <class... Ts>
 std::shared_ptr<oil_cpu::ref_param> make_ref_param(const std::string& keyword) {
   std::shared_ptr<oil_cpu::ref_param> made;
   // Left to right, first match only.
-  (void)std::initializer_list<int>{
-      (!made && keyword == Ts::reference_keyword
-           ? (made = std::make_shared<typename Ts::ref>(), 0)
-           : 0)...};
+  (void)std::initializer_list<int>{(!made && keyword == Ts::reference_keyword
+                                        ? (made = std::make_shared<typename Ts::ref>(), 0)
+                                        : 0)...};
   return made;
 }
 
@@ -67,7 +66,8 @@ template <class T>
 std::vector<std::shared_ptr<T>> objects_of(const element_list& objects) {
   std::vector<std::shared_ptr<T>> found;
   for (const element_ptr& element : objects) {
-    if (element && typeid(*element) == typeid(T)) found.push_back(std::static_pointer_cast<T>(element));
+    if (element && typeid(*element) == typeid(T))
+      found.push_back(std::static_pointer_cast<T>(element));
   }
   return found;
 }

@@ -6,9 +6,8 @@
 #include "vedrin/osek/indirectnm_candrv/can_drv_table_writer.h"
 
 #include <array>
-#include <ostream>
-
 #include <boost/format.hpp>
+#include <ostream>
 
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
@@ -21,10 +20,10 @@ namespace indirectnm_candrv {
 
 namespace {
 
-const unsigned com_slots = 11;           // slots 0 to 10
+const unsigned com_slots = 11;  // slots 0 to 10
 const unsigned largest_standard_id = 0x7FF;
-const unsigned asu_bytes = 256;          // one bit per standard identifier
-const unsigned ids_per_row = 64;         // eight bytes of the ASU table
+const unsigned asu_bytes = 256;   // one bit per standard identifier
+const unsigned ids_per_row = 64;  // eight bytes of the ASU table
 
 bool polling(const drv_table_values& values) { return values.use_polling_receive != "FALSE"; }
 

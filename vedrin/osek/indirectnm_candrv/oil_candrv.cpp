@@ -22,7 +22,8 @@ const char indirect_nm_rule[] = "When Use IndirectNM, Specify `%1%' as attribute
 
 const std::uint32_t largest_standard_id = 0x7FF;
 
-unsigned weight(std::uint32_t value, std::initializer_list<std::pair<std::uint32_t, unsigned>> table) {
+unsigned weight(std::uint32_t value,
+                std::initializer_list<std::pair<std::uint32_t, unsigned>> table) {
   for (const auto& entry : table) {
     if (entry.first == value) return entry.second;
   }
@@ -70,8 +71,10 @@ bool combination_accepted(std::uint32_t channel, unsigned code) {
   // 82/96 out; CLOCK 32 needs a NUMTQ other than 20, CLOCK 20 and 30 need 20.
   static const unsigned channel0[] = {296, 168, 280, 152, 293, 165, 277, 149, 291, 163, 275, 147};
   static const unsigned channel1[] = {296, 552, 328, 584, 293, 549, 325, 581, 291, 547, 323, 579};
-  if (channel == 0) return std::find(std::begin(channel0), std::end(channel0), code) != std::end(channel0);
-  if (channel == 1) return std::find(std::begin(channel1), std::end(channel1), code) != std::end(channel1);
+  if (channel == 0)
+    return std::find(std::begin(channel0), std::end(channel0), code) != std::end(channel0);
+  if (channel == 1)
+    return std::find(std::begin(channel1), std::end(channel1), code) != std::end(channel1);
   return false;
 }
 
@@ -111,7 +114,8 @@ void oil_candrv::parse(const syntax::tree_array& clause) {
 
   if (!combination_accepted(channel_, combination_code(num_tq_, clock_, port_in_, port_out_))) {
     reporter().error(
-        message("The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `%1%' is illegal") %
+        message(
+            "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `%1%' is illegal") %
         name());
   }
 }
@@ -178,7 +182,8 @@ std::shared_ptr<kernel_id::id_number> oil_candrv::make_id_number() {
 std::shared_ptr<kernel_cfg::initial_block> oil_candrv::make_initial_block() {
   auto block = named_initial_block<inib>(*this);
   const peer_settings peers = read_peers(*this);
-  const std::uint32_t slot_id_base = peers.id_base << indirectnm_common::window_shift(peers.window_mask);
+  const std::uint32_t slot_id_base = peers.id_base
+                                     << indirectnm_common::window_shift(peers.window_mask);
   block->set_value("UsePolRcv", polling_receive_);
   block->set_value("idbase", decimal(slot_id_base));
   block->set_value("numcanid", decimal(static_cast<std::uint32_t>(received_ids_.size())));

@@ -55,8 +55,8 @@ class oil_candrv : public oil_cpu::object {
 
   std::uint32_t baudrate_ = 0, channel_ = 0, clock_ = 0, num_tq_ = 0, port_in_ = 0, port_out_ = 0;
   std::uint32_t wakeup_level_ = 0, receive_level_ = 0, send_level_ = 0, error_level_ = 0;
-  std::string sleep_mode_, receive_interrupt_, nm_send_, com_send_, nm_receive_,
-      polling_receive_, com_receive_, error_call_;
+  std::string sleep_mode_, receive_interrupt_, nm_send_, com_send_, nm_receive_, polling_receive_,
+      com_receive_, error_call_;
   std::vector<std::uint32_t> received_ids_;
 };
 

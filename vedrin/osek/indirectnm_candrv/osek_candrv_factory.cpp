@@ -38,8 +38,8 @@ std::shared_ptr<const kernel_cfg_function_list> osek_candrv_factory::kernel_cfg_
 }
 
 std::shared_ptr<const kernel_id_function_list> osek_candrv_factory::kernel_id_functions() const {
-  static const auto list = std::make_shared<const kernel_id_function_list>(
-      kernel_id_function_list{&can_drv_def_body});
+  static const auto list =
+      std::make_shared<const kernel_id_function_list>(kernel_id_function_list{&can_drv_def_body});
   return list;
 }
 

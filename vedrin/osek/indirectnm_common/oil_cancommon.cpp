@@ -10,7 +10,6 @@ namespace vedrin {
 namespace osek {
 namespace indirectnm_common {
 
-
 namespace {
 
 const char invalid_value[] = "attribute `%1%' in %2% is invalid value `%3%'";
@@ -33,8 +32,8 @@ unsigned window_shift(std::uint32_t mask) {
 }
 
 bool oil_cancommon::ref::must_resolve() const {
-  return any_option({"-indirectnm_canmw", "-indirectnm_cancom", "-indirectnm_cannm",
-                     "-indirectnm_candrv"});
+  return any_option(
+      {"-indirectnm_canmw", "-indirectnm_cancom", "-indirectnm_cannm", "-indirectnm_candrv"});
 }
 
 void oil_cancommon::parse(const syntax::tree_array& clause) {

@@ -54,7 +54,8 @@ void check_own_node_count() {
   }
   if (own_nodes == 0) {
     reporter().error(
-        message("OWNNODE ( Attribute `%1%' of `%2%' object is specified for `%3%' ) is undefined.") %
+        message(
+            "OWNNODE ( Attribute `%1%' of `%2%' object is specified for `%3%' ) is undefined.") %
         "OWNNODE" % "CANNODE" % "TRUE");
   }
 }

@@ -43,7 +43,7 @@ const checker_list& osek_can_common_factory::checkers() const {
 
 bool osek_can_common_factory::is_enabled(std::string&) const {
   return any_option(options(), {"-indirectnm_canmw", "-indirectnm_cancom", "-indirectnm_cannm",
-                     "-indirectnm_candrv"});
+                                "-indirectnm_candrv"});
 }
 
 }  // namespace indirectnm_common

@@ -1,9 +1,9 @@
 // The generated driver files compile against the driver's headers (the
 // stand-ins in tests/fixtures/target), and each table has exactly the rows
 // its declared size asks for.
-#include <string>
-
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "support/compile.h"
 #include "support/process.h"
@@ -25,8 +25,10 @@ const char count_rows[] =
 class can_drv_compile : public ::testing::Test {
  protected:
   void SetUp() override {
-    write_file(work.file("input.oil"), read_file(std::string(NIRA_SOURCE_DIR) + "/examples/can_drv.oil"));
-    const process_result r = run_nira({"-indirectnm_candrv", "-I", data_dir(), "input.oil"}, work.path());
+    write_file(work.file("input.oil"),
+               read_file(std::string(NIRA_SOURCE_DIR) + "/examples/can_drv.oil"));
+    const process_result r =
+        run_nira({"-indirectnm_candrv", "-I", data_dir(), "input.oil"}, work.path());
     ASSERT_EQ(0, r.status) << r.err;
     table = read_file(work.file("can_drv_table.c"));
     write_file(work.file("count_rows.c"), count_rows);
@@ -36,7 +38,8 @@ class can_drv_compile : public ::testing::Test {
   void edit_table(const std::string& from, const std::string& to) {
     const std::size_t at = table.find(from);
     ASSERT_NE(std::string::npos, at) << from;
-    write_file(work.file("can_drv_table.c"), table.substr(0, at) + to + table.substr(at + from.size()));
+    write_file(work.file("can_drv_table.c"),
+               table.substr(0, at) + to + table.substr(at + from.size()));
   }
 
   scoped_temp_dir work;

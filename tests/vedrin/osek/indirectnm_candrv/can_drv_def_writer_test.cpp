@@ -1,10 +1,10 @@
 // The macro lines of can_drv_def.h, byte for byte.
 #include "vedrin/osek/indirectnm_candrv/can_drv_def_writer.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "vedrin/message.h"
 
@@ -68,7 +68,8 @@ TEST(can_drv_def_writer, writes_every_macro_line_in_cp932) {
       std::string(expected_head) +
       "#define CAN_DRV_RCVINT\t\t(CAN_TRUE)\t\t\t/* CAN受信割込 使用/未使用\t\t\t*/\n" +
       expected_middle +
-      "#define CAN_RCVINT_LEVEL\t(5)\t\t\t\t\t/* CAN受信完了割り込みレベル\t\t*/\n" + expected_tail);
+      "#define CAN_RCVINT_LEVEL\t(5)\t\t\t\t\t/* CAN受信完了割り込みレベル\t\t*/\n" +
+      expected_tail);
   EXPECT_EQ(expected, written(sample_macros("CAN_TRUE")));
 }
 
@@ -77,7 +78,8 @@ TEST(can_drv_def_writer, receive_level_is_zero_without_receive_interrupts) {
       std::string(expected_head) +
       "#define CAN_DRV_RCVINT\t\t(CAN_FALSE)\t\t\t/* CAN受信割込 使用/未使用\t\t\t*/\n" +
       expected_middle +
-      "#define CAN_RCVINT_LEVEL\t(0)\t\t\t\t\t/* CAN受信完了割り込みレベル\t\t*/\n" + expected_tail);
+      "#define CAN_RCVINT_LEVEL\t(0)\t\t\t\t\t/* CAN受信完了割り込みレベル\t\t*/\n" +
+      expected_tail);
   EXPECT_EQ(expected, written(sample_macros("CAN_FALSE")));
 }
 

@@ -3,11 +3,11 @@
 // reception. Whole files are compared by the drv_ golden cases.
 #include "vedrin/osek/indirectnm_candrv/can_drv_table_writer.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "vedrin/message.h"
 

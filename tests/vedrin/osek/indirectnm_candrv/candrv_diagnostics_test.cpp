@@ -3,13 +3,13 @@
 // pins the exact message with its arguments; cases with two faults pin
 // which of them the run meets first. A failing run must leave no module
 // file behind.
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <boost/filesystem.hpp>
-#include <gtest/gtest.h>
 
 #include "support/process.h"
 #include "vedrin/message.h"
@@ -64,8 +64,10 @@ std::string edited(const diagnostic_case& c) {
   std::string text = base_input;
   for (const auto& edit : c.edits) {
     const std::size_t at = text.find(edit.first);
-    if (at == std::string::npos) ADD_FAILURE() << c.name << ": no `" << edit.first << "'";
-    else text.replace(at, edit.first.size(), edit.second);
+    if (at == std::string::npos)
+      ADD_FAILURE() << c.name << ": no `" << edit.first << "'";
+    else
+      text.replace(at, edit.first.size(), edit.second);
   }
   for (const std::string slot : {"@COMMON@", "@DRV@"}) {
     const std::size_t at = text.find(slot);
@@ -89,76 +91,108 @@ const std::string third_node =
 const std::vector<diagnostic_case> cases = {
     {"valid", {}, ""},
     // CANCOMMON, while it is parsed
-    {"mask_without_bit_8", {{"@COMMON@", "WINDOWMASK = 0x600;"}},
+    {"mask_without_bit_8",
+     {{"@COMMON@", "WINDOWMASK = 0x600;"}},
      "attribute `WINDOWMASK' in common is invalid value `1536'"},
-    {"mask_with_low_bits", {{"@COMMON@", "WINDOWMASK = 0x7FF;"}},
+    {"mask_with_low_bits",
+     {{"@COMMON@", "WINDOWMASK = 0x7FF;"}},
      "attribute `WINDOWMASK' in common is invalid value `2047'"},
-    {"mask_absent_reads_as_0", {{"UINT32 WINDOWMASK = 0x7F0;", "UINT32 WINDOWMASK[];"}},
+    {"mask_absent_reads_as_0",
+     {{"UINT32 WINDOWMASK = 0x7F0;", "UINT32 WINDOWMASK[];"}},
      "attribute `WINDOWMASK' in common is invalid value `0'"},
-    {"source_id_inside_the_mask", {{"@COMMON@", "SOURCEID = 0x10;"}},
+    {"source_id_inside_the_mask",
+     {{"@COMMON@", "SOURCEID = 0x10;"}},
      "attribute `SOURCEID' or `WINDOWMASK' of `common' is illegal"},
     {"source_id_outside_the_mask", {{"@COMMON@", "SOURCEID = 0x0F;"}}, ""},
-    {"id_base_outside_the_mask", {{"@COMMON@", "IDBASE = 0x80;"}},
+    {"id_base_outside_the_mask",
+     {{"@COMMON@", "IDBASE = 0x80;"}},
      "attribute `IDBASE' or `WINDOWMASK' of `common' is illegal"},
-    {"mask_before_source_id", {{"@COMMON@", "WINDOWMASK = 0x7FF; SOURCEID = 0x10;"}},
+    {"mask_before_source_id",
+     {{"@COMMON@", "WINDOWMASK = 0x7FF; SOURCEID = 0x10;"}},
      "attribute `WINDOWMASK' in common is invalid value `2047'"},
-    {"source_id_before_id_base", {{"@COMMON@", "SOURCEID = 0x10; IDBASE = 0x80;"}},
+    {"source_id_before_id_base",
+     {{"@COMMON@", "SOURCEID = 0x10; IDBASE = 0x80;"}},
      "attribute `SOURCEID' or `WINDOWMASK' of `common' is illegal"},
     // CANDRV, while it is parsed
-    {"indirect_nm_sends_nm", {{"@DRV@", "USENMSND = TRUE;"}},
+    {"indirect_nm_sends_nm",
+     {{"@DRV@", "USENMSND = TRUE;"}},
      "When Use IndirectNM, Specify `FALSE' as attribute `USENMSND', please.",
      {"-indirectnm_canmw"}},
-    {"indirect_nm_receives_nm", {{"@DRV@", "USENMRCV = TRUE;"}},
+    {"indirect_nm_receives_nm",
+     {{"@DRV@", "USENMRCV = TRUE;"}},
      "When Use IndirectNM, Specify `FALSE' as attribute `USENMRCV', please.",
      {"-indirectnm_canmw"}},
-    {"indirect_nm_without_com_send", {{"@DRV@", "USECOMSND = FALSE;"}},
+    {"indirect_nm_without_com_send",
+     {{"@DRV@", "USECOMSND = FALSE;"}},
      "When Use IndirectNM, Specify `TRUE' as attribute `USECOMSND', please.",
      {"-indirectnm_canmw"}},
     {"nm_send_without_indirect_nm", {{"@DRV@", "USENMSND = TRUE; USENMRCV = TRUE;"}}, ""},
-    {"received_id_0", {{"RCVCANID = 0x123;", "RCVCANID = 0x000;"}},
+    {"received_id_0",
+     {{"RCVCANID = 0x123;", "RCVCANID = 0x000;"}},
      "undefined attribute `RCVCANID'"},
-    {"no_received_id", {{"RCVCANID = 0x100; RCVCANID = 0x123;", ""}},
+    {"no_received_id",
+     {{"RCVCANID = 0x100; RCVCANID = 0x123;", ""}},
      "undefined attribute `RCVCANID'"},
-    {"received_id_above_0x7ff", {{"RCVCANID = 0x123;", "RCVCANID = 0x800;"}},
+    {"received_id_above_0x7ff",
+     {{"RCVCANID = 0x123;", "RCVCANID = 0x800;"}},
      "attribute `RCVCANID' in drv is invalid value `2048'"},
     {"largest_received_id", {{"RCVCANID = 0x123;", "RCVCANID = 0x7FF;"}}, ""},
-    {"channel_2", {{"@DRV@", "CHANNEL = 2;"}},
+    {"channel_2",
+     {{"@DRV@", "CHANNEL = 2;"}},
      "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `drv' is illegal"},
-    {"channel_0_port_95", {{"@DRV@", "PORTIN = 95;"}},
+    {"channel_0_port_95",
+     {{"@DRV@", "PORTIN = 95;"}},
      "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `drv' is illegal"},
-    {"clock_32_with_20_tq", {{"@DRV@", "CLOCK = 32;"}},
+    {"clock_32_with_20_tq",
+     {{"@DRV@", "CLOCK = 32;"}},
      "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `drv' is illegal"},
     {"clock_32_with_8_tq", {{"@DRV@", "CLOCK = 32; NUMTQ = 8;"}}, ""},
     {"channel_1_clock_32_with_16_tq", {{"@DRV@", "CHANNEL = 1; CLOCK = 32; NUMTQ = 16;"}}, ""},
-    {"indirect_nm_before_received_ids", {{"@DRV@", "USENMSND = TRUE;"}, {"0x123", "0x000"}},
+    {"indirect_nm_before_received_ids",
+     {{"@DRV@", "USENMSND = TRUE;"}, {"0x123", "0x000"}},
      "When Use IndirectNM, Specify `FALSE' as attribute `USENMSND', please.",
      {"-indirectnm_canmw"}},
-    {"received_ids_before_combination", {{"@DRV@", "CHANNEL = 2;"}, {"0x123", "0x000"}},
+    {"received_ids_before_combination",
+     {{"@DRV@", "CHANNEL = 2;"}, {"0x123", "0x000"}},
      "undefined attribute `RCVCANID'"},
     // checkers, after every object is parsed
-    {"received_id_twice", {{"RCVCANID = 0x123;", "RCVCANID = 0x080; RCVCANID = 0x100;"}},
+    {"received_id_twice",
+     {{"RCVCANID = 0x123;", "RCVCANID = 0x080; RCVCANID = 0x100;"}},
      "RCVCANID `256' is not unique on CANDRV object"},
-    {"equal_node_ids", {{"NODEID = 1;", "NODEID = 0;"}},
+    {"equal_node_ids",
+     {{"NODEID = 1;", "NODEID = 0;"}},
      "attribute `NODEID' in own and `NODEID' in other are `0'"},
-    {"equal_main_use_ids", {{"};\n  CANDRV", third_node}},
+    {"equal_main_use_ids",
+     {{"};\n  CANDRV", third_node}},
      "attribute `MAINUSECANID' in other and `MAINUSECANID' in third are `262'"},
-    {"node_ids_before_main_use_ids", {{"};\n  CANDRV", third_node}, {"NODEID = 2;", "NODEID = 1;"}},
+    {"node_ids_before_main_use_ids",
+     {{"};\n  CANDRV", third_node}, {"NODEID = 2;", "NODEID = 1;"}},
      "attribute `NODEID' in other and `NODEID' in third are `1'"},
-    {"combination_before_checkers", {{"@DRV@", "CHANNEL = 2;"}, {"NODEID = 1;", "NODEID = 0;"}},
+    {"combination_before_checkers",
+     {{"@DRV@", "CHANNEL = 2;"}, {"NODEID = 1;", "NODEID = 0;"}},
      "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `drv' is illegal"},
     // references, resolved after the checkers
     {"resolved_references", {{"@DRV@", "SETTINGS = common; PEER = own; OTHER = drv;"}}, ""},
     {"unresolved_node_reference_allowed", {{"@DRV@", "PEER = nobody;"}}, ""},
-    {"unresolved_common_reference", {{"@DRV@", "SETTINGS = nobody;"}},
-     "object `nobody' is undefined", {"-indirectnm_candrv"}, "input.oil:26: "},
-    {"unresolved_driver_reference", {{"@DRV@", "OTHER = nobody;"}},
-     "object `nobody' is undefined", {"-indirectnm_candrv"}, "input.oil:26: "},
+    {"unresolved_common_reference",
+     {{"@DRV@", "SETTINGS = nobody;"}},
+     "object `nobody' is undefined",
+     {"-indirectnm_candrv"},
+     "input.oil:26: "},
+    {"unresolved_driver_reference",
+     {{"@DRV@", "OTHER = nobody;"}},
+     "object `nobody' is undefined",
+     {"-indirectnm_candrv"},
+     "input.oil:26: "},
     // CANDRV against CANCOMMON, while the header records are made
-    {"receive_interrupt_differs", {{"@DRV@", "CANRCVINT = TRUE;"}},
+    {"receive_interrupt_differs",
+     {{"@DRV@", "CANRCVINT = TRUE;"}},
      "The attribute of `COMUSERCVINT'(CANCOMMON) and `CANRCVINT'(CANDRV) must be the same."},
-    {"com_receive_differs", {{"@DRV@", "USECOMRCV = TRUE;"}},
+    {"com_receive_differs",
+     {{"@DRV@", "USECOMRCV = TRUE;"}},
      "The attribute of `COMUSERCVINT'(CANCOMMON) and `USECOMRCV'(CANDRV) must be the same."},
-    {"polling_without_receive_interrupt", {{"@DRV@", "USEPOLRCV = FALSE;"}},
+    {"polling_without_receive_interrupt",
+     {{"@DRV@", "USEPOLRCV = FALSE;"}},
      "When attribute `COMUSERCVINT'(CANCOMMON) is `FALSE', Specify `TRUE' as "
      "attribute`USEPOLRCV'(CANDRV)."},
     {"polling_with_receive_interrupt",
@@ -169,23 +203,30 @@ const std::vector<diagnostic_case> cases = {
      {{"@COMMON@", "COMUSERCVINT = TRUE;"},
       {"@DRV@", "CANRCVINT = TRUE; USECOMRCV = TRUE; USEPOLRCV = FALSE;"}},
      ""},
-    {"no_cancommon_object", {{"CANCOMMON common { @COMMON@ };", ""}},
+    {"no_cancommon_object",
+     {{"CANCOMMON common { @COMMON@ };", ""}},
      "The attribute of `COMUSERCVINT'(CANCOMMON) and `CANRCVINT'(CANDRV) must be the same."},
-    {"receive_interrupt_before_com_receive", {{"@DRV@", "USECOMRCV = TRUE; CANRCVINT = TRUE;"}},
+    {"receive_interrupt_before_com_receive",
+     {{"@DRV@", "USECOMRCV = TRUE; CANRCVINT = TRUE;"}},
      "The attribute of `COMUSERCVINT'(CANCOMMON) and `CANRCVINT'(CANDRV) must be the same."},
-    {"com_receive_before_polling", {{"@DRV@", "USECOMRCV = TRUE; USEPOLRCV = FALSE;"}},
+    {"com_receive_before_polling",
+     {{"@DRV@", "USECOMRCV = TRUE; USEPOLRCV = FALSE;"}},
      "The attribute of `COMUSERCVINT'(CANCOMMON) and `USECOMRCV'(CANDRV) must be the same."},
     {"checkers_before_header_records",
      {{"@DRV@", "CANRCVINT = TRUE;"}, {"RCVCANID = 0x123;", "RCVCANID = 0x100;"}},
      "RCVCANID `256' is not unique on CANDRV object"},
-    {"no_candrv_object", {{"CANDRV drv { RCVCANID = 0x100; RCVCANID = 0x123; @DRV@ };", ""}},
+    {"no_candrv_object",
+     {{"CANDRV drv { RCVCANID = 0x100; RCVCANID = 0x123; @DRV@ };", ""}},
      "no CANDRV object"},
     // CANNODE, while the table's initial blocks are made (after can_drv_def.h is saved)
-    {"two_own_nodes", {{other_node, two_own_nodes}},
+    {"two_own_nodes",
+     {{other_node, two_own_nodes}},
      "Two or more TRUE cannot be set to attribute `OWNNODE' of CANNODE object."},
-    {"no_own_node", {{"OWNNODE = TRUE { OWNCANID = 0x105; }", "OWNNODE = FALSE { MAINUSECANID = 0x107; }"}},
+    {"no_own_node",
+     {{"OWNNODE = TRUE { OWNCANID = 0x105; }", "OWNNODE = FALSE { MAINUSECANID = 0x107; }"}},
      "OWNNODE ( Attribute `OWNNODE' of `CANNODE' object is specified for `TRUE' ) is undefined."},
-    {"header_records_before_own_node", {{other_node, two_own_nodes}, {"@DRV@", "CANRCVINT = TRUE;"}},
+    {"header_records_before_own_node",
+     {{other_node, two_own_nodes}, {"@DRV@", "CANRCVINT = TRUE;"}},
      "The attribute of `COMUSERCVINT'(CANCOMMON) and `CANRCVINT'(CANDRV) must be the same."},
 };
 
@@ -250,8 +291,9 @@ TEST(candrv_numbering, refuses_a_256th_object_of_a_type) {
       const process_result r = run_on(edited(c), c.options, work);
       const bool refused = total == 256;
       if (refused || std::string(type.keyword) != "CANNODE") {
-        EXPECT_EQ(refused ? std::string("nira: error: too many ") + type.keyword + " objects\n" : "",
-                  r.err)
+        EXPECT_EQ(
+            refused ? std::string("nira: error: too many ") + type.keyword + " objects\n" : "",
+            r.err)
             << type.keyword << " " << total;
       }
     }
@@ -273,7 +315,8 @@ TEST(candrv_messages, are_translated_with_lj) {
     diagnostic_case c{"japanese", japanese_case.edits, ""};
     scoped_temp_dir work;
     const process_result r = run_on(edited(c), {"-lj", "-indirectnm_candrv"}, work);
-    EXPECT_NE(std::string::npos, r.err.find(vedrin::utf8_to_cp932(japanese_case.japanese))) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find(vedrin::utf8_to_cp932(japanese_case.japanese)))
+        << r.err;
     EXPECT_EQ(1, r.status);
   }
 }

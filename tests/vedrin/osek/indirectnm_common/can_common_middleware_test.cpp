@@ -4,11 +4,11 @@
 // of the driver with network management under -indirectnm_canmw. The
 // configuration is built from parts, so a module set only gets the
 // objects its definition files know.
+#include <gtest/gtest.h>
+
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "support/process.h"
 
@@ -28,7 +28,8 @@ const char com_part[] =
     "  CANCOM com { SNDINTERVAL = 10; SNDSTOP = 1000; INITINTERVAL = 100; EVNTINTERVAL = 50;\n"
     "    RCVQUEUENUM = 4; SNDQUEUENUM = 4; };\n"
     "  IPDU SENT_FRAME { SIZEINBITS = 8; CANID = 0x210; MESSAGEFORMAT = CANID;\n"
-    "    IPDUPROPERTY = SENT { TRANSMISSIONMODE = PERIODIC { TIMEPERIOD = 100; TIMEOFFSET = 10; }; }; };\n"
+    "    IPDUPROPERTY = SENT { TRANSMISSIONMODE = PERIODIC { TIMEPERIOD = 100; TIMEOFFSET = 10; }; "
+    "}; };\n"
     "  IPDU RECEIVED_FRAME { SIZEINBITS = 8; CANID = 0x220; MESSAGEFORMAT = CANID;\n"
     "    IPDUPROPERTY = RECEIVED { TIMEOUT = 300; }; };\n"
     "  NETWORKMESSAGE NM_SENT { IPDU = SENT_FRAME; BITPOSITION = 0; };\n"
@@ -49,25 +50,54 @@ const std::string other_node = "MAINUSECANID = 0x220";
 
 const std::vector<module_set_case> cases = {
     {"middleware", {"-indirectnm_canmw"}, true, true, {}, ""},
-    {"main_use_id_not_received", {"-indirectnm_canmw"}, true, true, {{other_node, "MAINUSECANID = 0x221"}},
-     "`545(MAINUSECANID)' of `CANNODE' object doesn't exist in `CANID' of `IPDU' object"},
-    {"own_id_not_sent", {"-indirectnm_canmw"}, true, true,
-     {{"OWNCANID = 0x210", "OWNCANID = 0x212"}},
-     "`530(OWNNODE)' of `CANNODE' object doesn't exist in `CANID' of `IPDU' object"},
-    {"nm_sleep_differs", {"-indirectnm_canmw"}, true, true, {{"USESLEEPMODE = TRUE;", ""}},
-     "The attribute of `NMUSESLEEP'(CANNM) and `USESLEEPMODE'(CANDRV) must be the same."},
-    {"middleware_checks_the_window", {"-indirectnm_canmw"}, true, true,
-     {{"@COMMON@", "SOURCEID = 0x10;"}},
-     "attribute `SOURCEID' or `WINDOWMASK' of `common' is illegal"},
-    {"communication_alone_skips_the_window", {"-indirectnm_cancom"}, false, true,
-     {{"@COMMON@", "SOURCEID = 0x10; IDBASE = 0x80;"}}, ""},
-    {"communication_alone_checks_main_use_ids", {"-indirectnm_cancom"}, false, true,
+    {"main_use_id_not_received",
+     {"-indirectnm_canmw"},
+     true,
+     true,
      {{other_node, "MAINUSECANID = 0x221"}},
      "`545(MAINUSECANID)' of `CANNODE' object doesn't exist in `CANID' of `IPDU' object"},
-    {"driver_and_nm_need_no_ipdu", {"-indirectnm_cannm", "-indirectnm_candrv"}, true, false,
-     {{other_node, "MAINUSECANID = 0x221"}}, ""},
-    {"nm_sleep_unchecked_without_canmw", {"-indirectnm_cannm", "-indirectnm_candrv"}, true, false,
-     {{"USESLEEPMODE = TRUE;", ""}}, ""},
+    {"own_id_not_sent",
+     {"-indirectnm_canmw"},
+     true,
+     true,
+     {{"OWNCANID = 0x210", "OWNCANID = 0x212"}},
+     "`530(OWNNODE)' of `CANNODE' object doesn't exist in `CANID' of `IPDU' object"},
+    {"nm_sleep_differs",
+     {"-indirectnm_canmw"},
+     true,
+     true,
+     {{"USESLEEPMODE = TRUE;", ""}},
+     "The attribute of `NMUSESLEEP'(CANNM) and `USESLEEPMODE'(CANDRV) must be the same."},
+    {"middleware_checks_the_window",
+     {"-indirectnm_canmw"},
+     true,
+     true,
+     {{"@COMMON@", "SOURCEID = 0x10;"}},
+     "attribute `SOURCEID' or `WINDOWMASK' of `common' is illegal"},
+    {"communication_alone_skips_the_window",
+     {"-indirectnm_cancom"},
+     false,
+     true,
+     {{"@COMMON@", "SOURCEID = 0x10; IDBASE = 0x80;"}},
+     ""},
+    {"communication_alone_checks_main_use_ids",
+     {"-indirectnm_cancom"},
+     false,
+     true,
+     {{other_node, "MAINUSECANID = 0x221"}},
+     "`545(MAINUSECANID)' of `CANNODE' object doesn't exist in `CANID' of `IPDU' object"},
+    {"driver_and_nm_need_no_ipdu",
+     {"-indirectnm_cannm", "-indirectnm_candrv"},
+     true,
+     false,
+     {{other_node, "MAINUSECANID = 0x221"}},
+     ""},
+    {"nm_sleep_unchecked_without_canmw",
+     {"-indirectnm_cannm", "-indirectnm_candrv"},
+     true,
+     false,
+     {{"USESLEEPMODE = TRUE;", ""}},
+     ""},
 };
 
 class can_common_module_sets : public ::testing::TestWithParam<module_set_case> {};
