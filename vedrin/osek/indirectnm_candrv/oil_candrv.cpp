@@ -5,7 +5,9 @@
 #include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <iterator>
+#include <utility>
 
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
