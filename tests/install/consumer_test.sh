@@ -14,10 +14,10 @@ trap 'rm -rf "$scratch"' EXIT
 fail() { echo "consumer_test: $*" >&2; exit 1; }
 
 cmake --install "$build" --prefix "$scratch/prefix" >/dev/null
-cp "$source/examples/can_nm.oil" "$scratch/config.oil"
+cp "$source/examples/can_mw.oil" "$scratch/config.oil"
 consumer="$scratch/consumer"
 cmake -S "$source/tests/consumer" -B "$consumer" -DCMAKE_PREFIX_PATH="$scratch/prefix" \
-  -DCONSUMER_OIL="$scratch/config.oil" -DCONSUMER_MODULE=-indirectnm_cannm \
+  -DCONSUMER_OIL="$scratch/config.oil" -DCONSUMER_MODULE=-indirectnm_canmw \
   -DCONSUMER_TARGET_HEADERS="$source/tests/fixtures/target" >"$scratch/configure.log" 2>&1 ||
   { cat "$scratch/configure.log" >&2; fail "configure failed"; }
 
@@ -37,9 +37,9 @@ build_consumer
 
 # An edit to the configuration reaches the generated header.
 sleep 1
-sed -i 's/NETSHRESHOLD = 20;/NETSHRESHOLD = 21;/' "$scratch/config.oil"
+sed -i 's/TOBTIME = 500;/TOBTIME = 600;/' "$scratch/config.oil"
 build_consumer
 ran_nira || fail "an edit to the OIL file did not regenerate"
-grep -q 'CAN_NM_NET_THRESHOLD (21)' "$consumer/generated/can_nm_def.h" || fail "the edit did not reach can_nm_def.h"
+grep -q 'CAN_NM_TOB_LIMIT.*((UINT16)(600))' "$consumer/generated/can_nm_def.h" || fail "the edit did not reach can_nm_def.h"
 grep -q 'can_nm_table.c' "$scratch/build.log" || fail "the table was not recompiled"
 echo "consumer_test: find_package(nira) and nira_generate work"

@@ -22,7 +22,8 @@ dpkg -x "$deb" "$root"
 
 for f in usr/bin/nira usr/share/man/man1/nira.1 usr/share/doc/nira/README.md \
          usr/share/doc/nira/guide.md usr/share/doc/nira/diagnostics.md \
-         usr/share/nira/impl_indirectnm_cannm.oil usr/share/nira/impl_indirectnm_candrv.oil; do
+         usr/share/nira/impl_indirectnm_cannm.oil usr/share/nira/impl_indirectnm_candrv.oil \
+         usr/share/nira/impl_indirectnm_cancom.oil; do
   [ -f "$root/$f" ] || fail "missing /$f"
 done
 ls "$root"/usr/lib/*/cmake/nira/niraConfig.cmake >/dev/null 2>&1 ||
@@ -38,13 +39,14 @@ fi
 # Run the unpacked program outside the source tree, as a user would.
 work="$scratch/work"
 mkdir -p "$work"
-cp "$source/examples/can_nm.oil" "$work/"
+cp "$source/examples/can_mw.oil" "$work/"
 status=0
-(cd "$work" && "$root/usr/bin/nira" -I "$root/usr/share/nira" -n out -indirectnm_cannm can_nm.oil) \
+(cd "$work" && "$root/usr/bin/nira" -I "$root/usr/share/nira" -n out -indirectnm_canmw can_mw.oil) \
   >"$scratch/out.txt" 2>&1 || status=$?
 [ "$status" -eq 0 ] || { cat "$scratch/out.txt" >&2; fail "installed nira exited with $status"; }
 [ -s "$work/implementation.oil" ] || fail "implementation.oil not written"
-for f in can_nm_def.h can_nm_table.c; do
+for f in can_drv_def.h can_drv_table.c can_nm_def.h can_nm_table.c \
+         can_com_def.h can_com_table.c can_com_api.h can_com_api.c; do
   [ -s "$work/out/$f" ] || fail "out/$f not generated"
 done
 echo "package_test: $(basename "$deb") installs and runs"
