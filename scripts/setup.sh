@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when any is missing.
+#   bash scripts/setup.sh           the build and the tests
+#   bash scripts/setup.sh --fuzz    also clang and libFuzzer (fuzz/run.sh)
 set -euo pipefail
 
 packages=(g++ cmake make libboost-dev libboost-filesystem-dev libgtest-dev googletest)
+if [ "${1:-}" = "--fuzz" ]; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg -s "$p" >/dev/null 2>&1 || missing+=("$p")
