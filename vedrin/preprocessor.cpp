@@ -42,10 +42,15 @@ std::size_t skip_blanks(const std::string& line, std::size_t i) {
   return i;
 }
 
-// Opens `name` for reading, or answers null. A directory is no input file.
+// Opens `name` for reading, or answers null. A directory is no input file,
+// and neither is a device: /dev/zero or /dev/urandom would feed one endless
+// line until memory runs out, a terminal would wait for typing. Pipes stay
+// readable, so an input from a shell's process substitution still works.
 std::shared_ptr<std::istream> open_stream(const std::string& name) {
+  namespace fs = boost::filesystem;
   boost::system::error_code ec;
-  if (boost::filesystem::is_directory(name, ec)) return nullptr;
+  const fs::file_type type = fs::status(name, ec).type();
+  if (type == fs::directory_file || type == fs::character_file || type == fs::block_file) return nullptr;
   auto stream = std::make_shared<std::ifstream>(name);
   if (!stream->is_open()) return nullptr;
   return stream;
