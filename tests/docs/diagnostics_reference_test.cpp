@@ -13,8 +13,9 @@
 // For every entry this test checks that the program translates the English
 // text into exactly the documented Japanese, runs the example and compares
 // standard error line for line, and runs it again with -lj to see the
-// Japanese text come out. A last test makes sure no message of the main
-// catalog is missing from the reference.
+// Japanese text come out. The last tests compare the reference with the
+// program itself: every message of the main catalog and every message text
+// found in the sources has an entry, and every entry is still printed.
 #include <map>
 #include <set>
 #include <sstream>
@@ -25,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include "support/markdown_blocks.h"
+#include "support/message_sources.h"
 #include "support/process.h"
 #include "vedrin/message.h"
 #include "vedrin/message_catalog.h"
@@ -217,6 +219,64 @@ TEST(diagnostics_reference_contents, every_catalog_message_has_an_entry) {
     if (not_messages.count(pair->english)) continue;
     EXPECT_TRUE(documented.count(pair->english)) << "not in docs/diagnostics.md: " << pair->english;
   }
+}
+
+// The usage text and the level words are printed around messages, not as
+// messages, and the catalog's own file holds them all.
+bool is_catalog_frame(const std::string& text) {
+  return text == vedrin::usage_text || text == "warning: " || text == "error: " ||
+         text == "fatal error: ";
+}
+
+TEST(diagnostics_reference_contents, every_message_of_the_sources_has_an_entry) {
+  std::set<std::string> documented;
+  for (const reference_entry& entry : entries()) documented.insert(entry.english);
+  const std::string source = NIRA_SOURCE_DIR;
+  size_t found = 0;
+  for (const char* directory : {"/vedrin", "/nira"}) {
+    for (const std::string& text : messages_in_sources(source + directory)) {
+      if (is_catalog_frame(text)) continue;
+      ++found;
+      EXPECT_TRUE(documented.count(text)) << "not in docs/diagnostics.md: " << text;
+    }
+  }
+  // A scan that stopped recognising the sources would pass silently.
+  EXPECT_GE(found, documented.size() * 3 / 4) << "the source scan finds too few messages";
+}
+
+TEST(diagnostics_reference_contents, every_entry_is_a_message_of_the_program) {
+  std::set<std::string> known;
+  const std::string source = NIRA_SOURCE_DIR;
+  for (const char* directory : {"/vedrin", "/nira"}) {
+    for (const std::string& text : messages_in_sources(source + directory)) known.insert(text);
+  }
+  for (auto* pair = vedrin::main_catalog_begin(); pair != vedrin::main_catalog_end(); ++pair) {
+    known.insert(pair->english);
+  }
+  for (const reference_entry& entry : entries()) {
+    EXPECT_TRUE(known.count(entry.english))
+        << "docs/diagnostics.md:" << entry.line << " documents a text the program no longer prints: "
+        << entry.english;
+  }
+}
+
+TEST(diagnostics_reference_contents, message_texts_are_found_in_source_text) {
+  const std::string source =
+      "const char invalid_value[] = \"attribute `%1%' in %2% is invalid value `%3%'\";\n"
+      "reporter().error(message(invalid_value) % a);\n"
+      "error_at(p, message(\"`%1%' is not corresponding \"\n"
+      "                    \"by `%2%'\") % x);\n"
+      "splitter.add_message(name, size);\n"
+      "const message_pair messages[] = {\n"
+      "    {usage_line, \"usage\"},\n"
+      "    {\"  -x      Use X\\n\", \"X\\n\"},\n"
+      "    {\"RCVCANID `%1%' is not unique\", \"\xe9\x87\x8d\"},\n"
+      "};\n"
+      "out << boost::format(\"#define %1%\") % name;\n";
+  const std::set<std::string> expected = {"attribute `%1%' in %2% is invalid value `%3%'",
+                                          "`%1%' is not corresponding by `%2%'",
+                                          "RCVCANID `%1%' is not unique"};
+  EXPECT_EQ(messages_in_source_text(source), expected);
 }
 
 TEST(diagnostics_reference_contents, placeholder_matching) {
