@@ -40,6 +40,14 @@ void write_banner(std::ostream& out, const std::string& file_name, banner_indent
 std::string comment_safe(const std::string& text) {
   std::string safe;
   for (std::string::size_type i = 0; i < text.size(); ++i) {
+    // A line end inside an argument would let a backslash (or the "??/"
+    // trigraph) splice the next line onto it, and a "*" before the splice
+    // with a "/" after it would end the comment; C compilers take a lone CR
+    // as a line end too.
+    if (text[i] == '\n' || text[i] == '\r') {
+      safe += ' ';
+      continue;
+    }
     safe += text[i];
     if (text[i] == '*' && i + 1 < text.size() && text[i + 1] == '/') safe += '\\';
   }

@@ -180,6 +180,8 @@ TEST(comment_safe, only_comment_ends_are_broken) {
       {"/* a * / b */", "/* a * / b *\\/"},
       {"*", "*"},
       {"/", "/"},
+      {"a*\\\n/b", "a*\\ /b"},
+      {"c*?\?/\r/d", "c*?\?/ /d"},
   };
   for (const auto& c : cases) EXPECT_EQ(comment_safe(c.typed), c.written) << c.typed;
 }
