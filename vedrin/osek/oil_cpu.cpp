@@ -191,6 +191,10 @@ void oil_cpu::parameter::parse(const syntax::tree_array& clause) {
   if (value.empty()) fail_internal("parameter::parse");
   const syntax::token* t = syntax::get_token(value[0]);
   if (t && t->value_ != "AUTO") value_text_ = t->value_;
+  // A number is no text of its own (the integer types convert it
+  // themselves): a FLOAT or a reference written as a number has no value,
+  // and must not pass for the default it replaces.
+  if (!t) value_text_.clear();
   parse_description(clause_array(clause, 3));
 }
 

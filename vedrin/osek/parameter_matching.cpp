@@ -72,8 +72,12 @@ void settle(oil_element_list& container, std::vector<slot>& slots, element_list&
     for (const parameter_ptr& p : s.parameters) {
       auto value = std::dynamic_pointer_cast<oil_cpu::attr_param>(p);
       if (p->value_text().empty() && !is_text_type(*p)) {
-        if (p->definition()->multiple()) continue;  // a multiple one may have no value
-        if (!(value && value->is_auto())) {
+        // A multiple one may have no value, but a value written without one
+        // (a FLOAT or a reference given as a number) is missing, not absent.
+        const bool given = p->parent() != nullptr;
+        const bool is_auto = value && value->is_auto();
+        if (p->definition()->multiple() && (!given || is_auto)) continue;
+        if (!is_auto) {
           const source_position& where =
               p->position().has_position() ? p->position() : container.position();
           error_at(where, message("`%1%' does not have a parameter `%2%'") % container.name() %

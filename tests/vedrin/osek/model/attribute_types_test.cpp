@@ -45,6 +45,13 @@ TEST_F(attribute_types_test, values_are_accepted_converted_or_rejected) {
       {"FLOAT VAL", "1e39", nullptr, "input.oil:6: error: `1e39' is out of range\n"},
       {"FLOAT VAL", "1.0", "1.0", ""},
       {"FLOAT VAL", "1", nullptr, "input.oil:6: error: `obj' does not have a parameter `VAL'\n"},
+      // A number written for a FLOAT neither falls back to the default nor
+      // vanishes among the values of a multiple one; nor does one written
+      // for a reference.
+      {"FLOAT VAL = 2.5", "1", nullptr, "input.oil:6: error: `obj' does not have a parameter `VAL'\n"},
+      {"FLOAT VAL[]", "1", nullptr, "input.oil:6: error: `obj' does not have a parameter `VAL'\n"},
+      {"CANNODE_TYPE VAL[]", "5", nullptr,
+       "input.oil:6: error: `obj' does not have a parameter `VAL'\n"},
       {"FLOAT VAL", "ident", nullptr, "input.oil:6: error: invalid attribute value `ident'\n"},
       {"FLOAT [0.5 .. 1.5] VAL", "1.5", "1.5", ""},
       {"FLOAT [0.5 .. 1.5] VAL", "-0.5", nullptr, "input.oil:6: error: `-0.5' is out of range\n"},
