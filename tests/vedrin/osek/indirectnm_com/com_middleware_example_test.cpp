@@ -1,6 +1,7 @@
 // The shipped middleware example, run as the README says: every CAN module
 // at once with -indirectnm_canmw. It must generate the eight module files
-// and the COM part of them must compile for the target.
+// and every one of them must compile for the target, each header alone
+// and all of them together in one translation unit, twice over.
 #include <set>
 #include <string>
 
@@ -36,8 +37,19 @@ TEST(com_middleware_example, generates_every_module_file_and_compiles) {
                         "#include \"can_com_def.h\"\n"
                         "#include \"can_com_api.h\"\n"
                         "_Static_assert(sizeof(union APIDataType) == 8, \"one CAN frame\");\n");
+  // The include guards must keep a header included twice harmless, and no
+  // two modules may define the same macro.
+  std::string all_headers = "#include \"can_cmn.h\"\n";
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const char* header : {"can_drv_def.h", "can_nm_def.h", "can_com_def.h", "can_com_api.h"}) {
+      all_headers += std::string("#include \"") + header + "\"\n";
+    }
+  }
+  all_headers += "int node_count(void) { return CAN_NM_MON_NODE_MAX + CAN_COM_NUM_CANID; }\n";
+  nira_test::write_file(dir.file("out/all_headers.c"), all_headers);
   const nira_test::compile_result c = nira_test::compile_c(
-      dir.file("out"), {"can_com_table.c", "can_com_api.c", "union_size.c"});
+      dir.file("out"), {"can_drv_table.c", "can_nm_table.c", "can_com_table.c", "can_com_api.c",
+                        "union_size.c", "all_headers.c"});
   EXPECT_TRUE(c.ok) << c.output;
 }
 
