@@ -1,0 +1,41 @@
+// The manual page docs/nira.1 names every option the program accepts,
+// including the module options, so a new option cannot ship undocumented.
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "nira/command_line.h"
+#include "support/process.h"
+#include "vedrin/module_registry.h"
+
+namespace {
+
+// The page as a reader sees the option names: roff writes "-" as "\-".
+std::string manual_text() {
+  std::string text = nira_test::read_file(std::string(NIRA_SOURCE_DIR) + "/docs/nira.1");
+  std::string plain;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '-') continue;
+    plain += text[i];
+  }
+  return plain;
+}
+
+TEST(manual_page, names_every_option) {
+  vedrin::reset_registry();
+  const std::string manual = manual_text();
+  std::istringstream words(nira::option_specification());
+  std::string word;
+  int options = 0;
+  while (words >> word) {
+    if (word[0] != '-') continue;
+    ++options;
+    // "-I:" is typed "-I"; "-cfg=" keeps its "=".
+    if (word.back() == ':') word.pop_back();
+    EXPECT_NE(manual.find(word), std::string::npos) << "docs/nira.1 does not name " << word;
+  }
+  EXPECT_GE(options, 24);
+}
+
+}  // namespace
