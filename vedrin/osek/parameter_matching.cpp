@@ -84,7 +84,11 @@ void settle(oil_element_list& container, std::vector<slot>& slots, element_list&
                               p->name());
         }
       }
-      if (value && p->value_text() == "AUTO") value->set_auto(true);
+      // A default of AUTO reads like an AUTO that was written: no text.
+      if (value && p->value_text() == "AUTO") {
+        value->set_auto(true);
+        p->set_value_text(std::string());
+      }
       if (!p->parent()) {
         p->set_parent(&container);
         p->set_root(container.root());

@@ -121,6 +121,7 @@ TEST_F(attribute_types_test, auto_values_are_empty_and_marked) {
     auto value = std::dynamic_pointer_cast<oil_cpu::attr_param>(r.model->find_element(path));
     ASSERT_TRUE(value) << path;
     EXPECT_TRUE(value->is_auto()) << path;
+    EXPECT_EQ("", value->value_text()) << path;
   }
 }
 
