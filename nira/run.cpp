@@ -32,12 +32,23 @@ namespace nira {
 
 namespace {
 
+// A directory or a device is no template, as it is no input file: a
+// directory opens but reads nothing, /dev/zero would feed one endless line
+// until memory runs out, a terminal would wait for typing.
+bool is_device_or_directory(const std::string& name) {
+  namespace fs = boost::filesystem;
+  boost::system::error_code ec;
+  const fs::file_type type = fs::status(name, ec).type();
+  return type == fs::directory_file || type == fs::character_file || type == fs::block_file;
+}
+
 // The template file only has to be readable; nothing in it is used.
 void read_template_file(const vedrin::cmdline::option_array& options) {
   std::string name;
   if (!options.get("-template=", name)) return;
-  std::ifstream file(name);
-  if (!file) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % name);
+  std::ifstream file;
+  if (!is_device_or_directory(name)) file.open(name);
+  if (!file.is_open()) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % name);
   std::string line;
   while (std::getline(file, line)) {
   }
