@@ -5,22 +5,48 @@
 namespace vedrin {
 namespace syntax {
 
+namespace {
+const tree_array empty_array;
+}  // namespace
+
+tree_node::tree_node(tree_array array) {
+  if (!array.empty()) array_ = new tree_array(std::move(array));
+}
+
+tree_node& tree_node::operator=(tree_node&& other) noexcept {
+  if (this != &other) {
+    release();
+    token_ = other.token_;
+    array_ = other.array_;
+    other.token_ = nullptr;
+    other.array_ = nullptr;
+  }
+  return *this;
+}
+
+const tree_array* tree_node::get_tree_array() const {
+  if (array_) return array_;
+  return token_ ? nullptr : &empty_array;
+}
+
 // Destroying a right-nested list the natural way would recurse once per
-// item. Instead, every array this node is the last owner of is emptied into
-// a work list, so each nested node dies with an empty (or shared) array.
-tree_node::~tree_node() {
-  if (!array_ || array_.use_count() != 1) return;
-  std::vector<std::shared_ptr<tree_array>> pending;
-  pending.push_back(std::move(array_));
-  while (!pending.empty()) {
-    std::shared_ptr<tree_array> current = std::move(pending.back());
-    pending.pop_back();
-    for (tree_node& child : *current) {
-      if (child.array_ && child.array_.use_count() == 1) {
-        pending.push_back(std::move(child.array_));
+// item. Instead the nested arrays are taken out of their nodes into a work
+// list before an array is deleted, so every node dies without an array.
+void tree_node::release() {
+  tree_array* array = array_;
+  array_ = nullptr;
+  std::vector<tree_array*> pending;
+  while (array) {
+    for (tree_node& child : *array) {
+      if (child.array_) {
+        pending.push_back(child.array_);
+        child.array_ = nullptr;
       }
     }
-    // current's children now hold no uniquely owned arrays: no recursion.
+    delete array;
+    if (pending.empty()) break;
+    array = pending.back();
+    pending.pop_back();
   }
 }
 

@@ -2,6 +2,12 @@
 // array a grammar rule produces is that rule's clause. Element builders read
 // clauses by position with get_token and get_tree_array.
 //
+// A node is two pointers. It does not copy its token: it points into the
+// token list the tree was matched over, so the token list must outlive
+// every tree made from it (the run keeps both until the model is built).
+// A node owns its array alone, which makes nodes movable but not copyable;
+// an empty array costs no allocation.
+//
 // Lists in the grammar are right-nested ([item1, [item2, [item3]]]), so a
 // file with 200,000 parameters is a tree 200,000 levels deep. Nothing that
 // touches a tree may recurse once per level: the destructor below tears a
@@ -9,7 +15,6 @@
 #ifndef VEDRIN_PARSE_TREE_H
 #define VEDRIN_PARSE_TREE_H
 
-#include <memory>
 #include <vector>
 
 #include "vedrin/token.h"
@@ -22,23 +27,27 @@ using tree_array = std::vector<tree_node>;
 
 class tree_node {
  public:
-  explicit tree_node(token t) : token_(std::make_shared<token>(std::move(t))) {}
-  explicit tree_node(std::shared_ptr<tree_array> array) : array_(std::move(array)) {}
-  explicit tree_node(tree_array array)
-      : array_(std::make_shared<tree_array>(std::move(array))) {}
-  tree_node(const tree_node&) = default;
-  tree_node(tree_node&&) noexcept = default;
-  tree_node& operator=(const tree_node&) = default;
-  tree_node& operator=(tree_node&&) noexcept = default;
-  ~tree_node();
+  // REQUIRES: `t` outlives the node.
+  explicit tree_node(const token* t) : token_(t) {}
+  explicit tree_node(tree_array array);
+  tree_node(tree_node&& other) noexcept : token_(other.token_), array_(other.array_) {
+    other.token_ = nullptr;
+    other.array_ = nullptr;
+  }
+  tree_node& operator=(tree_node&& other) noexcept;
+  tree_node(const tree_node&) = delete;
+  tree_node& operator=(const tree_node&) = delete;
+  ~tree_node() { release(); }
 
-  const token* get_token() const { return token_.get(); }
-  const tree_array* get_tree_array() const { return array_.get(); }
-  tree_array* get_tree_array() { return array_.get(); }
+  const token* get_token() const { return token_; }
+  // An array node without children answers the one shared empty array.
+  const tree_array* get_tree_array() const;
 
  private:
-  std::shared_ptr<token> token_;
-  std::shared_ptr<tree_array> array_;
+  void release();
+
+  const token* token_ = nullptr;  // not owning
+  tree_array* array_ = nullptr;   // owning; null for a token or an empty array
 };
 
 // The token held by a node, or null when it holds an array.

@@ -35,6 +35,13 @@ bool passes(const element& test, const token& found, bool is_committed) {
 
 tree_node array_node(tree_array children) { return tree_node(std::move(children)); }
 
+tree_node single_node(tree_node only) {
+  tree_array children;
+  children.reserve(1);
+  children.push_back(std::move(only));
+  return array_node(std::move(children));
+}
+
 tree_node pair_node(tree_node first, tree_node second) {
   tree_array children;
   children.reserve(2);
@@ -44,12 +51,20 @@ tree_node pair_node(tree_node first, tree_node second) {
 }
 
 // Matches `item` once at `position`, moving its clause node into `item_node`.
+// `scratch` is an empty array the caller keeps for every item of a list.
 bool match_item(rule_function item, token_iterator& position, token_iterator end,
-                tree_node& item_node) {
-  tree_array one;
-  if (!item(position, end, one)) return false;
-  item_node = std::move(one.front());
+                tree_array& scratch, tree_node& item_node) {
+  if (!item(position, end, scratch)) return false;
+  item_node = std::move(scratch.front());
+  scratch.clear();
   return true;
+}
+
+// The number of elements of a table, so that a clause is allocated once.
+std::size_t table_length(const element* sequence) {
+  std::size_t n = 0;
+  while (sequence[n].what != element::type::end) ++n;
+  return n;
 }
 
 // Folds the items from the last to the first into [item, rest] pairs around
@@ -74,10 +89,12 @@ bool match_sequence(const element* sequence, token_iterator& position, token_ite
     if (e->commit) is_committed = true;
     if (e->what == element::type::token_test) {
       if (!passes(*e, *current, is_committed)) return false;
-      clause.emplace_back(*current);
+      if (clause.empty()) clause.reserve(table_length(sequence));
+      clause.emplace_back(&*current);
       ++current;
-    } else if (!e->rule(current, end, clause)) {
-      return false;
+    } else {
+      if (clause.empty()) clause.reserve(table_length(sequence));
+      if (!e->rule(current, end, clause)) return false;
     }
   }
   output.emplace_back(std::move(clause));
@@ -100,10 +117,13 @@ bool match_one_or_more(rule_function item, token_iterator& position, token_itera
                        tree_array& output) {
   std::vector<tree_node> items;
   token_iterator current = position;
+  tree_array scratch;
   tree_node next(tree_array{});
-  while (current != end && match_item(item, current, end, next)) items.push_back(std::move(next));
+  while (current != end && match_item(item, current, end, scratch, next)) {
+    items.push_back(std::move(next));
+  }
   if (items.empty()) return false;
-  tree_node last = array_node(tree_array{std::move(items.back())});
+  tree_node last = single_node(std::move(items.back()));
   output.push_back(nest_from_end(items, std::move(last)));
   position = current;
   return true;
@@ -116,13 +136,16 @@ bool match_zero_or_more(rule_function item, token_iterator& position, token_iter
                         tree_array& output) {
   std::vector<tree_node> items;
   token_iterator current = position;
+  tree_array scratch;
   tree_node next(tree_array{});
-  while (current != end && match_item(item, current, end, next)) items.push_back(std::move(next));
+  while (current != end && match_item(item, current, end, scratch, next)) {
+    items.push_back(std::move(next));
+  }
   if (items.empty()) {
     output.push_back(array_node(tree_array{}));
     return true;
   }
-  tree_node last = current == end ? array_node(tree_array{std::move(items.back())})
+  tree_node last = current == end ? single_node(std::move(items.back()))
                                   : pair_node(std::move(items.back()), array_node(tree_array{}));
   output.push_back(nest_from_end(items, std::move(last)));
   position = current;
@@ -137,22 +160,23 @@ bool match_separated(rule_function item, int separator_kind, token_iterator& pos
   std::vector<tree_node> items;
   std::vector<token_iterator> separators;
   token_iterator current = position;
+  tree_array scratch;
   tree_node next(tree_array{});
-  if (current == end || !match_item(item, current, end, next)) return false;
+  if (current == end || !match_item(item, current, end, scratch, next)) return false;
   items.push_back(std::move(next));
   while (current != end && current->kind == separator_kind) {
     token_iterator after = current + 1;
-    if (after == end || !match_item(item, after, end, next)) break;
+    if (after == end || !match_item(item, after, end, scratch, next)) break;
     separators.push_back(current);
     items.push_back(std::move(next));
     current = after;
   }
-  tree_node tail = array_node(tree_array{std::move(items.back())});
+  tree_node tail = single_node(std::move(items.back()));
   for (std::size_t i = items.size() - 1; i-- > 0;) {
     tree_array children;
     children.reserve(3);
     children.push_back(std::move(items[i]));
-    children.emplace_back(*separators[i]);
+    children.emplace_back(&*separators[i]);
     children.push_back(std::move(tail));
     tail = array_node(std::move(children));
   }

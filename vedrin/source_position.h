@@ -2,7 +2,8 @@
 // physical line number (first line 1; 0 or less means "no position").
 //
 // Positions are copied into every source line, token and element, so the
-// file name is shared rather than copied.
+// file name is interned: a position holds a pointer to the one copy of each
+// name and a line number, and copying it costs nothing.
 #ifndef VEDRIN_SOURCE_POSITION_H
 #define VEDRIN_SOURCE_POSITION_H
 
@@ -11,25 +12,28 @@
 
 namespace vedrin {
 
+// The one copy of `name`. Interned names live until the process ends: a
+// position never dangles, whichever run made it.
+const std::string& intern_file_name(const std::string& name);
+
 class source_position {
  public:
   source_position() = default;
-  source_position(std::shared_ptr<const std::string> file, int line)
-      : file_(std::move(file)), line_(line) {}
+  source_position(const std::shared_ptr<const std::string>& file, int line)
+      : file_(file ? &intern_file_name(*file) : nullptr), line_(line) {}
   source_position(const std::string& file, int line)
-      : file_(std::make_shared<const std::string>(file)), line_(line) {}
+      : file_(&intern_file_name(file)), line_(line) {}
 
   const std::string& file() const {
     static const std::string none;
     return file_ ? *file_ : none;
   }
-  const std::shared_ptr<const std::string>& shared_file() const { return file_; }
   int line() const { return line_; }
   void set_line(int line) { line_ = line; }
   bool has_position() const { return line_ > 0; }
 
  private:
-  std::shared_ptr<const std::string> file_;
+  const std::string* file_ = nullptr;  // interned, not owning
   int line_ = 0;
 };
 

@@ -26,7 +26,9 @@ rule_outcome run_rule(rule_function rule, const token_list& tokens) {
   vedrin::set_diagnostic_stream(&diagnostics);
   vedrin::reset_error_budget();
   token_iterator position = tokens.begin();
-  tree_array output{tree_node(token{})};  // a sentinel the rule must leave alone
+  static const token sentinel_token;
+  tree_array output;
+  output.emplace_back(&sentinel_token);  // a sentinel the rule must leave alone
   rule_outcome result;
   try {
     result.matched = rule(position, tokens.end(), output);

@@ -50,8 +50,8 @@ std::string dump_children(const tree_array& array) {
 }
 
 std::string dump_tree(const tree_node& node) {
-  tree_array one{node};
-  return dump_children(one);
+  if (const auto* token = node.get_token()) return token_text(token->value_);
+  return "[" + dump_children(*node.get_tree_array()) + "]";
 }
 
 }  // namespace nira_test

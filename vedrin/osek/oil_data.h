@@ -42,7 +42,6 @@ class oil_data : public oil_element_list {
 
  private:
   // Looked up for every registration and query; the order of paths is never used.
-  // Looked up for every registration and query; the order of paths is never used.
   std::unordered_map<std::string, element_list> index_;
 };
 
