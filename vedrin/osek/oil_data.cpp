@@ -74,6 +74,7 @@ bool oil_data::register_element(const element_ptr& element) {
 }
 
 bool oil_data::register_element(const element_ptr& element, bool multiple) {
+  if (!derived_.empty()) derived_.clear();  // they may miss the new element
   element_list& entry = index_[element->full_name()];
   if (!multiple && !entry.empty()) return false;
   entry.push_back(element);

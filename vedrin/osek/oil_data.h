@@ -4,9 +4,11 @@
 #define VEDRIN_OSEK_OIL_DATA_H
 
 #include <iosfwd>
-#include <unordered_map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "vedrin/osek/oil_element.h"
 
@@ -40,9 +42,22 @@ class oil_data : public oil_element_list {
   // Every element registered under `path`, in registration order (empty when none).
   const element_list& find_elements(const std::string& path) const;
 
+  // The T made from this model by T's constructor T(const oil_data&), made
+  // on the first call and kept until the next registration. For indexes
+  // over the objects (IPDUs by direction, network messages by frame) that
+  // generation would otherwise rebuild once per object, walking the whole
+  // CPU section each time. REQUIRES: T reads only registered elements.
+  template <class T>
+  const T& derived() const {
+    std::shared_ptr<const void>& slot = derived_[std::type_index(typeid(T))];
+    if (!slot) slot = std::make_shared<const T>(*this);
+    return *static_cast<const T*>(slot.get());
+  }
+
  private:
   // Looked up for every registration and query; the order of paths is never used.
   std::unordered_map<std::string, element_list> index_;
+  mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
 };
 
 }  // namespace osek

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 #include "vedrin/message.h"
@@ -166,22 +167,39 @@ struct placed_network_message {
   reporter().error(message("`%1%' is not referred from every object") % name);
 }
 
-const oil_message* first_message_for(const element_list& objects, const std::string& network) {
-  for (const element_ptr& element : objects) {
-    const auto* m = dynamic_cast<const oil_message*>(element.get());
-    if (m && m->network_message_name() == network) return m;
+// Who names whom, from one walk over the CPU section: the network messages
+// of each IPDU in declaration order, and the first message of each network
+// message. Every IPDU asks twice per writer that collects, so the model
+// keeps the index once made (oil_data::derived).
+struct reference_index {
+  explicit reference_index(const oil_data& model);
+  std::unordered_map<std::string, std::vector<const oil_networkmessage*>> network_messages;
+  std::unordered_map<std::string, const oil_message*> first_message;
+};
+
+reference_index::reference_index(const oil_data& model) {
+  for (const element_ptr& element : cpu_objects(model)) {
+    if (const auto* n = dynamic_cast<const oil_networkmessage*>(element.get())) {
+      network_messages[n->ipdu_name()].push_back(n);
+    } else if (const auto* m = dynamic_cast<const oil_message*>(element.get())) {
+      first_message.emplace(m->network_message_name(), m);  // keeps the first
+    }
   }
-  return nullptr;
+}
+
+const oil_message* first_message_for(const reference_index& index, const std::string& network) {
+  auto found = index.first_message.find(network);
+  return found == index.first_message.end() ? nullptr : found->second;
 }
 
 }  // namespace
 
 frame_layout oil_ipdu::collect_layout() const {
-  const element_list& objects = cpu_objects(*root());
+  const reference_index& index = root()->derived<reference_index>();
   std::vector<placed_network_message> placed;
-  for (const element_ptr& element : objects) {
-    const auto* n = dynamic_cast<const oil_networkmessage*>(element.get());
-    if (n && n->ipdu_name() == name()) placed.push_back({n->name(), n->bit_position()});
+  auto named = index.network_messages.find(name());
+  if (named != index.network_messages.end()) {
+    for (const oil_networkmessage* n : named->second) placed.push_back({n->name(), n->bit_position()});
   }
   if (placed.empty()) report_unreferred(name());
   std::stable_sort(placed.begin(), placed.end(),
@@ -191,7 +209,7 @@ frame_layout oil_ipdu::collect_layout() const {
   frame_layout layout;
   const placed_network_message* first_unnamed = nullptr;
   for (const placed_network_message& n : placed) {
-    const oil_message* m = first_message_for(objects, n.name);
+    const oil_message* m = first_message_for(index, n.name);
     if (!m) {
       if (!first_unnamed) first_unnamed = &n;
       continue;

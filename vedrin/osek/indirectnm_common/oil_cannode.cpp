@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -21,25 +22,25 @@ unsigned own_nodes = 0;
 const char not_in_ipdu[] = "`%1%(%2%)' of `%3%' object doesn't exist in `%4%' of `%5%' object";
 const char equal_values[] = "attribute `%1%' in %2% and `%3%' in %4% are `%5%'";
 
-// The CAN identifiers of the IPDU objects, split by direction.
+// The CAN identifiers of the IPDU objects, split by direction. Every node
+// needs them, so the model keeps them once made (oil_data::derived).
 struct ipdu_ids {
+  explicit ipdu_ids(const oil_data& model);
   std::vector<std::uint32_t> received;
   std::vector<std::uint32_t> sent;
 };
 
-ipdu_ids collect_ipdu_ids(const element_list& objects) {
-  ipdu_ids ids;
-  for (const element_ptr& element : objects) {
-    auto object = std::dynamic_pointer_cast<oil_cpu::object>(element);
+ipdu_ids::ipdu_ids(const oil_data& model) {
+  for (const element_ptr& element : cpu_objects(model)) {
+    auto object = dynamic_cast<const oil_cpu::object*>(element.get());
     if (!object || object->type_keyword() != "IPDU") continue;
     const std::uint32_t can_id = optional_number(*object, "CANID");
     if (optional_value(*object, "IPDUPROPERTY") == "RECEIVED") {
-      ids.received.push_back(can_id);
+      received.push_back(can_id);
     } else {
-      ids.sent.push_back(can_id);
+      sent.push_back(can_id);
     }
   }
-  return ids;
 }
 
 bool contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) {
@@ -102,7 +103,7 @@ std::shared_ptr<kernel_cfg::initial_block> oil_cannode::make_initial_block() {
   auto block = named_initial_block<inib>(*this);
   check_own_node_count();
   if (any_option({"-indirectnm_canmw", "-indirectnm_cancom"})) {
-    const ipdu_ids ids = collect_ipdu_ids(sibling_objects(*this));
+    const ipdu_ids& ids = root()->derived<ipdu_ids>();
     if (!is_own_node() && !contains(ids.received, main_use_can_id_)) {
       reporter().error(message(not_in_ipdu) % decimal(main_use_can_id_) % "MAINUSECANID" %
                        "CANNODE" % "CANID" % "IPDU");
