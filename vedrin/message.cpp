@@ -20,9 +20,13 @@ const std::map<std::string, std::string>& main_map() {
   static std::map<std::string, std::string> map;
   static bool built = false;
   if (!built) {
-    for (const message_pair* p = main_catalog_begin(); p != main_catalog_end(); ++p) {
-      if (!map.count(p->english)) map.emplace(p->english, cp932(p->japanese));
-    }
+    auto add = [](const message_pair* begin, const message_pair* end) {
+      for (const message_pair* p = begin; p != end; ++p) {
+        if (!map.count(p->english)) map.emplace(p->english, cp932(p->japanese));
+      }
+    };
+    add(main_catalog_begin(), main_catalog_end());
+    add(added_catalog_begin(), added_catalog_end());
     built = true;
   }
   return map;

@@ -175,6 +175,25 @@ const message_pair catalog[] = {
      "`%1%'が`%2%'のときは`%4%'(%5%)の属性値`%3%'に`%6%'を設定することはできません"},
     {"`%1%' is not corresponding though attribute value `%2%' is equal by `%3%' object `%4%' and `%5%'",
      "`%3%'オブジェクト`%4%'と`%5%'で属性値`%2%'が等しいにもかかわらず`%1%'が一致していません"},
+
+};
+
+// Messages this program adds for inputs the catalog above has no word for
+// (limits, unknown types, objects without a body). They are kept apart so
+// the catalog stays exactly the fixed set; Japanese users read these in
+// Japanese like every other message.
+const message_pair added[] = {
+    {"invalid datatype value `%1%'", "データ型の値`%1%'が不正です"},
+    {"nesting of parameter values deeper than %1% levels",
+     "パラメータ値の入れ子が%1%レベルを超えています"},
+    {"nesting of attribute definitions deeper than %1% levels",
+     "属性定義の入れ子が%1%レベルを超えています"},
+    {"unknown object type `%1%'", "未知のオブジェクト型`%1%'"},
+    {"unknown attribute type `%1%'", "未知の属性型`%1%'"},
+    {"object `%1%' has no parameter list", "オブジェクト`%1%'にパラメータの並びがありません"},
+    {"object type `%1%' is not defined in IMPLEMENTATION",
+     "オブジェクト型`%1%'がIMPLEMENTATIONで定義されていません"},
+    {"cannot add the object `%1%'", "オブジェクト`%1%'を追加できません"},
 };
 
 }  // namespace
@@ -183,5 +202,7 @@ const char* const usage_text = english_usage;
 
 const message_pair* main_catalog_begin() { return std::begin(catalog); }
 const message_pair* main_catalog_end() { return std::end(catalog); }
+const message_pair* added_catalog_begin() { return std::begin(added); }
+const message_pair* added_catalog_end() { return std::end(added); }
 
 }  // namespace vedrin

@@ -10,6 +10,10 @@ namespace vedrin {
 const message_pair* main_catalog_begin();
 const message_pair* main_catalog_end();
 
+// The program's own messages beyond that fixed set; looked up after it.
+const message_pair* added_catalog_begin();
+const message_pair* added_catalog_end();
+
 // The English usage text (the catalog's first key).
 extern const char* const usage_text;
 

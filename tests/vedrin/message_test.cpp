@@ -106,6 +106,20 @@ TEST_F(message_test, catalog_starts_with_the_usage_text_and_holds_sixty_more_pai
   EXPECT_EQ(61u, keys.size()) << "a repeated key would hide its second pair";
 }
 
+// The program's own messages (limits, unknown types) read in Japanese too,
+// and never shadow a key of the fixed catalog.
+TEST_F(message_test, added_messages_are_translated_after_the_catalog) {
+  std::set<std::string> fixed;
+  for (const message_pair* p = main_catalog_begin(); p != main_catalog_end(); ++p) fixed.insert(p->english);
+  select_japanese();
+  for (const message_pair* p = added_catalog_begin(); p != added_catalog_end(); ++p) {
+    SCOPED_TRACE(p->english);
+    EXPECT_FALSE(fixed.count(p->english));
+    EXPECT_EQ(utf8_to_cp932(p->japanese), lookup(p->english));
+    EXPECT_EQ(p->japanese, cp932_to_utf8(utf8_to_cp932(p->japanese)));
+  }
+}
+
 // Every Japanese text must survive the trip to CP932 and back unchanged:
 // a character outside CP932, or one glibc maps to a look-alike, would
 // otherwise reach the console garbled or throw at run time.
