@@ -3,7 +3,6 @@
 // and alignment then need no special cases.
 #include "vedrin/osek/indirectnm_com/initial_frame.h"
 
-#include <boost/format.hpp>
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
@@ -37,11 +36,34 @@ void frame_bits::append_bits(std::uint64_t value, std::uint64_t count) {
   }
 }
 
+namespace {
+
+// The text "%#04x" gives a non-zero value: "0x" and at least two lower-case
+// hexadecimal digits. Every table writer rebuilds every frame, so the
+// digits are written directly rather than through a format.
+void append_hex_byte(std::string& text, std::uint32_t value) {
+  char digits[8];
+  int n = 0;
+  do {
+    digits[n++] = "0123456789abcdef"[value & 0xFu];
+    value >>= 4;
+  } while (value != 0);
+  if (n < 2) digits[n++] = '0';
+  text += "0x";
+  while (n > 0) text += digits[--n];
+}
+
+}  // namespace
+
 std::string frame_text(const std::vector<std::uint32_t>& bytes) {
   std::string text = "{ ";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i > 0) text += ", ";
-    text += bytes[i] == 0 ? std::string("0x00") : (boost::format("%#04x") % bytes[i]).str();
+    if (bytes[i] == 0) {
+      text += "0x00";
+    } else {
+      append_hex_byte(text, bytes[i]);
+    }
   }
   return text + " }";
 }

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include <boost/format.hpp>
 #include <boost/lexical_cast.hpp>
 
 #include "vedrin/message.h"
@@ -76,10 +75,17 @@ bit_field_list split_bit_fields(const std::string& ipdu_name, bool data_id_forma
   return fields;
 }
 
+// Every writer of header files rebuilds these texts for every IPDU, so the
+// lines are joined directly rather than through a format; the bytes are
+// those of "\t\tUINT8\t%1%:%2%;\n" and "#define  %1%%2%%3%].%4%_def.%1%\n".
 std::string structure_text(const std::string& ipdu_name, const bit_field_list& fields) {
   std::string text = "\tstruct {\n";
   for (const bit_field& field : fields) {
-    text += (boost::format("\t\tUINT8\t%1%:%2%;\n") % field.name % field.width).str();
+    text += "\t\tUINT8\t";
+    text += field.name;
+    text += ':';
+    text += boost::lexical_cast<std::string>(field.width);
+    text += ";\n";
   }
   return text + "\t} " + ipdu_name + "_def;\n";
 }
@@ -87,12 +93,16 @@ std::string structure_text(const std::string& ipdu_name, const bit_field_list& f
 std::string macro_text(const std::string& ipdu_name, int number, bool received,
                        const bit_field_list& fields) {
   const char* buffer = received ? "\tapi_rcvdata[" : "\tapi_snddata[";
+  const std::string element = boost::lexical_cast<std::string>(number) + "]." + ipdu_name + "_def.";
   std::string text;
   for (const bit_field& field : fields) {
     if (!field.user) continue;
-    text += (boost::format("#define  %1%%2%%3%].%4%_def.%1%\n") % field.name % buffer % number %
-             ipdu_name)
-                .str();
+    text += "#define  ";
+    text += field.name;
+    text += buffer;
+    text += element;
+    text += field.name;
+    text += '\n';
   }
   return text;
 }
