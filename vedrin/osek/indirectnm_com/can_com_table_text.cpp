@@ -3,6 +3,7 @@
 // are read back as numbers, because they are written in hexadecimal here.
 #include "vedrin/osek/indirectnm_com/can_com_table_text.h"
 
+#include <map>
 #include <ostream>
 #include <set>
 
@@ -78,22 +79,27 @@ std::string send_rows(const kernel_cfg::block_list& ipdus) {
   return rows;
 }
 
-// The monitored node that sends the received IPDU: the first non-own node
-// whose main-use CAN-ID is the IPDU's CAN-ID.
-std::string monitored_node(const block& ipdu, const kernel_cfg::block_list& nodes) {
-  const std::uint32_t can_id = number_of(ipdu, "canid");
+// The monitored node that sends a received IPDU is the first non-own node
+// whose main-use CAN-ID is the IPDU's CAN-ID: one pass over the nodes finds
+// it for every CAN-ID at once, rather than one pass per IPDU.
+std::map<std::uint32_t, std::string> monitored_nodes(const kernel_cfg::block_list& nodes) {
+  std::map<std::uint32_t, std::string> first;
   for (const auto& node : nodes) {
-    if (node->value("OwnNode") == "FALSE" && number_of(*node, "MainUseCanId") == can_id) {
-      return node->value("name");
+    if (node->value("OwnNode") == "FALSE") {
+      first.emplace(number_of(*node, "MainUseCanId"), node->value("name"));  // keeps the first
     }
   }
-  return "CAN_COM_NO_USE";
+  return first;
 }
 
 std::string index_rows(const kernel_cfg::block_list& ipdus, const kernel_cfg::block_list& nodes) {
+  const std::map<std::uint32_t, std::string> monitored = monitored_nodes(nodes);
   std::string rows;
   for (const auto& ipdu : ipdus) {
-    if (is_received(*ipdu)) rows += "\t\t" + monitored_node(*ipdu, nodes) + ",\n";
+    if (!is_received(*ipdu)) continue;
+    auto found = monitored.find(number_of(*ipdu, "canid"));
+    rows += "\t\t" + (found == monitored.end() ? std::string("CAN_COM_NO_USE") : found->second) +
+            ",\n";
   }
   return rows;
 }
