@@ -41,6 +41,7 @@ void join_continued_lines(std::string& line, const physical_line_reader& read_ne
 // proportion to its length.
 bool make_logical_line(std::string& line, const physical_line_reader& read_next, bool shift_jis) {
   join_continued_lines(line, read_next, shift_jis);
+  if (line.find('/') == std::string::npos) return true;  // most lines hold no comment
   std::string in = std::move(line);
   std::string out;
   out.reserve(in.size());

@@ -142,9 +142,13 @@ bool preprocessor::process_line() {
     if (!make_logical_line(p.buf_, read_next, front_end().shift_jis)) {
       error_at(p.current_position(), message("unterminated comment"));
     }
+    // Only a '#', a "%:" or a "??=" marks a directive, so the scan starts at
+    // the first of those characters; most lines hold none and need no scan.
+    const std::size_t first_mark = p.buf_.find_first_of("#%?");
+    if (first_mark == std::string::npos) return true;
     std::string scratch = p.buf_;
     std::size_t hash = std::string::npos;
-    for (std::size_t i = 0; i < scratch.size(); ++i) {
+    for (std::size_t i = first_mark; i < scratch.size(); ++i) {
       if (directive_mark(scratch, i) == '#') {
         hash = i;
         break;

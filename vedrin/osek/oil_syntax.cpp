@@ -1,6 +1,7 @@
 #include "vedrin/osek/oil_syntax.h"
 
 #include <cctype>
+#include <set>
 
 #include "vedrin/char_functions.h"
 #include "vedrin/front_end_settings.h"
@@ -249,19 +250,23 @@ bool separator::scan_identifier(text_iterator& next, const text_iterator& end, t
   return true;
 }
 
+// The first match wins in the order boolean, version, section, object
+// type, attribute type, reference type: the table is filled in that order
+// and never overwrites a word it holds.
 token_kind separator::classify(const std::string& text) {
   if (!registered_names_read_) {
-    for (const char* name : registry().object_keywords) object_keywords_.insert(name);
-    for (const char* name : registry().reference_keywords) reference_keywords_.insert(name);
+    for (const char* word : {"TRUE", "FALSE"}) keywords_.emplace(word, boolean_keyword);
+    keywords_.emplace("OIL_VERSION", version_keyword);
+    for (const char* word : {"IMPLEMENTATION", "CPU"}) keywords_.emplace(word, section_keyword);
+    for (const char* name : registry().object_keywords) keywords_.emplace(name, object_keyword);
+    for (const std::string& name : type_keywords()) keywords_.emplace(name, type_keyword);
+    for (const char* name : registry().reference_keywords) {
+      keywords_.emplace(name, reference_keyword);
+    }
     registered_names_read_ = true;
   }
-  if (text == "TRUE" || text == "FALSE") return boolean_keyword;
-  if (text == "OIL_VERSION") return version_keyword;
-  if (text == "IMPLEMENTATION" || text == "CPU") return section_keyword;
-  if (object_keywords_.count(text)) return object_keyword;
-  if (type_keywords().count(text)) return type_keyword;
-  if (reference_keywords_.count(text)) return reference_keyword;
-  return identifier;
+  auto found = keywords_.find(text);
+  return found == keywords_.end() ? identifier : found->second;
 }
 
 }  // namespace oil_syntax

@@ -5,8 +5,8 @@
 #ifndef VEDRIN_OSEK_OIL_SYNTAX_H
 #define VEDRIN_OSEK_OIL_SYNTAX_H
 
-#include <set>
 #include <string>
+#include <unordered_map>
 
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/separator.h"
@@ -34,11 +34,12 @@ class separator : public syntax::separator {
                           syntax::token& result);
   token_kind classify(const std::string& text);
 
-  // The object and reference type names the modules registered, read from
-  // the module registry when the first name is classified.
+  // Every keyword with its kind: the fixed words and the object and
+  // reference type names the modules registered, read from the module
+  // registry when the first name is classified. One table, so that a name
+  // costs one lookup.
   bool registered_names_read_ = false;
-  std::set<std::string> object_keywords_;
-  std::set<std::string> reference_keywords_;
+  std::unordered_map<std::string, token_kind> keywords_;
 };
 
 }  // namespace oil_syntax

@@ -1,5 +1,6 @@
 #include "vedrin/osek/reserved_names.h"
 
+#include <unordered_map>
 #include <unordered_set>
 
 #include "vedrin/message.h"
@@ -175,17 +176,35 @@ bool contains(const word_set& words, const std::string& word) {
   return words.find(word) != words.end();
 }
 
+// The lists a word is on, as bits. Every plain identifier of the input is
+// checked, so the four lists are merged into one table: a name on none of
+// them costs one lookup instead of four.
+enum word_list : unsigned { c_word = 1, c_macro = 2, cxx_word = 4, library_name = 8 };
+
+unsigned lists_holding(const std::string& word) {
+  static const std::unordered_map<std::string, unsigned> lists = [] {
+    std::unordered_map<std::string, unsigned> merged;
+    for (const std::string& w : c_reserved_words()) merged[w] |= c_word;
+    for (const std::string& w : c_predefined_macros()) merged[w] |= c_macro;
+    for (const std::string& w : cxx_reserved_words()) merged[w] |= cxx_word;
+    for (const std::string& w : std_c_library_identifiers()) merged[w] |= library_name;
+    return merged;
+  }();
+  auto found = lists.find(word);
+  return found == lists.end() ? 0 : found->second;
+}
+
 // The rule after the three error rules: the first that applies wins, so a
 // name such as "and" (C++ word and library name) is reported once.
-void check_reserved_identifier(const syntax::token& t) {
+void check_reserved_identifier(const syntax::token& t, unsigned lists) {
   const std::string& text = t.value_;
-  if (is_cxx_reserved_word(text)) {
+  if (lists & cxx_word) {
     warning_at(t.position, message("`%1%' is reserved word in language C++") % text);
   } else if (text == "__func__" || text == "__VA_ARGS__") {
     error_at(t.position, message("`%1%' is pre-defined identifier in language C") % text);
   } else if (!text.empty() && text[0] == '_') {
     warning_at(t.position, message("`%1%' is reserved identifier in language C") % text);
-  } else if (is_std_c_library_identifier(text)) {
+  } else if (lists & library_name) {
     warning_at(t.position, message("`%1%' is identifier of standard C library") % text);
   } else if (text.find("__") != std::string::npos) {
     warning_at(t.position, message("`%1%' is reserved identifier in language C++") % text);
@@ -210,16 +229,17 @@ std::size_t std_c_library_identifier_count() { return std_c_library_identifiers(
 
 void check_reserved_name(const syntax::token& t) {
   const std::string& text = t.value_;
-  if (is_c_reserved_word(text)) {
+  const unsigned lists = lists_holding(text);
+  if (lists & c_word) {
     error_at(t.position, message("`%1%' is reserved word in language C") % text);
   }
-  if (is_c_predefined_macro(text)) {
+  if (lists & c_macro) {
     error_at(t.position, message("`%1%' is pre-defined macro name in language C") % text);
   }
   if (text == "__cplusplus") {
     error_at(t.position, message("`%1%' is pre-defined macro name in language C++") % text);
   }
-  check_reserved_identifier(t);
+  check_reserved_identifier(t, lists);
 }
 
 }  // namespace osek
