@@ -113,13 +113,19 @@ int run_sequence(int argc, const char* const argv[]) {
   const std::shared_ptr<vedrin::osek::oil_parser> parser = factory->create_parser();
   vedrin::syntax::token_list tokens;
   parser->tokenize(text, tokens);
+  // Tokens carry their own text and positions; the lines are not read again.
+  vedrin::source_text().swap(text);
   vedrin::syntax::tree_array tree;
   if (!parser->parse_tokens(tokens.begin(), tokens.end(), tree)) return 1;
 
-  // 10. Build the model from the parse tree.
+  // 10. Build the model from the parse tree. The model copies what it keeps,
+  // so the tree, and then the tokens it points into, go as soon as it is
+  // built: generation never reads them.
   const std::shared_ptr<vedrin::osek::oil_data> model = factory->create_oil_data();
   model->set_root(model.get());
   model->build(nullptr, tree.front());
+  vedrin::syntax::tree_array().swap(tree);
+  vedrin::syntax::token_list().swap(tokens);
 
   // 11. -debug: dump the model to standard output.
   if (options.has("-debug")) model->dump(std::cout);

@@ -3,6 +3,8 @@
 // tokenizing works on tokens, so a parse never reads the text again.
 #include "vedrin/osek/oil_parser.h"
 
+#include <deque>
+
 #include "vedrin/message.h"
 #include "vedrin/osek/oil_grammar.h"
 #include "vedrin/osek/osek_sg_factory.h"
@@ -38,10 +40,20 @@ void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
   separator->reset();
   syntax::text_iterator next(text, false);
   const syntax::text_iterator end(text, true);
+  // The count is unknown until the end, and a vector grown by doubling holds
+  // up to twice the tokens it has (and, while it moves, three times): the
+  // tokens are gathered in blocks first and then moved into a list of
+  // exactly their number.
+  std::deque<syntax::token> gathered;
   syntax::token token;
   while (separator->next_token(next, end, token)) {
-    tokens.push_back(std::move(token));
+    gathered.push_back(std::move(token));
     token = syntax::token();
+  }
+  tokens.reserve(tokens.size() + gathered.size());
+  while (!gathered.empty()) {
+    tokens.push_back(std::move(gathered.front()));
+    gathered.pop_front();
   }
 }
 
