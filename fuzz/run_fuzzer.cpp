@@ -6,9 +6,9 @@
 // module's generation all see it.
 //
 // A run may end in any diagnostic; a fault is a crash, a leak, undefined
-// behaviour, a hang, an "internal error", or a line on the diagnostic
-// stream that is no diagnostic of the program (the text of a standard
-// exception that escaped to the entry function).
+// behaviour, a hang, or an exception other than a diagnostic reaching the
+// entry function (an internal error, or a standard exception whose text
+// would be all the user sees).
 #include <cstddef>
 #include <cstdint>
 #include <iostream>
@@ -19,6 +19,7 @@
 #include <boost/filesystem.hpp>
 
 #include "fuzz_support.h"
+#include "nira/exit_status.h"
 #include "nira/run.h"
 #include "vedrin/reporter.h"
 
@@ -27,16 +28,13 @@ namespace {
 const char* const module_options[] = {"-indirectnm_candrv", "-indirectnm_cannm", "-indirectnm_cancom",
                                       "-indirectnm_canmw", nullptr};
 
-// Every line must be a diagnostic of the program, and none an internal error.
-void check_diagnostics(const std::string& text, const char* option) {
-  std::istringstream lines(text);
-  std::string line;
-  while (std::getline(lines, line)) {
-    const bool diagnostic = line.compare(0, 6, "nira: ") == 0;
-    if (!diagnostic || line == "nira: internal error") {
-      nira_fuzz::report_fault(std::string("with ") + (option ? option : "no module option") + ": " + line);
-    }
-  }
+// The run must have ended by returning or by a diagnostic; the diagnostics
+// themselves may span lines, as they quote input text.
+void check_ending(const std::string& diagnostics, const char* option) {
+  const nira::ending e = nira::last_ending();
+  if (e == nira::ending::returned || e == nira::ending::diagnostic) return;
+  nira_fuzz::report_fault(std::string("with ") + (option ? option : "no module option") +
+                          ", not a diagnostic:\n" + diagnostics);
 }
 
 void run_with(const char* option, const std::string& directory) {
@@ -52,7 +50,7 @@ void run_with(const char* option, const std::string& directory) {
   nira::run_in(args, directory);
   std::cout.rdbuf(standard_output);
   vedrin::set_diagnostic_stream(nullptr);
-  check_diagnostics(diagnostics.str(), option);
+  check_ending(diagnostics.str(), option);
 }
 
 }  // namespace

@@ -31,18 +31,26 @@ int report_internal_error() {
   return 1;
 }
 
+ending latest = ending::returned;
+
 }  // namespace
 
 int exit_status_of(const std::function<int()>& sequence) {
   try {
+    latest = ending::returned;
     return sequence();
   } catch (const vedrin::reporter::terminator&) {
+    latest = ending::diagnostic;
     return 1;  // the diagnostic has been written
   } catch (const std::exception& e) {
+    latest = ending::standard_exception;
     return report_standard_exception(e);
   } catch (...) {
+    latest = ending::other_exception;
     return report_internal_error();
   }
 }
+
+ending last_ending() { return latest; }
 
 }  // namespace nira

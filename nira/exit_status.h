@@ -13,6 +13,12 @@ namespace nira {
 // else is reported as "internal error" and gives 1. Nothing escapes.
 int exit_status_of(const std::function<int()>& sequence);
 
+// How the latest exit_status_of call ended. A run in the process (the fuzz
+// targets) tells by this a fault of the program (an exception that is no
+// diagnostic) from the diagnostics that bad input deserves.
+enum class ending { returned, diagnostic, standard_exception, other_exception };
+ending last_ending();
+
 }  // namespace nira
 
 #endif

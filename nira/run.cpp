@@ -171,10 +171,13 @@ int run_in(const std::vector<std::string>& args, const std::string& working_dire
   for (const std::string& a : args) argv.push_back(a.c_str());
   argv.push_back(nullptr);  // argv[argc] is null, as for main()
   // A directory that cannot be entered ends like any standard exception.
-  return exit_status_of([&] {
-    working_directory_change change(working_directory);
-    return run(static_cast<int>(args.size()), argv.data());
+  std::unique_ptr<working_directory_change> change;
+  const int entered = exit_status_of([&] {
+    change.reset(new working_directory_change(working_directory));
+    return 0;
   });
+  if (entered != 0) return entered;
+  return run(static_cast<int>(args.size()), argv.data());
 }
 
 }  // namespace nira

@@ -36,15 +36,20 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
     std::function<int()> sequence;
     int status;
     const char* text;
+    ending how;
   } cases[] = {
-      {"completed", [] { return 0; }, 0, ""},
-      {"help", [] { return 1; }, 1, ""},
-      {"diagnostic", [] () -> int { vedrin::reporter().error(boost::format("e")); }, 1, "nira: error: e\n"},
-      {"standard_exception", [] () -> int { throw std::runtime_error("disk on fire"); }, 1, "disk on fire\n"},
+      {"completed", [] { return 0; }, 0, "", ending::returned},
+      {"help", [] { return 1; }, 1, "", ending::returned},
+      {"diagnostic", [] () -> int { vedrin::reporter().error(boost::format("e")); }, 1, "nira: error: e\n",
+       ending::diagnostic},
+      {"standard_exception", [] () -> int { throw std::runtime_error("disk on fire"); }, 1, "disk on fire\n",
+       ending::standard_exception},
       {"format_mismatch", [] () -> int { return (boost::format("%1% %2%") % 1).str().size(); }, 1,
-       "boost::too_few_args: format-string referred to more arguments than were passed\n"},
-      {"internal_error", [] () -> int { vedrin::fail_internal("shape"); }, 1, "nira: internal error\n"},
-      {"anything_else", [] () -> int { throw 42; }, 1, "nira: internal error\n"},
+       "boost::too_few_args: format-string referred to more arguments than were passed\n",
+       ending::standard_exception},
+      {"internal_error", [] () -> int { vedrin::fail_internal("shape"); }, 1, "nira: internal error\n",
+       ending::other_exception},
+      {"anything_else", [] () -> int { throw 42; }, 1, "nira: internal error\n", ending::other_exception},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -52,6 +57,7 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
     vedrin::reset_error_budget();
     EXPECT_EQ(c.status, exit_status_of(c.sequence));
     EXPECT_EQ(c.text, out_.str());
+    EXPECT_EQ(c.how, last_ending());
   }
 }
 
