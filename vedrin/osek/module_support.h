@@ -66,8 +66,9 @@ template <class T>
 std::vector<std::shared_ptr<T>> objects_of(const element_list& objects) {
   std::vector<std::shared_ptr<T>> found;
   for (const element_ptr& element : objects) {
-    if (element && typeid(*element) == typeid(T))
-      found.push_back(std::static_pointer_cast<T>(element));
+    if (!element) continue;
+    const oil_element& object = *element;  // typeid of a plain reference: no clang warning
+    if (typeid(object) == typeid(T)) found.push_back(std::static_pointer_cast<T>(element));
   }
   return found;
 }
