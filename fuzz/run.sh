@@ -2,7 +2,8 @@
 # Runs one fuzz target for a given time:
 #   bash fuzz/run.sh <preprocess_lex|run> <seconds> [extra libFuzzer flags]
 # Builds the targets with clang into build-fuzz/ (or $NIRA_FUZZ_BUILD_DIR).
-# The seeds in fuzz/corpus/<target>/ are read only; what the fuzzer finds
+# The seeds in fuzz/corpus/<target>/ and the inputs of earlier findings in
+# fuzz/regressions/<target>/ are read only; what the fuzzer finds
 # new goes to build-fuzz/corpus/<target>/, crashing inputs to
 # build-fuzz/artifacts/<target>/. Exits non-zero when a fault was found.
 set -euo pipefail
@@ -29,6 +30,8 @@ cmake --build "$build_dir" -j "$(nproc)" --target "${target}_fuzzer" >/dev/null
 corpus="$build_dir/corpus/$target"
 artifacts="$build_dir/artifacts/$target/"
 mkdir -p "$corpus" "$artifacts"
-exec "$build_dir/fuzz/${target}_fuzzer" "$corpus" "fuzz/corpus/$target" \
+seeds=("fuzz/corpus/$target")
+[ -d "fuzz/regressions/$target" ] && seeds+=("fuzz/regressions/$target")
+exec "$build_dir/fuzz/${target}_fuzzer" "$corpus" "${seeds[@]}" \
   -max_total_time="$seconds" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 \
   -artifact_prefix="$artifacts" -print_final_stats=1 "$@"
