@@ -51,9 +51,22 @@ std::string replaced(std::string text, const std::string& from, const std::strin
   return text.replace(at, from.size(), to);
 }
 
-// A CAN driver configuration that generates both driver files.
+// A CAN driver configuration that generates both driver files. The line
+// numbers of the diagnostics below count from its first line.
 std::string valid_configuration() {
-  return read_file(std::string(NIRA_SOURCE_DIR) + "/examples/can_drv.oil");
+  return "#include \"implementation.oil\"\n"                      // 1
+         "CPU hostile {\n"
+         "  CANCOMMON common { MAINCYCLE = 10; SOURCEID = 0x005; IDBASE = 0x010;\n"
+         "    WINDOWMASK = 0x7F0; COMUSERCVINT = FALSE; } : \"NM window\";\n"
+         "  CANDRV can0 {\n"                                          // 5
+         "    BAUDRATE = 500; CHANNEL = 0; CLOCK = 20; NUMTQ = 20;\n"  // 6
+         "    PORTIN = 83; PORTOUT = 82; USESLEEPMODE = FALSE; CANRCVINT = FALSE;\n"
+         "    USENMSND = FALSE; USECOMSND = TRUE; USENMRCV = FALSE; USEPOLRCV = TRUE;\n"
+         "    USECOMRCV = FALSE; USEERRCALL = TRUE;\n"
+         "    WKUPINTLEVEL = 1; RCVINTLEVEL = 2; SNDINTLEVEL = 3; ERRINTLEVEL = 4;\n"
+         "    RCVCANID = 0x100; RCVCANID = 0x123;\n"
+         "  } : \"controller of channel 0\";\n"
+         "};\n";  // 13
 }
 
 const char head[] = "#include \"implementation.oil\"\n";
@@ -96,7 +109,7 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
       {"empty_file", [] { return std::string(); }, "nira: error: syntax error before `EOF'\n"},
       {"nul_byte",
        [] { return replaced(valid_configuration(), "CANDRV can0", std::string("CANDRV \0can0", 12)); },
-       std::string("nira: config.oil:22: error: syntax error before `") + '\0' + "'\n"},
+       std::string("nira: config.oil:5: error: syntax error before `") + '\0' + "'\n"},
       // A lone CR ends no line, so the #include line runs to the end of the
       // file and everything after the directive on it is ignored.
       {"lone_cr_line_ends",
@@ -132,13 +145,13 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
        "nira: error: too many CANCOMMON objects\n"},
       {"decimal_beyond_64_bits",
        [] { return replaced(valid_configuration(), "BAUDRATE = 500", "BAUDRATE = 18446744073709551616"); },
-       "nira: config.oil:23: error: `18446744073709551616' is out of range\n"},
+       "nira: config.oil:6: error: `18446744073709551616' is out of range\n"},
       {"hexadecimal_beyond_64_bits",
        [] { return replaced(valid_configuration(), "BAUDRATE = 500", "BAUDRATE = 0x" + std::string(40, 'F')); },
-       "nira: config.oil:23: error: `0x" + std::string(40, 'F') + "' is out of range\n"},
+       "nira: config.oil:6: error: `0x" + std::string(40, 'F') + "' is out of range\n"},
       {"negative_beyond_64_bits",
        [] { return replaced(valid_configuration(), "BAUDRATE = 500", "BAUDRATE = -" + std::string(30, '9')); },
-       "nira: config.oil:23: error: `-" + std::string(30, '9') + "' is out of range\n"},
+       "nira: config.oil:6: error: `-" + std::string(30, '9') + "' is out of range\n"},
   };
   for (const hostile_case& c : cases) {
     SCOPED_TRACE(c.name);
