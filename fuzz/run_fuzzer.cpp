@@ -2,8 +2,8 @@
 // the IMPLEMENTATION section the run itself writes (implementation.oil,
 // which includes the shipped definition files of data/). Each input is run
 // once with every module option and once with none but -os=ECC2, always
-// with -debug, so the model checks, the -os= step, the dump and every
-// module's generation all see it.
+// with -debug, some runs in Japanese, so the model checks, the -os= step,
+// the dump, every module's generation and both message tables all see it.
 //
 // A run may end in any diagnostic; a fault is a crash, a leak, undefined
 // behaviour, a hang, or an exception other than a diagnostic reaching the
@@ -25,8 +25,19 @@
 
 namespace {
 
-const char* const module_options[] = {"-indirectnm_candrv", "-indirectnm_cannm", "-indirectnm_cancom",
-                                      "-indirectnm_canmw", nullptr};
+// Each module option in turn, then none; the language and the Shift-JIS
+// switch vary along, so the Japanese texts (and their placeholders) are
+// formatted too.
+const struct {
+  const char* option;
+  const char* extra;
+} runs[] = {
+    {"-indirectnm_candrv", "-le"},
+    {"-indirectnm_cannm", "-lj"},
+    {"-indirectnm_cancom", "-sjis"},
+    {"-indirectnm_canmw", "-lj"},
+    {nullptr, "-os=ECC2"},
+};
 
 // The run must have ended by returning or by a diagnostic; the diagnostics
 // themselves may span lines, as they quote input text.
@@ -37,11 +48,12 @@ void check_ending(const std::string& diagnostics, const char* option) {
                           ", not a diagnostic:\n" + diagnostics);
 }
 
-void run_with(const char* option, const std::string& directory) {
+void run_with(const char* option, const char* extra, const std::string& directory) {
   boost::system::error_code ignored;
   boost::filesystem::remove_all(directory + "/out", ignored);
   std::vector<std::string> args{"nira", "-debug", "-withoutinfo", "-I", NIRA_DATA_DIR, "-n", "out"};
-  args.push_back(option ? option : "-os=ECC2");
+  if (option) args.push_back(option);
+  args.push_back(extra);
   args.push_back("config.oil");
 
   std::ostringstream diagnostics, dump;
@@ -61,6 +73,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::uint8_t> input(head.begin(), head.end());
   input.insert(input.end(), data, data + size);
   nira_fuzz::write_bytes(directory + "/config.oil", input.data(), input.size());
-  for (const char* option : module_options) run_with(option, directory);
+  for (const auto& r : runs) run_with(r.option, r.extra, directory);
   return 0;
 }
