@@ -46,7 +46,8 @@ class oil_data : public oil_element_list {
   // on the first call and kept until the next registration. For indexes
   // over the objects (IPDUs by direction, network messages by frame) that
   // generation would otherwise rebuild once per object, walking the whole
-  // CPU section each time. REQUIRES: T reads only registered elements.
+  // CPU section each time. REQUIRES: T reads only registered elements; the
+  // answer is valid until the next registration.
   template <class T>
   const T& derived() const {
     std::shared_ptr<const void>& slot = derived_[std::type_index(typeid(T))];
