@@ -8,13 +8,10 @@ text_iterator::text_iterator(const source_text& text, bool at_end)
   skip_empty_lines();
 }
 
-text_iterator& text_iterator::operator++() {
-  if (++column_ >= (*text_)[line_].text.size()) {
-    ++line_;
-    column_ = 0;
-    skip_empty_lines();
-  }
-  return *this;
+void text_iterator::next_line() {
+  ++line_;
+  column_ = 0;
+  skip_empty_lines();
 }
 
 // Keeps the invariant that an iterator short of the end designates a real
@@ -26,10 +23,9 @@ void text_iterator::skip_empty_lines() {
 
 // At the end, the position of the last line: an unterminated string is
 // reported there.
-const source_position& text_iterator::position() const {
+const source_position& text_iterator::position_at_end() const {
   static const source_position none;
   if (!text_ || text_->empty()) return none;
-  if (line_ < text_->size()) return (*text_)[line_].position;
   return text_->back().position;
 }
 

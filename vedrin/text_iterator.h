@@ -19,18 +19,28 @@ class text_iterator {
 
   // REQUIRES: not at the end.
   char operator*() const { return (*text_)[line_].text[column_]; }
-  text_iterator& operator++();
+  // The lexer moves once per character, so the step within a line is
+  // inline; only the step to the next line is not.
+  text_iterator& operator++() {
+    if (++column_ >= (*text_)[line_].text.size()) next_line();
+    return *this;
+  }
   bool operator==(const text_iterator& other) const {
     return line_ == other.line_ && column_ == other.column_;
   }
   bool operator!=(const text_iterator& other) const { return !(*this == other); }
 
-  const source_position& position() const;
+  const source_position& position() const {
+    if (text_ && line_ < text_->size()) return (*text_)[line_].position;
+    return position_at_end();
+  }
   std::size_t line_index() const { return line_; }
   std::size_t column() const { return column_; }
 
  private:
+  void next_line();
   void skip_empty_lines();
+  const source_position& position_at_end() const;
 
   const source_text* text_ = nullptr;
   std::size_t line_ = 0;
