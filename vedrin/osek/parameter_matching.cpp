@@ -20,8 +20,11 @@ namespace {
 
 using parameter_ptr = std::shared_ptr<oil_cpu::parameter>;
 
+// The candidate inline and the rare repetitions beside it: a container
+// with n definitions costs one allocation for its slots, not n + 1.
 struct slot {
-  std::vector<parameter_ptr> parameters;  // the candidate first
+  parameter_ptr candidate;
+  std::vector<parameter_ptr> repeated;
   bool given = false;
 };
 
@@ -52,52 +55,59 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
     const long index = find(name.value_);
     if (index < 0) error_at(name.position, message("undefined attribute `%1%'") % name.value_);
     slot& s = slots[index];
-    parameter_ptr p = s.parameters.front();
+    parameter_ptr p = s.candidate;
     if (s.given) {
       p = new_parameter(p->definition());
-      s.parameters.push_back(p);
+      s.repeated.push_back(p);
     }
     s.given = true;
     p->set_position(name.position);
     p->build(&container, item);
-    if (auto reference = std::dynamic_pointer_cast<oil_cpu::ref_param>(p)) {
-      if (cpu) cpu->add_reference(reference);
+    if (cpu && dynamic_cast<oil_cpu::ref_param*>(p.get())) {
+      cpu->add_reference(std::static_pointer_cast<oil_cpu::ref_param>(p));
     }
   });
 }
 
-// Defaults, missing values and registration, in definition order.
-void settle(oil_element_list& container, std::vector<slot>& slots, element_list& children) {
-  for (slot& s : slots) {
-    for (const parameter_ptr& p : s.parameters) {
-      auto value = std::dynamic_pointer_cast<oil_cpu::attr_param>(p);
-      if (p->value_text().empty() && !is_text_type(*p)) {
-        // A multiple one may have no value, but a value written without one
-        // (a FLOAT or a reference given as a number) is missing, not absent.
-        const bool given = p->parent() != nullptr;
-        const bool is_auto = value && value->is_auto();
-        if (p->definition()->multiple() && (!given || is_auto)) continue;
-        if (!is_auto) {
-          const source_position& where =
-              p->position().has_position() ? p->position() : container.position();
-          error_at(where, message("`%1%' does not have a parameter `%2%'") % container.name() %
-                              p->name());
-        }
-      }
-      // A default of AUTO reads like an AUTO that was written: no text.
-      if (value && p->value_text() == "AUTO") {
-        value->set_auto(true);
-        p->set_value_text(std::string());
-      }
-      if (!p->parent()) {
-        p->set_parent(&container);
-        p->set_root(container.root());
-      }
-      if (!container.root()->register_element(p, p->definition()->multiple())) {
-        error_at(p->position(), message("redefinition of `%1%'") % p->name());
-      }
-      children.push_back(p);
+// Defaults, missing values and registration of one parameter.
+void settle_one(oil_element_list& container, const parameter_ptr& p, element_list& children) {
+  auto* value = dynamic_cast<oil_cpu::attr_param*>(p.get());
+  if (p->value_text().empty() && !is_text_type(*p)) {
+    // A multiple one may have no value, but a value written without one
+    // (a FLOAT or a reference given as a number) is missing, not absent.
+    const bool given = p->parent() != nullptr;
+    const bool is_auto = value && value->is_auto();
+    if (p->definition()->multiple() && (!given || is_auto)) return;
+    if (!is_auto) {
+      const source_position& where =
+          p->position().has_position() ? p->position() : container.position();
+      error_at(where, message("`%1%' does not have a parameter `%2%'") % container.name() %
+                          p->name());
     }
+  }
+  // A default of AUTO reads like an AUTO that was written: no text.
+  if (value && p->value_text() == "AUTO") {
+    value->set_auto(true);
+    p->set_value_text(std::string());
+  }
+  if (!p->parent()) {
+    p->set_parent(&container);
+    p->set_root(container.root());
+  }
+  if (!container.root()->register_element(p, p->definition()->multiple())) {
+    error_at(p->position(), message("redefinition of `%1%'") % p->name());
+  }
+  children.push_back(p);
+}
+
+// In definition order, each definition's parameters in source order.
+void settle(oil_element_list& container, std::vector<slot>& slots, element_list& children) {
+  std::size_t count = children.size();
+  for (const slot& s : slots) count += 1 + s.repeated.size();
+  children.reserve(count);
+  for (const slot& s : slots) {
+    settle_one(container, s.candidate, children);
+    for (const parameter_ptr& p : s.repeated) settle_one(container, p, children);
   }
 }
 
@@ -106,7 +116,7 @@ std::vector<slot> slots_for(element_list candidates) {
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     auto p = std::dynamic_pointer_cast<oil_cpu::parameter>(candidates[i]);
     if (!p) fail_internal("match_parameters");
-    slots[i].parameters.push_back(std::move(p));
+    slots[i].candidate = std::move(p);
   }
   return slots;
 }
@@ -118,7 +128,7 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
   std::vector<slot> slots = slots_for(std::move(candidates));
   take_given(container, parameters_clause, slots, [&](const std::string& name) -> long {
     for (std::size_t i = 0; i < slots.size(); ++i) {
-      if (slots[i].parameters.front()->name() == name) return static_cast<long>(i);
+      if (slots[i].candidate->name() == name) return static_cast<long>(i);
     }
     return -1;
   });
@@ -130,8 +140,8 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
   // A spec holds only definitions (its parse_list admits nothing else).
   std::vector<slot> slots(spec.child_count());
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    slots[i].parameters.push_back(
-        new_parameter(std::static_pointer_cast<oil_implementation::def>(spec.child(i))));
+    slots[i].candidate =
+        new_parameter(std::static_pointer_cast<oil_implementation::def>(spec.child(i)));
   }
   take_given(container, parameters_clause, slots,
              [&](const std::string& name) { return spec.definition_index(name); });
