@@ -73,9 +73,68 @@ bool oil_data::register_element(const element_ptr& element) {
   return register_element(element, multiple);
 }
 
+namespace {
+
+// FNV-1a over the bytes of a path, last byte first, so that an element's
+// path is hashed while walking up from the element, without building it.
+constexpr std::uint64_t hash_start = 14695981039346656037ull;
+void mix(std::uint64_t& hash, char c) {
+  hash ^= static_cast<unsigned char>(c);
+  hash *= 1099511628211ull;
+}
+
+std::uint64_t path_hash(const std::string& path) {
+  std::uint64_t hash = hash_start;
+  for (auto c = path.rbegin(); c != path.rend(); ++c) mix(hash, *c);
+  return hash;
+}
+
+// The hash of element.full_name(): "." and each named ancestor's name.
+std::uint64_t path_hash(const oil_element& element) {
+  std::uint64_t hash = hash_start;
+  bool named = false;
+  for (const oil_element* e = &element; e; e = e->parent()) {
+    const std::string& name = e->name();
+    if (name.empty()) continue;
+    for (auto c = name.rbegin(); c != name.rend(); ++c) mix(hash, *c);
+    mix(hash, '.');
+    named = true;
+  }
+  if (!named) mix(hash, '.');
+  return hash;
+}
+
+// Whether element.full_name() == path, read from the end of the path.
+bool has_path(const oil_element& element, const std::string& path) {
+  std::size_t end = path.size();
+  bool named = false;
+  for (const oil_element* e = &element; e; e = e->parent()) {
+    const std::string& name = e->name();
+    if (name.empty()) continue;
+    if (end < name.size() + 1) return false;
+    end -= name.size();
+    if (path.compare(end, name.size(), name) != 0 || path[end - 1] != '.') return false;
+    --end;
+    named = true;
+  }
+  return named ? end == 0 : path == ".";
+}
+
+}  // namespace
+
+// The list for the element's path. Only when its hash is already taken is
+// the path itself built, to tell a second value from a different path.
+element_list& oil_data::entry_for(const oil_element& element) {
+  element_list& entry = index_[path_hash(element)];
+  if (entry.empty()) return entry;
+  const std::string path = element.full_name();
+  if (has_path(*entry.front(), path)) return entry;
+  return collided_[path];
+}
+
 bool oil_data::register_element(const element_ptr& element, bool multiple) {
   if (!derived_.empty()) derived_.clear();  // they may miss the new element
-  element_list& entry = index_[element->full_name()];
+  element_list& entry = entry_for(*element);
   if (!multiple && !entry.empty()) return false;
   entry.push_back(element);
   return true;
@@ -93,8 +152,13 @@ element_ptr oil_data::find_element_at(const std::string& path, int i) const {
 
 const element_list& oil_data::find_elements(const std::string& path) const {
   static const element_list none;
-  auto it = index_.find(path);
-  return it == index_.end() ? none : it->second;
+  auto it = index_.find(path_hash(path));
+  if (it != index_.end() && has_path(*it->second.front(), path)) return it->second;
+  if (!collided_.empty()) {
+    auto c = collided_.find(path);
+    if (c != collided_.end()) return c->second;
+  }
+  return none;
 }
 
 namespace {

@@ -3,7 +3,9 @@
 #ifndef VEDRIN_OSEK_OIL_DATA_H
 #define VEDRIN_OSEK_OIL_DATA_H
 
+#include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <memory>
 #include <string>
 #include <typeindex>
@@ -56,8 +58,17 @@ class oil_data : public oil_element_list {
   }
 
  private:
-  // Looked up for every registration and query; the order of paths is never used.
-  std::unordered_map<std::string, element_list> index_;
+  element_list& entry_for(const oil_element& element);
+
+  // Looked up for every registration and query; the order of paths is never
+  // used. An element's path can always be rebuilt from its ancestors, so
+  // the index keeps a hash of each path, not the path: every element is
+  // registered, and a path string per element was the largest part of the
+  // model. Lookups confirm the path against the first element held.
+  std::unordered_map<std::uint64_t, element_list> index_;
+  // Paths whose hash an earlier, different path holds (exactness only;
+  // 64-bit hashes of a configuration's paths practically never meet).
+  std::map<std::string, element_list> collided_;
   mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
 };
 
