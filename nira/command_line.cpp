@@ -61,7 +61,7 @@ void check_input_words(const vedrin::cmdline::option_array& options) {
 
 }  // namespace
 
-std::string option_specification() {
+std::string recognised_option_words() {
   return program_option_words + vedrin::registry().option_words;
 }
 

@@ -11,7 +11,7 @@
 namespace nira {
 
 // The program's own option words followed by those of the registered modules.
-std::string option_specification();
+std::string recognised_option_words();
 
 // Selects the language, hands -I and -sjis to the front end, answers the
 // help request, checks the input words and writes implementation.oil.

@@ -70,7 +70,7 @@ void generate_module_files(const vedrin::osek::oil_data& model) {
 int run_sequence(int argc, const char* const argv[]) {
   // 1. Command line, its checks and implementation.oil.
   const vedrin::cmdline::option_array options =
-      vedrin::cmdline::parse(option_specification(), argc, argv);
+      vedrin::cmdline::parse(recognised_option_words(), argc, argv);
   std::string input_file;
   if (!check_options(options, input_file)) return 1;
 

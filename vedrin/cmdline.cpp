@@ -1,5 +1,5 @@
 // The command-line parser. Options are consumed word by word in the order of
-// the specification string, each word walking the whole argument list, so an
+// the option-word string, each word walking the whole argument list, so an
 // argument taken as the value of an earlier word is never seen by a later
 // one: with "-n:" before "-debug", the arguments "-debug -n x.oil" make
 // "x.oil" the output directory. Whatever no word takes is an input word.
@@ -33,10 +33,10 @@ option_word make_option_word(const std::string& word) {
   return {option_kind::flag, word, word};
 }
 
-// The words of the specification that begin with '-', in their order.
-std::vector<option_word> option_words(const std::string& specification) {
+// The words of the option-word string that begin with '-', in their order.
+std::vector<option_word> option_words(const std::string& words_text) {
   std::vector<option_word> words;
-  std::istringstream in(specification);
+  std::istringstream in(words_text);
   std::string word;
   while (in >> word) {
     if (word[0] == '-') words.push_back(make_option_word(word));
@@ -127,12 +127,12 @@ bool option_array::get_all(const std::string& key, std::vector<std::string>& val
   return true;
 }
 
-option_array parse(const std::string& specification, int argc, const char* const argv[]) {
+option_array parse(const std::string& words_text, int argc, const char* const argv[]) {
   std::list<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(argv[i] ? argv[i] : "");
 
   option_array options;
-  for (const option_word& word : option_words(specification)) consume(word, arguments, options);
+  for (const option_word& word : option_words(words_text)) consume(word, arguments, options);
   for (const std::string& word : arguments) options.add_input_file(word);
   return options;
 }

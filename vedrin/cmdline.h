@@ -1,7 +1,7 @@
 // The parsed command line: an ordered multimap from option key to value plus
 // the words no option consumed (the input files).
 //
-// The recognised options come from a specification string of words; the
+// The recognised options come from a string of option words; the
 // last character of a word gives its kind: ':' a value in the next argument
 // ("-I:"), '=' a value attached or in the next argument ("-cfg="), anything
 // else a flag. A bare key also finds its ':' and '=' forms in has/get/get_all.
@@ -36,10 +36,10 @@ class option_array {
   std::vector<std::string> input_files_;
 };
 
-// Parses argv[1] .. argv[argc-1] against the specification string.
+// Parses argv[1] .. argv[argc-1] against the option-word string.
 // A value option at the end without its value reports
 // "argument to `%1%' is missing" (an error, which ends the run).
-option_array parse(const std::string& specification, int argc, const char* const argv[]);
+option_array parse(const std::string& words_text, int argc, const char* const argv[]);
 
 }  // namespace cmdline
 }  // namespace vedrin

@@ -25,7 +25,7 @@ std::string manual_text() {
 TEST(manual_page, names_every_option) {
   vedrin::reset_registry();
   const std::string manual = manual_text();
-  std::istringstream words(nira::option_specification());
+  std::istringstream words(nira::recognised_option_words());
   std::string word;
   int options = 0;
   while (words >> word) {

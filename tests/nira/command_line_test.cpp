@@ -116,12 +116,12 @@ TEST_F(command_line_test, second_run_starts_fresh) {
   EXPECT_FALSE(vedrin::front_end().shift_jis);
 }
 
-TEST(option_specification, program_words_then_module_words) {
+TEST(recognised_option_words, program_words_then_module_words) {
   EXPECT_EQ(
       "-h --help -lj --japanese -le --english -I: -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
       "-debug -os= -osinc= -withoutinfo -template= -odep=  -indirectnm_candrv "
       "-indirectnm_canmw -indirectnm_cancom -indirectnm_cannm",
-      nira::option_specification());
+      nira::recognised_option_words());
 }
 
 TEST(invocation_text, program_name_loses_its_directory) {

@@ -16,7 +16,7 @@ namespace {
 vedrin::cmdline::option_array options_of(const std::vector<const char*>& words) {
   std::vector<const char*> argv{"nira"};
   argv.insert(argv.end(), words.begin(), words.end());
-  return vedrin::cmdline::parse(nira::option_specification(), static_cast<int>(argv.size()), argv.data());
+  return vedrin::cmdline::parse(nira::recognised_option_words(), static_cast<int>(argv.size()), argv.data());
 }
 
 std::string with_includes(const std::string& lines) {

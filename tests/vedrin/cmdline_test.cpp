@@ -17,7 +17,7 @@ namespace cmdline {
 namespace {
 
 // The program's own words plus the modules' words, as the driver builds them.
-const char specification[] =
+const char option_words_text[] =
     "-h --help -lj --japanese -le --english -I: -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
     "-debug -os= -osinc= -withoutinfo -template= -odep=  -indirectnm_candrv "
     "-indirectnm_canmw -indirectnm_cancom -indirectnm_cannm";
@@ -34,7 +34,7 @@ class cmdline_test : public ::testing::Test {
   }
   void TearDown() override { set_diagnostic_stream(nullptr); }
 
-  static option_array parse_words(const word_list& words, const std::string& spec = specification) {
+  static option_array parse_words(const word_list& words, const std::string& spec = option_words_text) {
     std::vector<const char*> argv{"nira"};
     for (const std::string& w : words) argv.push_back(w.c_str());
     return parse(spec, static_cast<int>(argv.size()), argv.data());
@@ -54,7 +54,7 @@ struct consumption_case {
   word_list inputs;
 };
 
-TEST_F(cmdline_test, consumes_arguments_by_option_kind_and_specification_order) {
+TEST_F(cmdline_test, consumes_arguments_by_option_kind_and_word_order) {
   const consumption_case cases[] = {
       {"flag", {"-debug", "a.oil"}, {{"-debug", ""}}, {"a.oil"}},
       {"flag_needs_exact_word", {"-ljx", "-debugging", "a.oil"}, {}, {"-ljx", "-debugging", "a.oil"}},
@@ -127,8 +127,8 @@ TEST_F(cmdline_test, odd_argument_lists_do_not_crash) {
   EXPECT_EQ(long_word, value);
 
   const char* null_argument[] = {"nira", nullptr};
-  EXPECT_EQ((word_list{""}), parse(specification, 2, null_argument).input_files());
-  EXPECT_TRUE(parse(specification, 0, nullptr).input_files().empty());
+  EXPECT_EQ((word_list{""}), parse(option_words_text, 2, null_argument).input_files());
+  EXPECT_TRUE(parse(option_words_text, 0, nullptr).input_files().empty());
   EXPECT_TRUE(parse("", 1, null_argument).entries().empty());
 }
 
