@@ -39,8 +39,21 @@ void oil_element::build(oil_element* parent, const syntax::tree_node& node) {
   parse(node_array(node));
 }
 
+const std::string& oil_element::description_part() const {
+  static const std::string none;
+  return description_ ? *description_ : none;
+}
+
+void oil_element::set_description(std::string text) {
+  if (text.empty()) {
+    description_.reset();
+  } else {
+    description_.reset(new std::string(std::move(text)));
+  }
+}
+
 void oil_element::parse_description(const syntax::tree_array& clause) {
-  description_ = clause.empty() ? std::string() : clause_token(clause, 1).value_;
+  set_description(clause.empty() ? std::string() : clause_token(clause, 1).value_);
 }
 
 void oil_element_list::dump(std::ostream& out) const {

@@ -35,8 +35,8 @@ class oil_element : public std::enable_shared_from_this<oil_element> {
 
   const std::string& name() const { return name_; }
   void set_name(std::string name) { name_ = std::move(name); }
-  const std::string& description_part() const { return description_; }
-  void set_description(std::string text) { description_ = std::move(text); }
+  const std::string& description_part() const;
+  void set_description(std::string text);
   oil_element* parent() const { return parent_; }
   void set_parent(oil_element* parent) { parent_ = parent; }
   oil_data* root() const { return root_; }
@@ -53,7 +53,9 @@ class oil_element : public std::enable_shared_from_this<oil_element> {
 
  private:
   std::string name_;
-  std::string description_;
+  // Descriptions are rare, and every parameter is an element: an element
+  // without one keeps a null pointer instead of an empty string.
+  std::unique_ptr<std::string> description_;
   oil_element* parent_ = nullptr;  // not owning
   oil_data* root_ = nullptr;       // not owning; the root points to itself
   source_position position_;
