@@ -2,6 +2,7 @@
 // builder dispatch through which factories and modules create elements.
 #include "vedrin/osek/oil_element.h"
 
+#include <algorithm>
 #include <ostream>
 
 #include "vedrin/osek/clause_access.h"
@@ -16,20 +17,25 @@ void oil_element::dump(std::ostream&) const {}
 // Paths are asked for on every registration and every query, so they are
 // built without recursion or temporary lists: one pass over the (short)
 // chain of ancestors measures the path, a second fills it from the end.
-std::string oil_element::full_name() const {
+std::string oil_element::full_name() const { return path_then(nullptr); }
+
+std::string oil_element::child_path(const std::string& name) const { return path_then(&name); }
+
+std::string oil_element::path_then(const std::string* child) const {
   std::size_t length = 0;
   for (const oil_element* e = this; e; e = e->parent_) {
     if (!e->name_.empty()) length += e->name_.size() + 1;
   }
-  if (length == 0) return ".";
-  std::string path(length, '.');
+  const std::size_t own = length == 0 ? 1 : length;  // an unnamed chain is "."
+  std::string path(own + (child ? child->size() + 1 : 0), '.');
   std::size_t end = length;
   for (const oil_element* e = this; e; e = e->parent_) {
     if (e->name_.empty()) continue;
     end -= e->name_.size();
-    path.replace(end, e->name_.size(), e->name_);
+    std::copy(e->name_.begin(), e->name_.end(), path.begin() + end);
     --end;  // the dot before the name, already in place
   }
+  if (child) std::copy(child->begin(), child->end(), path.begin() + own + 1);
   return path;
 }
 

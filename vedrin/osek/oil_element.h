@@ -45,6 +45,9 @@ class oil_element : public std::enable_shared_from_this<oil_element> {
   void set_position(const source_position& position) { position_ = position; }
 
   std::string full_name() const;
+  // full_name() + "." + name, built at once: lookups of a child by name
+  // (every query and every object's checks) need no intermediate strings.
+  std::string child_path(const std::string& name) const;
 
   // Sets the parent and root, then parses the tree array held by `node`.
   void build(oil_element* parent, const syntax::tree_node& node);
@@ -52,6 +55,9 @@ class oil_element : public std::enable_shared_from_this<oil_element> {
   void parse_description(const syntax::tree_array& clause);
 
  private:
+  // The path, then "." and `child` when given.
+  std::string path_then(const std::string* child) const;
+
   std::string name_;
   // Descriptions are rare, and every parameter is an element: an element
   // without one keeps a null pointer instead of an empty string.

@@ -109,6 +109,14 @@ TEST_F(element_tree_test, paths_join_the_named_ancestors) {
   element_ptr sub = r.model->find_element(".cpu0.obj.USE.TRUE.SUB");
   ASSERT_TRUE(sub);
   EXPECT_EQ(".cpu0.obj.USE.TRUE.SUB", sub->full_name());
+  // A child's path is the parent's path, a dot and the name, whether the
+  // parent is the unnamed root, a named element or an unnamed one below it.
+  EXPECT_EQ("..X", r.model->child_path("X"));
+  EXPECT_EQ(".cpu0.obj.USE", r.model->find_element(".cpu0.obj")->child_path("USE"));
+  EXPECT_EQ(".cpu0.obj.USE.TRUE.SUB.", sub->child_path(""));
+  auto unnamed = std::make_shared<test_object>();
+  unnamed->set_parent(sub.get());
+  EXPECT_EQ(".cpu0.obj.USE.TRUE.SUB.Z", unnamed->child_path("Z"));
 }
 
 }  // namespace
