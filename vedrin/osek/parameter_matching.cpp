@@ -47,7 +47,10 @@ parameter_ptr new_parameter(const std::shared_ptr<oil_implementation::def>& defi
 template <class Find>
 void take_given(oil_element_list& container, const syntax::tree_array& parameters_clause,
                 std::vector<slot>& slots, Find find) {
-  oil_cpu* cpu = enclosing_cpu(container);
+  // The CPU section is looked for (a walk up with a cast per level) only
+  // when the container has a reference: most containers have none.
+  oil_cpu* cpu = nullptr;
+  bool cpu_known = false;
   // parameters = parameter parameters | parameter | <empty>
   for_each_list_item(parameters_clause, [&](const syntax::tree_node& item) {
     const syntax::tree_array& clause = node_array(item);
@@ -63,9 +66,12 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
     s.given = true;
     p->set_position(name.position);
     p->build(&container, item);
-    if (cpu && dynamic_cast<oil_cpu::ref_param*>(p.get())) {
-      cpu->add_reference(std::static_pointer_cast<oil_cpu::ref_param>(p));
+    if (!dynamic_cast<oil_cpu::ref_param*>(p.get())) return;
+    if (!cpu_known) {
+      cpu = enclosing_cpu(container);
+      cpu_known = true;
     }
+    if (cpu) cpu->add_reference(std::static_pointer_cast<oil_cpu::ref_param>(p));
   });
 }
 
