@@ -71,7 +71,7 @@ class oil_cpu::object : public oil_element_list {
 
   const std::shared_ptr<oil_implementation::spec>& spec() const { return spec_; }
   void set_spec(std::shared_ptr<oil_implementation::spec> spec) { spec_ = std::move(spec); }
-  // The object type keyword (the spec's name).
+  // The object type keyword (the name of its object type definition).
   const std::string& type_keyword() const;
   int id() const { return id_; }
   void set_id(int id) { id_ = id; }
@@ -133,7 +133,7 @@ class oil_cpu::ref_param : public oil_cpu::parameter {
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
                       element_list candidates, element_list& children);
 // The same for a container whose definitions are the children of `spec`:
-// creates the candidates itself and finds names through the spec's index.
+// creates the candidates itself and finds names through the definitions' index.
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
                       const oil_implementation::spec& spec, element_list& children);
 
