@@ -4,6 +4,8 @@
 // implementation.oil is written only once the command line is known good.
 #include "nira/command_line.h"
 
+#include <algorithm>
+#include <iostream>
 #include <ostream>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 #include "nira/implementation_oil.h"
 #include "vedrin/front_end_settings.h"
+#include "vedrin/lint.h"
 #include "vedrin/message.h"
 #include "vedrin/message_catalog.h"
 #include "vedrin/module_registry.h"
@@ -23,7 +26,7 @@ namespace {
 // "-le"/"--english" are accepted and change nothing: English is the
 // default and a Japanese request cannot be undone.
 const char program_option_words[] =
-    "-h --help -lj --japanese -le --english -I: -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
+    "-h --help --version -lj --japanese -le --english -I+ -W* -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
     "-debug -os= -osinc= -withoutinfo -template= -odep= ";
 
 void select_language(const vedrin::cmdline::option_array& options) {
@@ -38,6 +41,35 @@ void configure_front_end(const vedrin::cmdline::option_array& options) {
                                       directories.end());
   settings.shift_jis = options.has("-sjis");
 }
+
+// -W<name> turns a lint warning on again, -Wno-<name> off, -Werror makes
+// them errors and -Wno-error takes that back; the last word for a name wins.
+// A name the program does not know is an illegal option, as gcc's habit of
+// ignoring it would hide a typo that silences nothing.
+void configure_lint(const vedrin::cmdline::option_array& options) {
+  std::vector<std::string> values;
+  options.get_all("-W", values);
+  vedrin::lint_settings& lint = vedrin::lint();
+  const std::vector<std::string>& names = vedrin::lint_names();
+  for (const std::string& value : values) {
+    const bool off = value.compare(0, 3, "no-") == 0;
+    const std::string name = off ? value.substr(3) : value;
+    if (name == "error") {
+      lint.as_errors = !off;
+      continue;
+    }
+    if (std::find(names.begin(), names.end(), name) == names.end()) {
+      vedrin::reporter().error(vedrin::message("illegal option `%1%'") % ("-W" + value));
+    }
+    auto& silenced = lint.silenced;
+    silenced.erase(std::remove(silenced.begin(), silenced.end(), name), silenced.end());
+    if (off) silenced.push_back(name);
+  }
+}
+
+// "nira 2.11" on standard output, like every tool's --version: scripts
+// read it from there.
+void print_version() { std::cout << vedrin::program_name << ' ' << NIRA_VERSION << std::endl; }
 
 const std::string* first_option_like(const std::vector<std::string>& words) {
   for (const std::string& word : words) {
@@ -65,17 +97,23 @@ std::string recognised_option_words() {
   return program_option_words + vedrin::registry().option_words;
 }
 
-bool check_options(const vedrin::cmdline::option_array& options, std::string& input_file) {
+command_line_outcome check_options(const vedrin::cmdline::option_array& options,
+                                   std::string& input_file) {
   select_language(options);
   configure_front_end(options);
   if (options.has("-h") || options.has("--help")) {
     print_usage();
-    return false;
+    return command_line_outcome::help;
   }
+  if (options.has("--version")) {
+    print_version();
+    return command_line_outcome::version;
+  }
+  configure_lint(options);
   check_input_words(options);
   write_implementation_oil(options);
   input_file = options.input_files().front();
-  return true;
+  return command_line_outcome::run;
 }
 
 // Each text goes out as a format without arguments, the way every console

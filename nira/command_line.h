@@ -14,11 +14,18 @@ namespace nira {
 std::string recognised_option_words();
 
 // Selects the language, hands -I and -sjis to the front end, answers the
-// help request, checks the input words and writes implementation.oil.
-// Answers false for the help request (the usage text has been printed);
-// otherwise stores the single input word in `input_file` and answers true.
+// help and version requests, takes the -W switches, checks the input words
+// and writes implementation.oil.
+// For the help or version request its text has been printed and nothing
+// else happens; otherwise the single input word is stored in `input_file`.
 // Every failed check ends the run through the reporter.
-bool check_options(const vedrin::cmdline::option_array& options, std::string& input_file);
+enum class command_line_outcome {
+  run,      // go on with `input_file`
+  help,     // the usage text: exit status 1
+  version,  // the version line: exit status 0
+};
+command_line_outcome check_options(const vedrin::cmdline::option_array& options,
+                                   std::string& input_file);
 
 // The usage text and every module's usage lines on the diagnostic stream.
 void print_usage();

@@ -1,6 +1,7 @@
 #include "nira/process_state.h"
 
 #include "vedrin/front_end_settings.h"
+#include "vedrin/lint.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
@@ -13,6 +14,7 @@ void reset_process_state() {
   vedrin::reset_error_budget();
   vedrin::reset_language();
   vedrin::reset_front_end();
+  vedrin::reset_lint();
   vedrin::reset_registry();
   vedrin::osek::current_factory().reset();
   // The CAN common factory resets this when it is made; a run that stops

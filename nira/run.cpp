@@ -72,7 +72,14 @@ int run_sequence(int argc, const char* const argv[]) {
   const vedrin::cmdline::option_array options =
       vedrin::cmdline::parse(recognised_option_words(), argc, argv);
   std::string input_file;
-  if (!check_options(options, input_file)) return 1;
+  switch (check_options(options, input_file)) {
+    case command_line_outcome::help:
+      return 1;
+    case command_line_outcome::version:
+      return 0;
+    case command_line_outcome::run:
+      break;
+  }
 
   // 2. Template file.
   read_template_file(options);

@@ -18,7 +18,7 @@ namespace cmdline {
 
 namespace {
 
-enum class option_kind { next_value, attached_value, flag };
+enum class option_kind { next_value, next_or_joined_value, joined_value, attached_value, flag };
 
 struct option_word {
   option_kind kind;
@@ -28,7 +28,10 @@ struct option_word {
 
 option_word make_option_word(const std::string& word) {
   const char last = word.back();
-  if (last == ':') return {option_kind::next_value, word.substr(0, word.size() - 1), word};
+  const std::string bare = word.substr(0, word.size() - 1);
+  if (last == ':') return {option_kind::next_value, bare, word};
+  if (last == '+') return {option_kind::next_or_joined_value, bare, word};
+  if (last == '*') return {option_kind::joined_value, bare, word};
   if (last == '=') return {option_kind::attached_value, word, word};
   return {option_kind::flag, word, word};
 }
@@ -64,7 +67,14 @@ void consume(const option_word& word, std::list<std::string>& arguments, option_
       continue;
     }
     const bool exact = it->size() == word.match.size();
-    if (word.kind == option_kind::flag) {
+    if (word.kind == option_kind::joined_value) {
+      if (exact) {
+        ++it;  // "-W" alone names nothing; it is left for the illegal-option check
+        continue;
+      }
+      options.add(word.key, it->substr(word.match.size()));
+      it = arguments.erase(it);
+    } else if (word.kind == option_kind::flag) {
       if (!exact) {
         ++it;
         continue;
@@ -79,11 +89,12 @@ void consume(const option_word& word, std::list<std::string>& arguments, option_
       options.add(word.key, without_leading_space(*value));
       arguments.erase(it);
       it = arguments.erase(value);
-    } else if (word.kind == option_kind::attached_value) {
+    } else if (word.kind == option_kind::attached_value ||
+               word.kind == option_kind::next_or_joined_value) {
       options.add(word.key, without_leading_space(it->substr(word.match.size())));
       it = arguments.erase(it);
     } else {
-      ++it;  // "-Ifoo": the value of a ':' option must be a separate argument
+      ++it;  // "-nfoo": the value of a ':' option must be a separate argument
     }
   }
 }
@@ -101,8 +112,8 @@ const std::string* option_array::found_key(const std::string& key) const {
   auto it = entries_.find(key);
   if (it != entries_.end()) return &it->first;
   const char last = key.back();
-  if (last == ':' || last == '=') return nullptr;
-  for (const char* suffix : {":", "="}) {
+  if (last == ':' || last == '=' || last == '+' || last == '*') return nullptr;
+  for (const char* suffix : {":", "=", "+", "*"}) {
     it = entries_.find(key + suffix);
     if (it != entries_.end()) return &it->first;
   }

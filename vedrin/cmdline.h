@@ -3,8 +3,11 @@
 //
 // The recognised options come from a string of option words; the
 // last character of a word gives its kind: ':' a value in the next argument
-// ("-I:"), '=' a value attached or in the next argument ("-cfg="), anything
-// else a flag. A bare key also finds its ':' and '=' forms in has/get/get_all.
+// ("-n:"), '+' a value in the next argument or joined to the word, the way
+// C compilers take "-I dir" and "-Idir" ("-I+"), '*' a value joined to the
+// word only ("-W*": "-Wno-x" has the value "no-x"), '=' a value attached or
+// in the next argument ("-cfg="), anything else a flag. A bare key also
+// finds its ':', '+', '*' and '=' forms in has/get/get_all.
 #ifndef VEDRIN_CMDLINE_H
 #define VEDRIN_CMDLINE_H
 

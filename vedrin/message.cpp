@@ -25,8 +25,7 @@ const std::map<std::string, std::string>& main_map() {
         if (!map.count(p->english)) map.emplace(p->english, cp932(p->japanese));
       }
     };
-    add(main_catalog_begin(), main_catalog_end());
-    add(added_catalog_begin(), added_catalog_end());
+    for (const message_table& table : core_message_tables()) add(table.begin, table.end);
     built = true;
   }
   return map;

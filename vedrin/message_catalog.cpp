@@ -183,6 +183,7 @@ const message_pair catalog[] = {
 // the catalog stays exactly the fixed set; Japanese users read these in
 // Japanese like every other message.
 const message_pair added[] = {
+    {"note: ", "注記: "},
     {"invalid datatype value `%1%'", "データ型の値`%1%'が不正です"},
     {"nesting of parameter values deeper than %1% levels",
      "パラメータ値の入れ子が%1%レベルを超えています"},
@@ -204,5 +205,9 @@ const message_pair* main_catalog_begin() { return std::begin(catalog); }
 const message_pair* main_catalog_end() { return std::end(catalog); }
 const message_pair* added_catalog_begin() { return std::begin(added); }
 const message_pair* added_catalog_end() { return std::end(added); }
+
+std::vector<message_table> core_message_tables() {
+  return {{main_catalog_begin(), main_catalog_end()}, {added_catalog_begin(), added_catalog_end()}};
+}
 
 }  // namespace vedrin

@@ -64,6 +64,11 @@ void reporter::fatal_plain(const boost::format& message) {
   throw terminator();
 }
 
+void reporter::note(const boost::format& message) { write(nullptr, 0, "note: ", message); }
+void reporter::note(const std::string& file, int line, const boost::format& message) {
+  write(&file, line, "note: ", message);
+}
+
 void error_at(const source_position& position, const boost::format& message) {
   if (position.line() > 0) reporter().error(position.file(), position.line(), message);
   reporter().error(message);
@@ -78,6 +83,37 @@ void warning_at(const source_position& position, const boost::format& message) {
 void fatal_at(const source_position& position, const boost::format& message) {
   if (position.line() > 0) reporter().fatal(position.file(), position.line(), message);
   reporter().fatal(message);
+}
+
+void note_at(const source_position& position, const boost::format& message) {
+  if (position.line() > 0) {
+    reporter().note(position.file(), position.line(), message);
+  } else {
+    reporter().note(message);
+  }
+}
+
+void write_notes(const std::function<void()>& notes) {
+  try {
+    if (notes) notes();
+  } catch (...) {
+  }
+}
+
+void error_at(const source_position& position, const boost::format& message,
+              const std::function<void()>& notes) {
+  try {
+    error_at(position, message);
+  } catch (const reporter::terminator&) {
+    write_notes(notes);
+    throw;
+  }
+}
+
+void warning_at(const source_position& position, const boost::format& message,
+                const std::function<void()>& notes) {
+  warning_at(position, message);
+  write_notes(notes);
 }
 
 void fail_internal(const char* where) { throw internal_error{where}; }

@@ -3,10 +3,17 @@
 // The first error, and every fatal message, ends the run by throwing
 // reporter::terminator, which only the entry function catches.
 //
+// An error or warning may be followed by note lines ("note: ..."), the way
+// gcc and clang explain theirs: where the object was declared, what was
+// allowed, what to change. Notes never stop the run and never count as
+// errors; see vedrin/diagnostic_notes.h for attaching them to an error
+// that is raised deeper down.
+//
 // Callers build the message first: message("English text") % args.
 #ifndef VEDRIN_REPORTER_H
 #define VEDRIN_REPORTER_H
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
@@ -32,6 +39,8 @@ class reporter {
   [[noreturn]] void fatal(const boost::format& message);
   [[noreturn]] void fatal(const std::string& file, int line, const boost::format& message);
   [[noreturn]] void fatal_plain(const boost::format& message);
+  void note(const boost::format& message);
+  void note(const std::string& file, int line, const boost::format& message);
 
  private:
   void write(const std::string* file, int line, const char* level, const boost::format& message);
@@ -45,6 +54,18 @@ class reporter {
 [[noreturn]] void error_at(const source_position& position, const boost::format& message);
 void warning_at(const source_position& position, const boost::format& message);
 [[noreturn]] void fatal_at(const source_position& position, const boost::format& message);
+void note_at(const source_position& position, const boost::format& message);
+
+// Runs `notes`, swallowing whatever it throws.
+void write_notes(const std::function<void()>& notes);
+
+// The error line, then the note lines that `notes` writes (through note_at
+// and the like), then the end of the run. Whatever goes wrong inside
+// `notes` is swallowed: an explanation must never become a second error.
+[[noreturn]] void error_at(const source_position& position, const boost::format& message,
+                           const std::function<void()>& notes);
+void warning_at(const source_position& position, const boost::format& message,
+                const std::function<void()>& notes);
 
 // The word at the head of every line.
 extern const char* const program_name;

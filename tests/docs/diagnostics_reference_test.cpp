@@ -214,7 +214,7 @@ TEST(diagnostics_reference_contents, every_catalog_message_has_an_entry) {
     EXPECT_TRUE(ids.insert(entry.id).second) << "entry id used twice: " << entry.id;
   }
   const std::set<std::string> not_messages = {vedrin::usage_text, "warning: ", "error: ",
-                                              "fatal error: "};
+                                              "fatal error: ", "note: "};
   for (auto* pair = vedrin::main_catalog_begin(); pair != vedrin::main_catalog_end(); ++pair) {
     if (not_messages.count(pair->english)) continue;
     EXPECT_TRUE(documented.count(pair->english)) << "not in docs/diagnostics.md: " << pair->english;
@@ -225,7 +225,7 @@ TEST(diagnostics_reference_contents, every_catalog_message_has_an_entry) {
 // messages, and the catalog's own file holds them all.
 bool is_catalog_frame(const std::string& text) {
   return text == vedrin::usage_text || text == "warning: " || text == "error: " ||
-         text == "fatal error: ";
+         text == "fatal error: " || text == "note: ";
 }
 
 TEST(diagnostics_reference_contents, every_message_of_the_sources_has_an_entry) {

@@ -31,8 +31,8 @@ TEST(manual_page, names_every_option) {
   while (words >> word) {
     if (word[0] != '-') continue;
     ++options;
-    // "-I:" is typed "-I"; "-cfg=" keeps its "=".
-    if (word.back() == ':') word.pop_back();
+    // "-n:", "-I+" and "-W*" are typed "-n", "-I", "-W"; "-cfg=" keeps its "=".
+    if (word.back() == ':' || word.back() == '+' || word.back() == '*') word.pop_back();
     EXPECT_NE(manual.find(word), std::string::npos) << "docs/nira.1 does not name " << word;
   }
   EXPECT_GE(options, 24);

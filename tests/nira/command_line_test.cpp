@@ -11,6 +11,7 @@
 
 #include "nira/run_fixture.h"
 #include "vedrin/front_end_settings.h"
+#include "vedrin/lint.h"
 #include "vedrin/message.h"
 
 namespace nira_test {
@@ -37,7 +38,9 @@ TEST_F(command_line_test, each_check_reports_in_order_and_ends_with_status_1) {
        false},
       {"odep_is_found_by_bare_key_only_with_equals", {"-odep", "a.oil"}, "nira: error: illegal option `-odep'\n", false},
       {"no_input_before_illegal_option", {"-n", "out"}, "nira: no input file\n", false},
-      {"attached_colon_value", {"-Idir"}, "nira: error: illegal option `-Idir'\n", false},
+      {"joined_include_directory_is_no_input", {"-Idir"}, "nira: no input file\n", false},
+      {"unknown_lint_switch", {"-Wno-such-warning", "a.oil"}, "nira: error: illegal option `-Wno-such-warning'\n", false},
+      {"bare_w_is_illegal", {"-W", "a.oil"}, "nira: error: illegal option `-W'\n", false},
       {"first_illegal_word_is_named", {"a.oil", "-x", "-y"}, "nira: error: illegal option `-x'\n", false},
       {"illegal_option_before_too_many", {"a.oil", "b.oil", "-ljx"}, "nira: error: illegal option `-ljx'\n", false},
       {"too_many", {"a.oil", "b.oil"}, "nira: too many input files\n", false},
@@ -88,6 +91,31 @@ TEST_F(command_line_test, help_ends_the_run_before_any_input_check) {
   }
 }
 
+// Scripts read the version from standard output and expect success; the
+// rest of the command line is not looked at, as with --help.
+TEST_F(command_line_test, version_prints_program_and_project_version_and_succeeds) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--version"}, {"a.oil", "b.oil", "-x", "--version"}}) {
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(0, run(args));
+    EXPECT_EQ(std::string("nira ") + NIRA_VERSION + "\n", testing::internal::GetCapturedStdout());
+    EXPECT_EQ("", diagnostics());
+    EXPECT_FALSE(exists("implementation.oil"));
+  }
+}
+
+TEST_F(command_line_test, lint_switches_apply_in_command_line_order) {
+  const std::vector<std::string>& names = vedrin::lint_names();
+  if (names.empty()) GTEST_SKIP() << "no lint warning defined yet";
+  const std::string name = names.front();
+  run({"-Wno-" + name, "-Werror", "-Wno-error", "-W" + name, "-Wno-" + name, "-Werror", "a.oil", "b.oil"});
+  EXPECT_FALSE(vedrin::lint_enabled(name));
+  EXPECT_TRUE(vedrin::lint().as_errors);
+  run({"-Wno-" + name, "-W" + name, "a.oil", "b.oil"});
+  EXPECT_TRUE(vedrin::lint_enabled(name));
+  EXPECT_FALSE(vedrin::lint().as_errors);
+}
+
 TEST_F(command_line_test, unopenable_implementation_oil_is_not_reported) {
   boost::filesystem::create_directory(work_.file("implementation.oil"));
   EXPECT_EQ(1, run({"-template=none.tf", "a.oil"}));
@@ -101,8 +129,8 @@ TEST_F(command_line_test, readable_template_lets_the_run_go_on) {
 }
 
 TEST_F(command_line_test, include_directories_and_shift_jis_reach_the_front_end) {
-  run({"-I", "d1", "-sjis", "-I", "d2", "-h"});
-  EXPECT_EQ((std::vector<std::string>{"d1", "d2"}), vedrin::front_end().include_directories);
+  run({"-I", "d1", "-sjis", "-Id2", "-I", "d3", "-h"});
+  EXPECT_EQ((std::vector<std::string>{"d1", "d2", "d3"}), vedrin::front_end().include_directories);
   EXPECT_TRUE(vedrin::front_end().shift_jis);
 }
 
@@ -118,7 +146,7 @@ TEST_F(command_line_test, second_run_starts_fresh) {
 
 TEST(recognised_option_words, program_words_then_module_words) {
   EXPECT_EQ(
-      "-h --help -lj --japanese -le --english -I: -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
+      "-h --help --version -lj --japanese -le --english -I+ -W* -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
       "-debug -os= -osinc= -withoutinfo -template= -odep=  -indirectnm_candrv "
       "-indirectnm_canmw -indirectnm_cancom -indirectnm_cannm",
       nira::recognised_option_words());

@@ -110,7 +110,7 @@ TEST(japanese_output, diagnostics_decode_from_cp932) {
     const char* text;
   } cases[] = {
       {{"-lj"}, "nira: 入力ファイルが指定されていません\n"},
-      {{"-lj", "-Ifoo"}, "nira: エラー: 不正なオプション `-Ifoo'\n"},
+      {{"-lj", "-nfoo"}, "nira: エラー: 不正なオプション `-nfoo'\n"},
       {{"--japanese", "-template=t.tf", "a.oil"}, "nira: エラー: ファイル`t.tf'が開けません\n"},
   };
   for (const auto& c : cases) {

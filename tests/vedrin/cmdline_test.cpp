@@ -18,7 +18,7 @@ namespace {
 
 // The program's own words plus the modules' words, as the driver builds them.
 const char option_words_text[] =
-    "-h --help -lj --japanese -le --english -I: -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
+    "-h --help --version -lj --japanese -le --english -I+ -W* -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
     "-debug -os= -osinc= -withoutinfo -template= -odep=  -indirectnm_candrv "
     "-indirectnm_canmw -indirectnm_cancom -indirectnm_cannm";
 
@@ -59,17 +59,27 @@ TEST_F(cmdline_test, consumes_arguments_by_option_kind_and_word_order) {
       {"flag", {"-debug", "a.oil"}, {{"-debug", ""}}, {"a.oil"}},
       {"flag_needs_exact_word", {"-ljx", "-debugging", "a.oil"}, {}, {"-ljx", "-debugging", "a.oil"}},
       {"colon_value_in_next_argument", {"-n", "out", "a.oil"}, {{"-n:", "out"}}, {"a.oil"}},
-      {"colon_value_attached_is_left", {"-Ifoo", "-nout", "a.oil"}, {}, {"-Ifoo", "-nout", "a.oil"}},
+      {"colon_value_attached_is_left", {"-nout", "a.oil"}, {}, {"-nout", "a.oil"}},
+      {"include_directory_joined_or_next",
+       {"-Ifoo", "-I", "bar", "-I../x", "a.oil"},
+       {{"-I+", "foo"}, {"-I+", "bar"}, {"-I+", "../x"}},
+       {"a.oil"}},
+      {"include_directory_joined_value_may_begin_with_dash", {"-I-n", "a.oil"}, {{"-I+", "-n"}}, {"a.oil"}},
+      {"joined_only_values_keep_order",
+       {"-Wno-a", "-Werror", "-W", "-Wb", "a.oil"},
+       {{"-W*", "no-a"}, {"-W*", "error"}, {"-W*", "b"}},
+       {"-W", "a.oil"}},
+      {"joined_only_never_takes_the_next_argument", {"-W", "error"}, {}, {"-W", "error"}},
       {"colon_value_may_begin_with_dash", {"-n", "-debug", "a.oil"}, {{"-n:", "-debug"}}, {"a.oil"}},
       {"equals_value_attached", {"-cfg=out.c", "a.oil"}, {{"-cfg=", "out.c"}}, {"a.oil"}},
       {"equals_value_in_next_argument", {"-cfg=", "out.c", "a.oil"}, {{"-cfg=", "out.c"}}, {"a.oil"}},
       {"equals_prefix_of_longer_word_is_not_taken", {"-cfgx", "a.oil"}, {}, {"-cfgx", "a.oil"}},
       {"repeated_option_keeps_order",
        {"-I", "dir2", "a.oil", "-I", "dir1", "-I", "dir3"},
-       {{"-I:", "dir2"}, {"-I:", "dir1"}, {"-I:", "dir3"}},
+       {{"-I+", "dir2"}, {"-I+", "dir1"}, {"-I+", "dir3"}},
        {"a.oil"}},
       {"earlier_word_takes_value_first", {"-debug", "-n", "x.oil"}, {{"-debug", ""}, {"-n:", "x.oil"}}, {}},
-      {"earlier_word_value_hides_later_word", {"-I", "-n", "a.oil"}, {{"-I:", "-n"}}, {"a.oil"}},
+      {"earlier_word_value_hides_later_word", {"-I", "-n", "a.oil"}, {{"-I+", "-n"}}, {"a.oil"}},
       {"leading_space_of_values_is_skipped",
        {"-template=  \tt.tf", "-n", " out", "-os=", "\nECC1", "a.oil"},
        {{"-n:", "out"}, {"-os=", "ECC1"}, {"-template=", "t.tf"}},

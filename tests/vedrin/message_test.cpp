@@ -112,11 +112,18 @@ TEST_F(message_test, added_messages_are_translated_after_the_catalog) {
   std::set<std::string> fixed;
   for (const message_pair* p = main_catalog_begin(); p != main_catalog_end(); ++p) fixed.insert(p->english);
   select_japanese();
-  for (const message_pair* p = added_catalog_begin(); p != added_catalog_end(); ++p) {
-    SCOPED_TRACE(p->english);
-    EXPECT_FALSE(fixed.count(p->english));
-    EXPECT_EQ(utf8_to_cp932(p->japanese), lookup(p->english));
-    EXPECT_EQ(p->japanese, cp932_to_utf8(utf8_to_cp932(p->japanese)));
+  const std::vector<message_table> tables = core_message_tables();
+  ASSERT_GE(tables.size(), 2u);
+  EXPECT_EQ(main_catalog_begin(), tables.front().begin);
+  std::set<std::string> added;
+  for (auto table = tables.begin() + 1; table != tables.end(); ++table) {
+    for (const message_pair* p = table->begin; p != table->end; ++p) {
+      SCOPED_TRACE(p->english);
+      EXPECT_FALSE(fixed.count(p->english));
+      EXPECT_TRUE(added.insert(p->english).second) << "a repeated key would hide its second pair";
+      EXPECT_EQ(utf8_to_cp932(p->japanese), lookup(p->english));
+      EXPECT_EQ(p->japanese, cp932_to_utf8(utf8_to_cp932(p->japanese)));
+    }
   }
 }
 

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
+#include "vedrin/diagnostic_notes.h"
 #include "vedrin/message.h"
 
 namespace vedrin {
@@ -56,6 +59,9 @@ TEST_F(reporter_test, writes_one_line_per_diagnostic_and_stops_on_errors) {
       {"warning_at_position", [&] { warning_at(at, text); }, false, "nira: cfg/a.oil:12: warning: bad `x'\n"},
       {"warning_at_line_0", [&] { warning_at(nowhere, text); }, false, "nira: warning: bad `x'\n"},
       {"fatal_at_line_0", [&] { fatal_at(nowhere, text); }, true, "nira: fatal error: bad `x'\n"},
+      {"note", [&] { reporter().note(text); }, false, "nira: note: bad `x'\n"},
+      {"note_at_position", [&] { note_at(at, text); }, false, "nira: cfg/a.oil:12: note: bad `x'\n"},
+      {"note_at_line_0", [&] { note_at(nowhere, text); }, false, "nira: note: bad `x'\n"},
   };
   for (const line_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,6 +76,86 @@ TEST_F(reporter_test, writes_one_line_per_diagnostic_and_stops_on_errors) {
     EXPECT_EQ(c.stops, stopped);
     EXPECT_EQ(c.line, out_.str());
   }
+}
+
+// Notes come right after the line they explain and before the run ends;
+// whatever fails while writing them is dropped, so an explanation can
+// never turn into a second error or a crash.
+TEST_F(reporter_test, notes_follow_their_diagnostic_and_never_raise) {
+  const source_position at("a.oil", 3);
+  const source_position declared("b.oil", 9);
+  const boost::format text("bad");
+  const line_case cases[] = {
+      {"error_with_notes",
+       [&] {
+         error_at(at, text, [&] {
+           note_at(declared, boost::format("declared here"));
+           reporter().note(boost::format("try this"));
+         });
+       },
+       true, "nira: a.oil:3: error: bad\nnira: b.oil:9: note: declared here\nnira: note: try this\n"},
+      {"warning_with_notes", [&] { warning_at(at, text, [&] { note_at(declared, boost::format("n")); }); },
+       false, "nira: a.oil:3: warning: bad\nnira: b.oil:9: note: n\n"},
+      {"notes_that_raise_an_error_are_cut_short",
+       [&] {
+         error_at(at, text, [&] {
+           note_at(declared, boost::format("first"));
+           reporter().error(boost::format("second"));
+         });
+       },
+       true, "nira: a.oil:3: error: bad\nnira: b.oil:9: note: first\nnira: error: second\n"},
+      {"notes_that_throw_are_dropped",
+       [&] { error_at(at, text, [] { throw std::runtime_error("x"); }); }, true,
+       "nira: a.oil:3: error: bad\n"},
+      {"no_notes", [&] { error_at(at, text, std::function<void()>()); }, true, "nira: a.oil:3: error: bad\n"},
+      {"with_notes_explains_an_error_raised_inside",
+       [&] {
+         with_notes([&] { error_at(at, text); }, [&] { note_at(declared, boost::format("outer")); });
+       },
+       true, "nira: a.oil:3: error: bad\nnira: b.oil:9: note: outer\n"},
+      {"nested_scopes_explain_innermost_first",
+       [&] {
+         with_notes(
+             [&] {
+               with_notes([&] { error_at(at, text); }, [] { reporter().note(boost::format("inner")); });
+             },
+             [] { reporter().note(boost::format("outer")); });
+       },
+       true, "nira: a.oil:3: error: bad\nnira: note: inner\nnira: note: outer\n"},
+      {"with_notes_stays_quiet_without_an_error",
+       [&] { with_notes([] { reporter().warning(boost::format("w")); }, [] { reporter().note(boost::format("n")); }); },
+       false, "nira: warning: w\n"},
+  };
+  for (const line_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    out_.str("");
+    reset_error_budget();
+    bool stopped = false;
+    try {
+      c.report();
+    } catch (const reporter::terminator&) {
+      stopped = true;
+    }
+    EXPECT_EQ(c.stops, stopped);
+    EXPECT_EQ(c.line, out_.str());
+  }
+}
+
+TEST(quote_for_note, keeps_one_line_and_cuts_long_text_between_characters) {
+  const struct {
+    std::string text;
+    std::size_t limit;
+    std::string quoted;
+  } cases[] = {
+      {"CANID", 64, "CANID"},
+      {"first\nsecond", 64, "first"},
+      {"first\r\nsecond", 64, "first"},
+      {"abcdefgh", 4, "abcd..."},
+      {"abcd", 4, "abcd"},
+      {"ab\xe3\x81\x82", 3, "ab..."},  // never half of a UTF-8 character
+      {"", 64, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.quoted, quote_for_note(c.text, c.limit)) << c.text;
 }
 
 TEST_F(reporter_test, warnings_leave_the_error_budget_alone) {
@@ -102,6 +188,10 @@ TEST_F(reporter_test, japanese_translates_level_words_but_not_program_word_or_po
   out_.str("");
   EXPECT_THROW(reporter().fatal(boost::format("f")), reporter::terminator);
   EXPECT_EQ(std::string("nira: ") + cp932("致命的エラー: ") + "f\n", out_.str());
+
+  out_.str("");
+  note_at(at, boost::format("n"));
+  EXPECT_EQ(std::string("nira: a.oil:4: ") + cp932("注記: ") + "n\n", out_.str());
 }
 
 }  // namespace

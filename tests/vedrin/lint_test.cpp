@@ -1,0 +1,72 @@
+// A lint warning's line with its switch, silencing, and -Werror.
+#include "vedrin/lint.h"
+
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace {
+
+class lint_test : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    reset_error_budget();
+    reset_language();
+    reset_lint();
+    set_diagnostic_stream(&out_);
+  }
+  void TearDown() override {
+    set_diagnostic_stream(nullptr);
+    reset_lint();
+    reset_language();
+    reset_error_budget();
+  }
+
+  // Writes one warning with one note; answers whether it ended the run.
+  bool warn() {
+    try {
+      lint_warning("some-name", source_position("a.oil", 5), boost::format("value `%1%' is cut") % "0x1FF",
+                   [] { note_at(source_position("a.oil", 2), boost::format("declared here")); });
+    } catch (const reporter::terminator&) {
+      return true;
+    }
+    return false;
+  }
+
+  std::ostringstream out_;
+};
+
+TEST_F(lint_test, warning_names_its_switch_and_keeps_its_notes) {
+  EXPECT_FALSE(warn());
+  EXPECT_EQ("nira: a.oil:5: warning: value `0x1FF' is cut [-Wsome-name]\nnira: a.oil:2: note: declared here\n",
+            out_.str());
+  EXPECT_EQ(1, error_budget());
+}
+
+TEST_F(lint_test, silenced_warning_writes_nothing_even_as_error) {
+  lint().silenced.push_back("some-name");
+  lint().as_errors = true;
+  EXPECT_FALSE(warn());
+  EXPECT_EQ("", out_.str());
+}
+
+TEST_F(lint_test, werror_makes_it_an_error_that_ends_the_run) {
+  lint().as_errors = true;
+  EXPECT_TRUE(warn());
+  EXPECT_EQ("nira: a.oil:5: error: value `0x1FF' is cut [-Werror=some-name]\nnira: a.oil:2: note: declared here\n",
+            out_.str());
+}
+
+// A message text holding a percent sign (from the input) goes out as it is.
+TEST_F(lint_test, formatted_text_is_not_formatted_again) {
+  lint_warning("n", source_position("a.oil", 1), boost::format("%1%") % "100%d");
+  EXPECT_EQ("nira: a.oil:1: warning: 100%d [-Wn]\n", out_.str());
+}
+
+}  // namespace
+}  // namespace vedrin
