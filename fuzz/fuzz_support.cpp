@@ -2,24 +2,35 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-
-#include <boost/filesystem.hpp>
+#include <random>
+#include <sstream>
 
 namespace nira_fuzz {
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 namespace {
 
 struct scratch {
+  // create_directory answers false for a name that is taken, so parallel
+  // fuzzing jobs never share a directory.
   scratch() {
-    path = (fs::temp_directory_path() / fs::unique_path("nira-fuzz-%%%%-%%%%-%%%%")).string();
-    fs::create_directories(path);
+    std::mt19937_64 generator{std::random_device{}()};
+    for (;;) {
+      std::ostringstream name;
+      name << "nira-fuzz-" << std::hex << generator();
+      const fs::path p = fs::temp_directory_path() / name.str();
+      if (fs::create_directory(p)) {
+        path = p.string();
+        return;
+      }
+    }
   }
   ~scratch() {
-    boost::system::error_code ignored;
+    std::error_code ignored;
     fs::remove_all(path, ignored);
   }
   std::string path;

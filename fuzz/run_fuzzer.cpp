@@ -11,12 +11,11 @@
 // would be all the user sees).
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
-
-#include <boost/filesystem.hpp>
 
 #include "fuzz_support.h"
 #include "nira/exit_status.h"
@@ -49,8 +48,8 @@ void check_ending(const std::string& diagnostics, const char* option) {
 }
 
 void run_with(const char* option, const char* extra, const std::string& directory) {
-  boost::system::error_code ignored;
-  boost::filesystem::remove_all(directory + "/out", ignored);
+  std::error_code ignored;
+  std::filesystem::remove_all(directory + "/out", ignored);
   std::vector<std::string> args{"nira", "-debug", "-withoutinfo", "-I", NIRA_DATA_DIR, "-n", "out"};
   if (option) args.push_back(option);
   args.push_back(extra);

@@ -5,13 +5,12 @@
 // released, in reverse order, when it returns or unwinds.
 #include "nira/run.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <boost/filesystem.hpp>
 
 #include "nira/command_line.h"
 #include "nira/exit_status.h"
@@ -36,10 +35,10 @@ namespace {
 // directory opens but reads nothing, /dev/zero would feed one endless line
 // until memory runs out, a terminal would wait for typing.
 bool is_device_or_directory(const std::string& name) {
-  namespace fs = boost::filesystem;
-  boost::system::error_code ec;
+  namespace fs = std::filesystem;
+  std::error_code ec;
   const fs::file_type type = fs::status(name, ec).type();
-  return type == fs::directory_file || type == fs::character_file || type == fs::block_file;
+  return type == fs::file_type::directory || type == fs::file_type::character || type == fs::file_type::block;
 }
 
 // The template file only has to be readable; nothing in it is used.
@@ -157,18 +156,22 @@ namespace {
 class working_directory_change {
  public:
   explicit working_directory_change(const std::string& directory)
-      : previous_(boost::filesystem::current_path()) {
-    boost::filesystem::current_path(directory);
+      : previous_(std::filesystem::current_path()) {
+    // The exception names the directory: the throwing overload of
+    // current_path() does not.
+    std::error_code ec;
+    std::filesystem::current_path(directory, ec);
+    if (ec) throw std::filesystem::filesystem_error("cannot enter directory", directory, ec);
   }
   ~working_directory_change() {
-    boost::system::error_code ignored;
-    boost::filesystem::current_path(previous_, ignored);
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
   }
   working_directory_change(const working_directory_change&) = delete;
   working_directory_change& operator=(const working_directory_change&) = delete;
 
  private:
-  boost::filesystem::path previous_;
+  std::filesystem::path previous_;
 };
 
 }  // namespace

@@ -4,7 +4,7 @@
 #   bash scripts/setup.sh --fuzz    also clang and libFuzzer (fuzz/run.sh)
 set -euo pipefail
 
-packages=(g++ cmake make libboost-dev libboost-filesystem-dev libgtest-dev googletest)
+packages=(g++ cmake make libboost-dev libgtest-dev googletest)
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

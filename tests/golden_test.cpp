@@ -10,20 +10,20 @@
 // command lines are masked.
 #include <algorithm>
 #include <cctype>
-#include <map>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "support/process.h"
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 using namespace nira_test;
 
 namespace {

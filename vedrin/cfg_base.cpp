@@ -7,16 +7,15 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <boost/filesystem.hpp>
 
 #include "vedrin/file_guard.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 namespace vedrin {
 
@@ -61,7 +60,7 @@ std::FILE* open_temporary(const fs::path& target, fs::path& temporary) {
 // The file whose content is replaced: the target of a symbolic link, so
 // that the link itself survives the rename.
 fs::path replaced_file(const std::string& path) {
-  boost::system::error_code ec;
+  std::error_code ec;
   if (fs::is_symlink(fs::symlink_status(path, ec))) {
     fs::path resolved = fs::canonical(path, ec);
     if (!ec) return resolved;
@@ -72,7 +71,7 @@ fs::path replaced_file(const std::string& path) {
 // Devices and pipes cannot be replaced by a rename; they are written in place.
 bool needs_direct_write(const fs::path& target, std::ios_base::openmode mode) {
   if (mode & (std::ios_base::app | std::ios_base::in)) return true;
-  boost::system::error_code ec;
+  std::error_code ec;
   fs::file_status status = fs::status(target, ec);
   return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
 }
@@ -93,7 +92,7 @@ void write_by_rename(const std::string& path, const std::string& text) {
   std::FILE* file = open_temporary(target, temporary);
   if (!file) cannot_create(path);
   bool ok = write_and_close(file, text);
-  boost::system::error_code ec;
+  std::error_code ec;
   if (ok) {
     fs::rename(temporary, target, ec);
     ok = !ec;

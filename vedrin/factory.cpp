@@ -2,7 +2,7 @@
 // input's OIL version text, and the -n rule for output paths.
 #include "vedrin/factory.h"
 
-#include <boost/filesystem.hpp>
+#include <filesystem>
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
@@ -20,8 +20,8 @@ namespace {
 // Makes sure the output directory exists, creating one level when it is
 // missing (its parents must exist). Checked again for every output file.
 void ensure_directory(const std::string& directory) {
-  namespace fs = boost::filesystem;
-  boost::system::error_code ec;
+  namespace fs = std::filesystem;
+  std::error_code ec;
   fs::file_status status = fs::status(directory, ec);
   if (!fs::exists(status)) {
     if (!fs::create_directory(directory, ec) || ec) {

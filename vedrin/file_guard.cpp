@@ -4,8 +4,7 @@
 #include "vedrin/file_guard.h"
 
 #include <exception>
-
-#include <boost/filesystem.hpp>
+#include <filesystem>
 
 namespace vedrin {
 
@@ -23,9 +22,9 @@ file_guard::~file_guard() {
     for (const std::string& path : paths_) {
       // Missing or locked files are skipped; a directory standing where an
       // output should have gone is the user's and stays.
-      boost::system::error_code ignored;
-      if (boost::filesystem::is_directory(boost::filesystem::symlink_status(path, ignored))) continue;
-      boost::filesystem::remove(path, ignored);
+      std::error_code ignored;
+      if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored))) continue;
+      std::filesystem::remove(path, ignored);
     }
   }
   active = previous_;

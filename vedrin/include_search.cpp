@@ -1,17 +1,17 @@
 #include "vedrin/include_search.h"
 
-#include <boost/filesystem.hpp>
+#include <filesystem>
 
 namespace vedrin {
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 namespace {
 
 // A directory of the same name is no candidate: the search goes on, so a
 // folder next to the including file cannot hide the file in a -I directory.
 bool is_candidate(const std::string& path) {
-  boost::system::error_code ec;
+  std::error_code ec;
   const fs::file_status status = fs::status(path, ec);
   return !ec && fs::exists(status) && !fs::is_directory(status);
 }

@@ -11,11 +11,10 @@
 // text with "# line file" markers between the lines would give.
 #include "vedrin/preprocessor.h"
 
+#include <filesystem>
 #include <fstream>
 #include <istream>
 #include <vector>
-
-#include <boost/filesystem.hpp>
 
 #include "vedrin/char_functions.h"
 #include "vedrin/front_end_settings.h"
@@ -47,10 +46,10 @@ std::size_t skip_blanks(const std::string& line, std::size_t i) {
 // line until memory runs out, a terminal would wait for typing. Pipes stay
 // readable, so an input from a shell's process substitution still works.
 std::shared_ptr<std::istream> open_stream(const std::string& name) {
-  namespace fs = boost::filesystem;
-  boost::system::error_code ec;
+  namespace fs = std::filesystem;
+  std::error_code ec;
   const fs::file_type type = fs::status(name, ec).type();
-  if (type == fs::directory_file || type == fs::character_file || type == fs::block_file) return nullptr;
+  if (type == fs::file_type::directory || type == fs::file_type::character || type == fs::file_type::block) return nullptr;
   auto stream = std::make_shared<std::ifstream>(name);
   if (!stream->is_open()) return nullptr;
   return stream;

@@ -16,13 +16,13 @@
 // Japanese text come out. The last tests compare the reference with the
 // program itself: every message of the main catalog and every message text
 // found in the sources has an entry, and every entry is still printed.
+#include <filesystem>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "support/markdown_blocks.h"
@@ -31,7 +31,7 @@
 #include "vedrin/message.h"
 #include "vedrin/message_catalog.h"
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 using namespace nira_test;
 
 namespace {

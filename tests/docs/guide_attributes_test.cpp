@@ -5,6 +5,7 @@
 // are read line by line, as they are laid out in data/ (one attribute per
 // line, ENUM and BOOLEAN lists opened by "[" at the end of a line and
 // closed by a line starting with "]").
+#include <filesystem>
 #include <map>
 #include <regex>
 #include <set>
@@ -12,12 +13,11 @@
 #include <string>
 #include <vector>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "support/process.h"
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 using namespace nira_test;
 
 namespace {

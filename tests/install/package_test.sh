@@ -16,7 +16,8 @@ fail() { echo "package_test: $*" >&2; exit 1; }
 deb=$(ls "$scratch"/pkg/*.deb)
 info=$(dpkg-deb --info "$deb")
 grep -q 'Package: nira' <<<"$info" || fail "package is not named nira"
-grep -q 'Depends:.*libboost-filesystem' <<<"$info" || fail "package does not depend on Boost.Filesystem"
+# Boost is used through its headers only: nothing of it is needed at run time.
+! grep -q 'Depends:.*libboost' <<<"$info" || fail "package depends on a Boost library"
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 

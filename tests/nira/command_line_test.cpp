@@ -4,6 +4,7 @@
 // nothing depends on the later stages.
 #include "nira/command_line.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -117,7 +118,7 @@ TEST_F(command_line_test, lint_switches_apply_in_command_line_order) {
 }
 
 TEST_F(command_line_test, unopenable_implementation_oil_is_not_reported) {
-  boost::filesystem::create_directory(work_.file("implementation.oil"));
+  std::filesystem::create_directory(work_.file("implementation.oil"));
   EXPECT_EQ(1, run({"-template=none.tf", "a.oil"}));
   EXPECT_EQ("nira: error: cannot open file `none.tf'\n", diagnostics());
 }

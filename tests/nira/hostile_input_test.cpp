@@ -4,15 +4,15 @@
 // must end with a clear diagnostic and status 1; input that only looks odd
 // (no final newline, CR LF line ends) must give the normal result.
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <random>
 #include <sstream>
 #include <stdexcept>
-#include <random>
 #include <string>
 #include <vector>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "support/process.h"
@@ -163,7 +163,7 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
         run_with_small_stack({"-I", data_dir(), "-n", "out", "-indirectnm_candrv", "config.oil"}, work.path());
     EXPECT_EQ(1, r.status);
     EXPECT_EQ(c.diagnostics, r.err);
-    EXPECT_FALSE(boost::filesystem::exists(work.file("out")));
+    EXPECT_FALSE(std::filesystem::exists(work.file("out")));
   }
 }
 
@@ -195,9 +195,9 @@ TEST(hostile_input, a_device_is_no_input_file) {
 // The files of the run below `directory`/out.
 std::map<std::string, std::string> generated_files(const std::string& directory) {
   std::map<std::string, std::string> files;
-  const boost::filesystem::path out = boost::filesystem::path(directory) / "out";
-  if (!boost::filesystem::exists(out)) return files;
-  for (boost::filesystem::directory_iterator it(out), end; it != end; ++it) {
+  const std::filesystem::path out = std::filesystem::path(directory) / "out";
+  if (!std::filesystem::exists(out)) return files;
+  for (std::filesystem::directory_iterator it(out), end; it != end; ++it) {
     files[it->path().filename().string()] = read_file(it->path().string());
   }
   return files;

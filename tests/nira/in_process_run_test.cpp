@@ -4,12 +4,12 @@
 // A Japanese run must not leave its language to an English one after it.
 #include "nira/run.h"
 
+#include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "support/process.h"
@@ -18,7 +18,7 @@
 namespace nira_test {
 namespace {
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 // What a run leaves: its status, its diagnostics and every file below its
 // working directory except the inputs, by relative path.

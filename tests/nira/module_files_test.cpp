@@ -1,15 +1,15 @@
 // The module files of a whole run: where they go (-n), how they begin and
 // end, and what is left when writing them fails part-way.
 #include <algorithm>
+#include <filesystem>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "nira/run_fixture.h"
 #include "support/compile.h"
 #include "support/process.h"
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 namespace {
 

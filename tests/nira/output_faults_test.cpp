@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "nira/run_fixture.h"
@@ -18,7 +18,7 @@
 namespace nira_test {
 namespace {
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 // Every module file, in the order the run saves them (module key order,
 // header before source).
@@ -76,9 +76,9 @@ TEST_F(output_faults, a_failed_write_removes_every_module_file_of_the_run) {
 TEST_F(output_faults, an_output_directory_without_write_permission_keeps_nothing) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   fs::create_directory(work_.file("out"));
-  fs::permissions(work_.file("out"), fs::owner_read | fs::owner_exe);
+  fs::permissions(work_.file("out"), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_EQ(1, run_middleware({"-n", "out"}));
-  fs::permissions(work_.file("out"), fs::owner_all);
+  fs::permissions(work_.file("out"), fs::perms::owner_all);
   EXPECT_EQ("nira: error: cannot create file `out/" + saved_in_order.front() + "'\n", diagnostics());
   EXPECT_EQ(std::vector<std::string>{}, regular_files(work_.file("out")));
 }

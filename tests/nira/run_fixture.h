@@ -4,11 +4,11 @@
 #ifndef NIRA_TESTS_NIRA_RUN_FIXTURE_H
 #define NIRA_TESTS_NIRA_RUN_FIXTURE_H
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "nira/run.h"
@@ -22,8 +22,8 @@ namespace nira_test {
 class run_fixture : public ::testing::Test {
  protected:
   void SetUp() override {
-    previous_ = boost::filesystem::current_path();
-    boost::filesystem::current_path(work_.path());
+    previous_ = std::filesystem::current_path();
+    std::filesystem::current_path(work_.path());
     vedrin::set_diagnostic_stream(&diagnostics_);
   }
   // A run leaves its language and settings behind; later tests must not
@@ -33,7 +33,7 @@ class run_fixture : public ::testing::Test {
     vedrin::reset_language();
     vedrin::reset_error_budget();
     vedrin::reset_front_end();
-    boost::filesystem::current_path(previous_);
+    std::filesystem::current_path(previous_);
   }
 
   // Runs with argv[0] "nira"; answers the exit status.
@@ -44,14 +44,14 @@ class run_fixture : public ::testing::Test {
     return nira::run(static_cast<int>(argv.size()), argv.data());
   }
 
-  bool exists(const std::string& name) const { return boost::filesystem::exists(work_.file(name)); }
-  void remove(const std::string& name) const { boost::filesystem::remove_all(work_.file(name)); }
+  bool exists(const std::string& name) const { return std::filesystem::exists(work_.file(name)); }
+  void remove(const std::string& name) const { std::filesystem::remove_all(work_.file(name)); }
   std::string diagnostics() const { return diagnostics_.str(); }
 
   scoped_temp_dir work_;
 
  private:
-  boost::filesystem::path previous_;
+  std::filesystem::path previous_;
   std::ostringstream diagnostics_;
 };
 

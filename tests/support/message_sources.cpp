@@ -1,9 +1,8 @@
 #include "support/message_sources.h"
 
 #include <cctype>
+#include <filesystem>
 #include <map>
-
-#include <boost/filesystem.hpp>
 
 #include "support/process.h"
 
@@ -103,7 +102,7 @@ std::set<std::string> messages_in_source_text(const std::string& text) {
 }
 
 std::set<std::string> messages_in_sources(const std::string& directory) {
-  namespace fs = boost::filesystem;
+  namespace fs = std::filesystem;
   std::set<std::string> messages;
   for (fs::recursive_directory_iterator it(directory), end; it != end; ++it) {
     if (it->path().extension() != ".cpp") continue;

@@ -5,15 +5,15 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <stdexcept>
 
-#include <boost/filesystem.hpp>
-
 namespace nira_test {
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 std::string read_file(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -66,16 +66,25 @@ process_result run_nira(const std::vector<std::string>& args, const std::string&
 std::string data_dir() { return std::string(NIRA_SOURCE_DIR) + "/data"; }
 std::string test_dir() { return NIRA_TEST_DIR; }
 
+// create_directory answers false for a name that is taken, so a directory
+// is never shared with a test running at the same time.
 scoped_temp_dir::scoped_temp_dir() {
-  fs::path p = fs::temp_directory_path() / fs::unique_path("nira-test-%%%%-%%%%-%%%%");
-  fs::create_directories(p);
-  path_ = p.string();
+  static std::mt19937_64 generator{std::random_device{}()};
+  for (;;) {
+    std::ostringstream name;
+    name << "nira-test-" << std::hex << generator();
+    const fs::path p = fs::temp_directory_path() / name.str();
+    if (fs::create_directory(p)) {
+      path_ = p.string();
+      return;
+    }
+  }
 }
 
 scoped_temp_dir::~scoped_temp_dir() {
-  boost::system::error_code ignored;
+  std::error_code ignored;
   // A test may leave a read-only directory behind; make it removable first.
-  fs::permissions(path_, fs::owner_all, ignored);
+  fs::permissions(path_, fs::perms::owner_all, ignored);
   fs::remove_all(path_, ignored);
 }
 

@@ -6,9 +6,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <stdexcept>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "support/process.h"
@@ -16,7 +16,7 @@
 #include "vedrin/reporter.h"
 #include "support/writer_fixture.h"
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 using nira_test::read_file;
 using nira_test::write_file;
 
@@ -130,9 +130,9 @@ TEST_F(cfg_base_save, unwritable_directory_is_reported_and_no_file_is_left) {
   const std::string out = dir_.file("out");
   fs::create_directory(out);
   write_file(out + "/x.c", "old");
-  fs::permissions(out, fs::owner_read | fs::owner_exe);
+  fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_THROW(text_writer(out + "/x.c", "text\n").save(), vedrin::reporter::terminator);
-  fs::permissions(out, fs::owner_all);
+  fs::permissions(out, fs::perms::owner_all);
   EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + out + "/x.c'\n");
   EXPECT_EQ(directory_entries(out), std::vector<std::string>{"x.c"});
   EXPECT_EQ(read_file(out + "/x.c"), "old");

@@ -2,13 +2,14 @@
 // level deep when missing, unless the name is absolute or a drive name.
 #include "vedrin/factory.h"
 
-#include <boost/filesystem.hpp>
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "vedrin/reporter.h"
 #include "support/writer_fixture.h"
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 namespace {
 

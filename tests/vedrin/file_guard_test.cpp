@@ -2,16 +2,16 @@
 // when it ends because an exception is propagating.
 #include "vedrin/file_guard.h"
 
+#include <filesystem>
 #include <stdexcept>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "support/process.h"
 #include "vedrin/cfg_base.h"
 #include "vedrin/reporter.h"
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 using nira_test::write_file;
 
 namespace {

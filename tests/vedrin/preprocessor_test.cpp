@@ -2,11 +2,11 @@
 
 #include <unistd.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "support/process.h"
@@ -34,11 +34,11 @@ class preprocessor_test : public ::testing::Test {
     reset_language();
     reset_front_end();
     set_diagnostic_stream(&diagnostics_);
-    saved_directory_ = boost::filesystem::current_path();
-    boost::filesystem::current_path(temp_.path());
+    saved_directory_ = std::filesystem::current_path();
+    std::filesystem::current_path(temp_.path());
   }
   void TearDown() override {
-    boost::filesystem::current_path(saved_directory_);
+    std::filesystem::current_path(saved_directory_);
     set_diagnostic_stream(nullptr);
     reset_front_end();
     reset_error_budget();
@@ -71,7 +71,7 @@ class preprocessor_test : public ::testing::Test {
 
   std::ostringstream diagnostics_;
   scoped_temp_dir temp_;
-  boost::filesystem::path saved_directory_;
+  std::filesystem::path saved_directory_;
 };
 
 struct position_case {
@@ -167,7 +167,7 @@ TEST_F(preprocessor_test, angle_include_skips_the_including_directory) {
 }
 
 TEST_F(preprocessor_test, directory_of_the_same_name_is_no_candidate) {
-  boost::filesystem::create_directories(temp_.file("b.oil"));
+  std::filesystem::create_directories(temp_.file("b.oil"));
   write({{"a.oil", "#include <b.oil>\n"}, {"inc/b.oil", "B\n"}});
   front_end().include_directories = {"inc"};
   EXPECT_EQ("inc/b.oil:1|B\n", expand("a.oil"));
@@ -216,7 +216,7 @@ TEST_F(preprocessor_test, errors_name_their_place) {
 }
 
 TEST_F(preprocessor_test, input_that_cannot_be_opened) {
-  boost::filesystem::create_directories(temp_.file("dir.oil"));
+  std::filesystem::create_directories(temp_.file("dir.oil"));
   for (const char* name : {"missing.oil", "dir.oil"}) {
     EXPECT_EQ("stopped", expand(name));
     EXPECT_EQ(std::string("nira: error: cannot open file `") + name + "'\n", diagnostics_.str());
@@ -227,7 +227,7 @@ TEST_F(preprocessor_test, input_that_cannot_be_opened) {
 
 TEST_F(preprocessor_test, unreadable_include_is_reported) {
   write({{"a.oil", "#include \"b.oil\"\n"}, {"b.oil", "B\n"}});
-  boost::filesystem::permissions(temp_.file("b.oil"), boost::filesystem::no_perms);
+  std::filesystem::permissions(temp_.file("b.oil"), std::filesystem::perms::none);
   if (access(temp_.file("b.oil").c_str(), R_OK) == 0) GTEST_SKIP() << "permissions not enforced";
   EXPECT_EQ("stopped", expand("a.oil"));
   EXPECT_EQ("nira: a.oil:1: error: cannot open file `b.oil'\n", diagnostics_.str());
@@ -235,7 +235,7 @@ TEST_F(preprocessor_test, unreadable_include_is_reported) {
 
 // Reading /proc/self/mem from its start fails with an I/O error on Linux.
 TEST_F(preprocessor_test, read_failure_is_reported) {
-  if (!boost::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc";
+  if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc";
   write({{"a.oil", "A\n#include \"/proc/self/mem\"\n"}});
   EXPECT_EQ("stopped", expand("a.oil"));
   EXPECT_EQ("nira: error: I/O error\n", diagnostics_.str());

@@ -5,7 +5,7 @@
 // file behind.
 #include <gtest/gtest.h>
 
-#include <boost/filesystem.hpp>
+#include <filesystem>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,7 +17,7 @@
 namespace {
 
 using namespace nira_test;
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 // Definitions without ranges, so that every check of the code is
 // reachable (the definition files shipped in data/ refuse some of these

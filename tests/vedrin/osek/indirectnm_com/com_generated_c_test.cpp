@@ -2,15 +2,15 @@
 // outputs of the COM cases are compiled against the stand-in target
 // headers, and the data union must overlay exactly the eight bytes of a
 // CAN frame whatever structures it holds.
+#include <filesystem>
 #include <string>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "support/compile.h"
 #include "support/process.h"
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 namespace {
 

@@ -2,16 +2,16 @@
 // at once with -indirectnm_canmw. It must generate the eight module files
 // and every one of them must compile for the target, each header alone
 // and all of them together in one translation unit, twice over.
+#include <filesystem>
 #include <set>
 #include <string>
 
-#include <boost/filesystem.hpp>
 #include <gtest/gtest.h>
 
 #include "support/compile.h"
 #include "support/process.h"
 
-namespace fs = boost::filesystem;
+namespace fs = std::filesystem;
 
 namespace {
 
