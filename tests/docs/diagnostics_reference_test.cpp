@@ -124,6 +124,24 @@ bool ends_with_message(const std::string& line, const std::string& pattern) {
   return at <= line.size() - last.size();
 }
 
+// A note line ("nira: [file:line: ]note: ..."), in the level word of the
+// language the run used. Notes follow the line they explain.
+bool is_note_line(const std::string& line, const std::string& level_word) {
+  return line.find(": " + level_word) != std::string::npos;
+}
+
+// The line that shows the entry's message: the last line printing it, of
+// which only note lines may follow (the notes that explain it). For an
+// entry documenting a note, the note line itself. Null when there is none.
+const std::string* message_line(const std::vector<std::string>& lines, const std::string& pattern,
+                                const std::string& note_word) {
+  for (std::size_t i = lines.size(); i-- > 0;) {
+    if (ends_with_message(lines[i], pattern)) return &lines[i];
+    if (!is_note_line(lines[i], note_word)) return nullptr;
+  }
+  return nullptr;
+}
+
 std::string translation_of(const std::string& english) {
   vedrin::select_japanese();
   std::string answer = vedrin::lookup(english.c_str());
@@ -181,14 +199,16 @@ TEST_P(diagnostics_example, prints_the_documented_message) {
   ASSERT_FALSE(entry.expected_stderr.empty()) << "example without a stderr block";
 
   const std::vector<std::string> expected = lines_of(entry.expected_stderr);
-  ASSERT_TRUE(ends_with_message(expected.back(), entry.english))
-      << "the example's last line is not this entry's message: " << expected.back();
+  ASSERT_TRUE(message_line(expected, entry.english, "note: "))
+      << "the example does not end with this entry's message (and its notes): " << expected.back();
 
   const process_result english = run_example(entry, false);
   EXPECT_EQ(english.err, entry.expected_stderr);
   bool only_warnings = true;
   for (const std::string& line : expected) {
-    if (line.find("warning: ") == std::string::npos) only_warnings = false;
+    if (line.find("warning: ") == std::string::npos && !is_note_line(line, "note: ")) {
+      only_warnings = false;
+    }
   }
   EXPECT_EQ(english.status, only_warnings ? 0 : 1);
 
@@ -198,7 +218,8 @@ TEST_P(diagnostics_example, prints_the_documented_message) {
   const std::string pattern = entry.japanese == "-" || entry.english_under_lj
                                   ? entry.english
                                   : vedrin::utf8_to_cp932(entry.japanese);
-  EXPECT_TRUE(ends_with_message(printed.back(), pattern)) << "with -lj: " << printed.back();
+  const std::string note_word = entry.english_under_lj ? "note: " : vedrin::utf8_to_cp932("注記: ");
+  EXPECT_TRUE(message_line(printed, pattern, note_word)) << "with -lj: " << japanese.err;
 }
 
 std::string id_of(const ::testing::TestParamInfo<std::string>& info) { return info.param; }
@@ -295,6 +316,20 @@ TEST(diagnostics_reference_contents, placeholder_matching) {
   for (const auto& c : cases) {
     EXPECT_EQ(ends_with_message(c.line, c.pattern), c.matches) << c.line << " / " << c.pattern;
   }
+}
+
+TEST(diagnostics_reference_contents, message_line_is_followed_by_notes_only) {
+  const std::vector<std::string> printed = {
+      "nira: a.oil:2: warning: `x' is reserved",
+      "nira: a.oil:3: error: `300' is out of range",
+      "nira: a.oil:3: note: `BAUDRATE' takes 125, 250",
+  };
+  const std::string* found = message_line(printed, "`%1%' is out of range", "note: ");
+  ASSERT_TRUE(found);
+  EXPECT_EQ(*found, printed[1]);
+  EXPECT_TRUE(message_line(printed, "`%1%' takes %2%", "note: "));
+  // An earlier line followed by a message that is no note does not count.
+  EXPECT_FALSE(message_line(printed, "`%1%' is reserved", "note: "));
 }
 
 }  // namespace
