@@ -1,11 +1,17 @@
 #include "nira/implementation_oil.h"
 
-#include <fstream>
 #include <sstream>
+#include <utility>
 
+#include "vedrin/file_save.h"
 #include "vedrin/module_registry.h"
+#include "vedrin/own_text.h"
 
 namespace nira {
+
+namespace {
+const char implementation_oil_name[] = "implementation.oil";
+}  // namespace
 
 std::string implementation_oil_text(const vedrin::cmdline::option_array& options) {
   std::ostringstream text;
@@ -18,12 +24,15 @@ std::string implementation_oil_text(const vedrin::cmdline::option_array& options
   return text.str();
 }
 
-// Composed first and written in one piece, so a failing module writer
-// never leaves half a file behind.
+// Composed first and saved in one piece like every generated file, so a
+// failing module writer never leaves half a file behind, and another run
+// reading the file sees the old text or the new one. The run itself reads
+// its own text back from memory whatever happens to the file afterwards.
 void write_implementation_oil(const vedrin::cmdline::option_array& options) {
-  const std::string text = implementation_oil_text(options);
-  std::ofstream file("implementation.oil", std::ios::out | std::ios::trunc);
-  if (file) file << text;
+  std::string text = implementation_oil_text(options);
+  if (vedrin::save_file(implementation_oil_name, text)) {
+    vedrin::remember_own_text(implementation_oil_name, std::move(text));
+  }
 }
 
 }  // namespace nira

@@ -14,9 +14,10 @@ namespace nira {
 // implementation writer adds, in registration order.
 std::string implementation_oil_text(const vedrin::cmdline::option_array& options);
 
-// Writes the text to implementation.oil in the current directory (never
-// the -n directory), replacing an old file. A file that cannot be opened
-// is skipped silently: the run does not depend on it.
+// Saves the text to implementation.oil in the current directory (never the
+// -n directory), replacing an old file, and keeps it as the run's own text
+// (vedrin/own_text.h): an include of the file reads this text. A file that
+// cannot be saved is skipped silently: the run does not depend on it.
 void write_implementation_oil(const vedrin::cmdline::option_array& options);
 
 }  // namespace nira

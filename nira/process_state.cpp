@@ -6,6 +6,7 @@
 #include "vedrin/module_registry.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/own_text.h"
 #include "vedrin/reporter.h"
 
 namespace nira {
@@ -20,6 +21,8 @@ void reset_process_state() {
   // The CAN common factory resets this when it is made; a run that stops
   // before the factories exist must not hand an old count to the next one.
   vedrin::osek::indirectnm_common::reset_own_node_count();
+  // An earlier run's own texts are not this run's.
+  vedrin::forget_own_texts();
 }
 
 }  // namespace nira

@@ -9,8 +9,8 @@
 namespace nira {
 
 // Error budget, message language, front-end settings (-I, -sjis), module
-// registry, current factory and the own-node count of the CAN common
-// module. The diagnostic stream is left as it is: it belongs to whoever
+// registry, current factory, the own-node count of the CAN common module,
+// and the run's own texts (implementation.oil). The diagnostic stream is left as it is: it belongs to whoever
 // calls the run, not to the run.
 void reset_process_state();
 

@@ -24,10 +24,11 @@ void ensure_directory(const std::string& directory) {
   std::error_code ec;
   fs::file_status status = fs::status(directory, ec);
   if (!fs::exists(status)) {
-    if (!fs::create_directory(directory, ec) || ec) {
-      reporter().error(message("cannot make directory `%1%'") % directory);
-    }
-    return;
+    // Another run may make the same directory at the same moment: one that
+    // exists afterwards is as good as one made here.
+    fs::create_directory(directory, ec);
+    if (ec) reporter().error(message("cannot make directory `%1%'") % directory);
+    status = fs::status(directory, ec);
   }
   if (!fs::is_directory(status)) reporter().error(message("%1% is not directory") % directory);
 }

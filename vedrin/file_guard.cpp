@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+
 namespace vedrin {
 
 namespace {
@@ -18,20 +19,34 @@ file_guard::file_guard() : previous_(active), uncaught_at_start_(std::uncaught_e
 }
 
 file_guard::~file_guard() {
-  if (std::uncaught_exceptions() > uncaught_at_start_) {
-    for (const std::string& path : paths_) {
+  const bool failed = std::uncaught_exceptions() > uncaught_at_start_;
+  if (failed) {
+    for (const entry& e : entries_) {
       // Missing or locked files are skipped; a directory standing where an
       // output should have gone is the user's and stays.
       std::error_code ignored;
-      if (std::filesystem::is_directory(std::filesystem::symlink_status(path, ignored))) continue;
-      std::filesystem::remove(path, ignored);
+      const bool in_the_way = std::filesystem::is_directory(std::filesystem::symlink_status(e.path, ignored));
+      const bool replaced = e.saved.known && identity_of(e.path.c_str()) != e.saved;
+      if (!in_the_way && !replaced) std::filesystem::remove(e.path, ignored);
     }
   }
   active = previous_;
 }
 
 void file_guard::register_path(const std::string& path) {
-  if (active) active->paths_.push_back(path);
+  if (active) active->entries_.push_back(entry{path, {}});
+}
+
+void file_guard::claim(const std::string& path, const file_identity& identity) {
+  if (!active) return;
+  std::vector<entry>& entries = active->entries_;
+  auto it = entries.rbegin();
+  while (it != entries.rend() && it->path != path) ++it;
+  if (it == entries.rend()) {
+    entries.push_back(entry{path, {}});
+    it = entries.rbegin();
+  }
+  it->saved = identity;
 }
 
 }  // namespace vedrin

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <fstream>
 #include <istream>
+#include <sstream>
 #include <vector>
 
 #include "vedrin/char_functions.h"
@@ -21,6 +22,7 @@
 #include "vedrin/include_search.h"
 #include "vedrin/logical_line.h"
 #include "vedrin/message.h"
+#include "vedrin/own_text.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -45,7 +47,10 @@ std::size_t skip_blanks(const std::string& line, std::size_t i) {
 // and neither is a device: /dev/zero or /dev/urandom would feed one endless
 // line until memory runs out, a terminal would wait for typing. Pipes stay
 // readable, so an input from a shell's process substitution still works.
+// A file this run has written itself (implementation.oil) is read from the
+// run's own text: another run may have replaced the file since.
 std::shared_ptr<std::istream> open_stream(const std::string& name) {
+  if (const std::string* own = own_text_of(name)) return std::make_shared<std::istringstream>(*own);
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::file_type type = fs::status(name, ec).type();

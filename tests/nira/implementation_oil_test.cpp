@@ -2,6 +2,7 @@
 // lines, for each module option.
 #include "nira/implementation_oil.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 
 #include "nira/command_line.h"
 #include "nira/run_fixture.h"
+#include "vedrin/own_text.h"
+#include "vedrin/preprocessor.h"
 
 namespace nira_test {
 namespace {
@@ -61,6 +64,54 @@ TEST_F(implementation_oil_file, is_written_in_the_working_directory_not_the_outp
                           "\t#include <impl_indirectnm_candrv_cancommon.oil>\n"),
             read_file(work_.file("implementation.oil")));
   EXPECT_FALSE(exists("out/implementation.oil"));
+}
+
+// The run reads back the implementation.oil it has written from memory,
+// however an include names the file; here the file is replaced behind the
+// run's back (as another run in the same directory does) before the input
+// is read. Other files, another implementation.oil among them, are read
+// from disk as always.
+TEST_F(implementation_oil_file, an_include_reads_the_runs_own_text_however_it_names_the_file) {
+  namespace fs = std::filesystem;
+  const std::string own = with_includes("");
+  const std::string others = "IMPLEMENTATION of_another_run {};\n";
+  fs::create_directories(work_.file("sub"));
+  fs::create_directory_symlink(".", work_.file("here"));
+  fs::create_symlink("implementation.oil", work_.file("link.oil"));
+  write_file(work_.file("my_impl.oil"), "mine\n");
+  write_file(work_.file("sub/implementation.oil"), "next to the input\n");
+  const struct {
+    std::string include;
+    std::string input;  // the including file
+    std::string text;   // what the include reads
+  } cases[] = {
+      {"\"implementation.oil\"", "a.oil", own},
+      {"<implementation.oil>", "a.oil", own},
+      {"\"./implementation.oil\"", "a.oil", own},
+      {"\"sub/../implementation.oil\"", "a.oil", own},
+      {"\"" + work_.file("implementation.oil") + "\"", "a.oil", own},
+      {"\"here/implementation.oil\"", "a.oil", own},
+      {"\"link.oil\"", "a.oil", own},
+      {"\"../implementation.oil\"", "sub/a.oil", own},
+      {"\"implementation.oil\"", "sub/a.oil", "next to the input\n"},
+      {"\"my_impl.oil\"", "a.oil", "mine\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.include + " from " + c.input);
+    vedrin::forget_own_texts();
+    nira::write_implementation_oil(options_of({}));
+    ASSERT_EQ(own, read_file(work_.file("implementation.oil")));
+    write_file(work_.file("other.tmp"), others);
+    fs::rename(work_.file("other.tmp"), work_.file("implementation.oil"));
+    write_file(work_.file(c.input), "#include " + c.include + "\n");
+
+    vedrin::preprocessor preprocessor;
+    preprocessor.open(c.input);
+    std::string text;
+    for (const vedrin::source_line& line : preprocessor.collect()) text += line.text;
+    EXPECT_EQ(c.text, text);
+  }
+  vedrin::forget_own_texts();
 }
 
 }  // namespace

@@ -68,6 +68,23 @@ TEST_F(file_guard_test, keeps_files_on_normal_end_and_forgets_them) {
   EXPECT_TRUE(fs::exists(dir_.file("b.c")));
 }
 
+// In a folder shared with another run, the other run may rename its own
+// file over one this run saved; a failing guard leaves that file alone.
+TEST_F(file_guard_test, leaves_a_file_that_another_run_has_put_in_its_place) {
+  EXPECT_THROW(
+      {
+        vedrin::file_guard guard;
+        empty_writer(dir_.file("a.h")).save();
+        empty_writer(dir_.file("b.c")).save();
+        write_file(dir_.file("other"), "another run's a.h");
+        fs::rename(dir_.file("other"), dir_.file("a.h"));
+        throw vedrin::reporter::terminator();
+      },
+      vedrin::reporter::terminator);
+  EXPECT_EQ("another run's a.h", nira_test::read_file(dir_.file("a.h")));
+  EXPECT_FALSE(fs::exists(dir_.file("b.c")));
+}
+
 // A guard that begins while another exception is already propagating
 // (a destructor running during unwinding) still keeps its files on a
 // normal end.

@@ -1,0 +1,206 @@
+// Runs that share a working directory, as make -j and ninja start them:
+// sixteen at once, with a mix of module options, input files, languages
+// and output folders (own ones, shared ones and the working directory
+// itself), some of them failing on purpose. Every run must give exactly the
+// status, diagnostics and files it gives alone; where runs share a folder,
+// every file there must be one run's complete version; no temporary file
+// may be left anywhere. The runs race for implementation.oil, which each
+// writes for other modules, and for making the shared folders.
+#ifndef _WIN32
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/child_process.h"
+#include "support/process.h"
+
+namespace nira_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+using file_map = std::map<std::string, std::string>;  // name -> content
+
+struct run_case {
+  std::vector<std::string> options;  // before -withoutinfo -I data
+  std::string input;
+  std::string folder;  // the -n folder; "" for the working directory
+};
+
+const char* const inputs[] = {"can_drv.oil", "can_nm.oil", "can_mw.oil", "minimal.oil"};
+
+// Two of each kind of run; folders named shared_* are written by several.
+const run_case runs[] = {
+    {{"-indirectnm_candrv"}, "can_drv.oil", "own_drv_1"},
+    {{"-indirectnm_candrv"}, "can_drv.oil", "own_drv_2"},
+    {{"-indirectnm_cannm"}, "can_nm.oil", "own_nm_1"},
+    {{"-lj", "-indirectnm_cannm"}, "can_nm.oil", "own_nm_2"},
+    {{"-indirectnm_canmw"}, "can_mw.oil", "own_mw_1"},
+    {{"-lj", "-indirectnm_canmw"}, "can_mw.oil", "own_mw_2"},
+    {{"-indirectnm_candrv"}, "minimal.oil", ""},
+    // Fail on the IMPLEMENTATION that these options give: a run that read
+    // another run's implementation.oil would pass or fail differently.
+    {{"-indirectnm_cannm"}, "can_drv.oil", "own_fail_1"},
+    {{"-lj", "-indirectnm_cancom"}, "can_nm.oil", "own_fail_2"},
+    {{}, "minimal.oil", "own_fail_3"},
+    {{"-indirectnm_candrv"}, "can_drv.oil", "shared_a"},
+    {{"-indirectnm_canmw"}, "can_mw.oil", "shared_a"},
+    {{"-indirectnm_candrv"}, "minimal.oil", "shared_a"},
+    {{"-indirectnm_cannm"}, "can_nm.oil", "shared_b"},
+    {{"-indirectnm_cannm"}, "can_nm.oil", "shared_b"},
+    {{"-indirectnm_candrv"}, "can_nm.oil", "shared_b"},
+};
+const int run_count = sizeof runs / sizeof runs[0];
+
+std::vector<std::string> arguments_of(const run_case& c) {
+  std::vector<std::string> args = c.options;
+  args.insert(args.end(), {"-withoutinfo", "-I", data_dir()});
+  if (!c.folder.empty()) args.insert(args.end(), {"-n", c.folder});
+  args.push_back(c.input);
+  return args;
+}
+
+bool is_input(const std::string& name) { return std::find(std::begin(inputs), std::end(inputs), name) != std::end(inputs); }
+
+// The regular files directly in `folder`, but the inputs.
+file_map files_in(const std::string& folder) {
+  file_map files;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (it->is_regular_file() && !is_input(name)) files[name] = read_file(it->path().string());
+  }
+  return files;
+}
+
+void copy_inputs(const std::string& directory) {
+  for (const char* input : inputs) {
+    write_file(directory + "/" + input, read_file(std::string(NIRA_SOURCE_DIR) + "/examples/" + input));
+  }
+}
+
+struct solo_outcome {
+  process_result result;
+  file_map folder_files;  // of its -n folder; of the working directory without implementation.oil
+  std::string implementation;
+};
+
+solo_outcome run_alone(const run_case& c) {
+  scoped_temp_dir work;
+  copy_inputs(work.path());
+  solo_outcome outcome;
+  outcome.result = run_nira(arguments_of(c), work.path());
+  outcome.folder_files = files_in(work.file(c.folder.empty() ? "." : c.folder));
+  outcome.folder_files.erase("implementation.oil");
+  outcome.implementation = read_file(work.file("implementation.oil"));
+  return outcome;
+}
+
+// Holds every child at its start until all have been made, so that the
+// sixteen runs really overlap.
+class start_line {
+ public:
+  start_line() {
+    if (pipe2(fds_, O_CLOEXEC) != 0) fds_[0] = fds_[1] = -1;
+  }
+  ~start_line() { release(); }
+  std::function<void()> wait_in_child() const {
+    const int read_end = fds_[0];
+    const int write_end = fds_[1];
+    return [read_end, write_end] {
+      close(write_end);
+      char byte;
+      while (read(read_end, &byte, 1) > 0) {
+      }
+    };
+  }
+  void release() {
+    if (fds_[1] >= 0) close(fds_[1]);
+    if (fds_[0] >= 0) close(fds_[0]);
+    fds_[0] = fds_[1] = -1;
+  }
+
+ private:
+  int fds_[2];
+};
+
+TEST(concurrent_runs, each_run_gives_what_it_gives_alone) {
+  std::vector<solo_outcome> solo;
+  for (const run_case& c : runs) solo.push_back(run_alone(c));
+  ASSERT_EQ(0, solo[0].result.status) << solo[0].result.err;
+  ASSERT_EQ(1, solo[7].result.status);
+
+  std::set<std::string> implementation_texts;
+  for (const solo_outcome& s : solo) implementation_texts.insert(s.implementation);
+  std::map<std::string, std::vector<int>> writers_of_folder;
+  for (int i = 0; i < run_count; ++i) writers_of_folder[runs[i].folder].push_back(i);
+
+  scoped_temp_dir work;
+  copy_inputs(work.path());
+  const int rounds = 20;
+  for (int round = 0; round < rounds; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    // A fresh start each round: the runs race to make the folders too.
+    for (const auto& folder : writers_of_folder) {
+      if (!folder.first.empty()) fs::remove_all(work.file(folder.first));
+    }
+    for (const auto& file : files_in(work.path())) fs::remove(work.file(file.first));
+
+    std::vector<std::unique_ptr<child_process>> children;
+    {
+      start_line line;
+      for (const run_case& c : runs) children.push_back(start_nira(arguments_of(c), work.path(), line.wait_in_child()));
+    }
+    std::vector<process_result> results;
+    for (auto& child : children) results.push_back(child->wait());
+
+    for (int i = 0; i < run_count; ++i) {
+      SCOPED_TRACE("run " + std::to_string(i));
+      EXPECT_EQ(solo[i].result.status, results[i].status);
+      EXPECT_EQ(solo[i].result.err, results[i].err);
+    }
+    for (const auto& folder : writers_of_folder) {
+      SCOPED_TRACE("folder '" + folder.first + "'");
+      const std::string path = work.file(folder.first.empty() ? "." : folder.first);
+      EXPECT_EQ(std::vector<std::string>{}, temporary_files(path));
+      file_map found = files_in(path);
+      if (folder.first.empty()) {
+        EXPECT_EQ(1u, implementation_texts.count(found["implementation.oil"])) << "a partial implementation.oil";
+        found.erase("implementation.oil");
+      }
+      // Every file one of its writers' complete version, and every file of
+      // every writer there.
+      std::set<std::string> expected_names;
+      for (int i : folder.second) {
+        for (const auto& file : solo[i].folder_files) expected_names.insert(file.first);
+      }
+      std::set<std::string> names;
+      for (const auto& file : found) {
+        names.insert(file.first);
+        bool someones = false;
+        for (int i : folder.second) {
+          auto it = solo[i].folder_files.find(file.first);
+          someones = someones || (it != solo[i].folder_files.end() && it->second == file.second);
+        }
+        EXPECT_TRUE(someones) << file.first << " is no run's version";
+      }
+      EXPECT_EQ(expected_names, names);
+    }
+    if (HasFailure()) break;
+  }
+}
+
+}  // namespace
+}  // namespace nira_test
+
+#endif

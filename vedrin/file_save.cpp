@@ -1,0 +1,104 @@
+// A run killed half-way (SIGKILL, a power cut) leaves at most a
+// ".<name>.<process>.<n>.tmp" that no run ever reads, renames or reuses.
+#include "vedrin/file_save.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#ifndef _WIN32
+#include <unistd.h>
+#else
+#include <process.h>
+#endif
+
+namespace fs = std::filesystem;
+
+namespace vedrin {
+
+namespace {
+
+// Writes `text` to an already opened file and closes it; false when any
+// byte did not reach the file.
+bool write_and_close(std::FILE* file, const std::string& text) {
+  bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
+  ok = std::fflush(file) == 0 && ok;
+  ok = !std::ferror(file) && ok;
+  return std::fclose(file) == 0 && ok;
+}
+
+// Creates a temporary file that did not exist before in the directory of
+// `target` and sets `temporary` to its path; null when none could be made.
+// The process number in the name keeps runs in one folder apart; the
+// serial keeps this run's own files apart.
+std::FILE* open_temporary(const fs::path& target, fs::path& temporary) {
+  static unsigned serial = 0;
+  const fs::path directory = target.parent_path();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::ostringstream name;
+    name << '.' << target.filename().string() << '.' << getpid() << '.' << ++serial << ".tmp";
+    temporary = directory / name.str();
+    // "x": exclusive creation, so an existing file is never reused.
+    if (std::FILE* file = std::fopen(temporary.string().c_str(), "wx")) return file;
+    if (errno != EEXIST) break;
+  }
+  return nullptr;
+}
+
+// Devices and pipes cannot be replaced by a rename; they are written in place.
+bool needs_direct_write(const fs::path& target, std::ios_base::openmode mode) {
+  if (mode & (std::ios_base::app | std::ios_base::in)) return true;
+  std::error_code ec;
+  fs::file_status status = fs::status(target, ec);
+  return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
+}
+
+bool write_direct(const std::string& path, const std::string& text, std::ios_base::openmode mode) {
+  std::ofstream file(path, mode | std::ios_base::out);
+  if (!file) return false;
+  file.write(text.data(), static_cast<std::streamsize>(text.size()));
+  file.flush();
+  file.close();
+  return !file.fail();
+}
+
+bool write_by_rename(const std::string& path, const fs::path& target, const std::string& text,
+                     before_rename_hook before_rename) {
+  fs::path temporary;
+  std::FILE* file = open_temporary(target, temporary);
+  if (!file) return false;
+  const file_identity identity = identity_of(file);
+  bool ok = write_and_close(file, text);
+  std::error_code ec;
+  if (ok) {
+    // The new file is named to the guard before it takes the name, so there
+    // is no instant at which it is in place but unknown.
+    if (before_rename) before_rename(path, identity);
+    fs::rename(temporary, target, ec);
+    ok = !ec;
+  }
+  if (!ok) fs::remove(temporary, ec);
+  return ok;
+}
+
+}  // namespace
+
+std::string saved_target(const std::string& path) {
+  std::error_code ec;
+  if (fs::is_symlink(fs::symlink_status(path, ec))) {
+    fs::path resolved = fs::canonical(path, ec);
+    if (!ec) return resolved.string();
+  }
+  return path;
+}
+
+bool save_file(const std::string& path, const std::string& text, std::ios_base::openmode mode,
+               before_rename_hook before_rename) {
+  const fs::path target = saved_target(path);
+  if (needs_direct_write(target, mode)) return write_direct(path, text, mode);
+  return write_by_rename(path, target, text, before_rename);
+}
+
+}  // namespace vedrin

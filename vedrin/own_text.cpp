@@ -1,0 +1,60 @@
+#include "vedrin/own_text.h"
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "vedrin/file_save.h"
+
+namespace fs = std::filesystem;
+
+namespace vedrin {
+
+namespace {
+
+struct own_file {
+  fs::path directory;  // absolute, as it was when the file was saved
+  fs::path name;
+  std::string text;
+};
+
+std::vector<own_file>& own_files() {
+  static std::vector<own_file> files;
+  return files;
+}
+
+// The directory and the name within it that a save of `path` writes.
+void split(const std::string& path, fs::path& directory, fs::path& name) {
+  const fs::path target = saved_target(path);
+  directory = target.parent_path();
+  if (directory.empty()) directory = ".";
+  name = target.filename();
+}
+
+}  // namespace
+
+void remember_own_text(const std::string& path, std::string text) {
+  std::error_code ec;
+  if (!fs::is_regular_file(fs::status(path, ec))) return;
+  own_file file;
+  split(path, file.directory, file.name);
+  file.directory = fs::absolute(file.directory, ec);
+  if (ec) return;
+  file.text = std::move(text);
+  own_files().push_back(std::move(file));
+}
+
+const std::string* own_text_of(const std::string& path) {
+  if (own_files().empty()) return nullptr;
+  fs::path directory, name;
+  split(path, directory, name);
+  for (const own_file& file : own_files()) {
+    std::error_code ec;
+    if (name == file.name && fs::equivalent(directory, file.directory, ec) && !ec) return &file.text;
+  }
+  return nullptr;
+}
+
+void forget_own_texts() { own_files().clear(); }
+
+}  // namespace vedrin
