@@ -15,7 +15,7 @@ std::string recognised_option_words();
 
 // Selects the language, hands -I and -sjis to the front end, answers the
 // help and version requests, takes the -W switches, checks the input words
-// and writes implementation.oil.
+// and the modules' own options, and writes implementation.oil.
 // For the help or version request its text has been printed and nothing
 // else happens; otherwise the single input word is stored in `input_file`.
 // Every failed check ends the run through the reporter.

@@ -32,6 +32,9 @@ class osek_sub_factory;
 using module_maker =
     std::shared_ptr<osek::osek_sub_factory> (*)(const std::shared_ptr<osek::osek_sg_factory>& main);
 using implementation_writer = void (*)(std::ostream& out, const cmdline::option_array& options);
+// A module's check of its own options, run with the command-line checks
+// before implementation.oil is written; reports through the reporter.
+using option_check = void (*)(const cmdline::option_array& options);
 
 struct module_registry {
   std::map<std::string, module_maker> makers;  // key order governs creation
@@ -39,6 +42,7 @@ struct module_registry {
   std::string option_words;                    // appended as they stand
   std::vector<std::string> usage_lines;
   std::vector<implementation_writer> implementation_writers;
+  std::vector<option_check> option_checks;  // registration order
   std::vector<const char*> object_keywords;
   std::vector<const char*> reference_keywords;
 };

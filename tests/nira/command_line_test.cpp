@@ -149,7 +149,7 @@ TEST(recognised_option_words, program_words_then_module_words) {
   EXPECT_EQ(
       "-h --help --version -lj --japanese -le --english -I+ -W* -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
       "-debug -os= -osinc= -withoutinfo -template= -odep=  -indirectnm_candrv "
-      "-indirectnm_canmw -indirectnm_cancom -indirectnm_cannm",
+      "-indirectnm_canmw -indirectnm_cancom -dbc -layout -indirectnm_cannm",
       nira::recognised_option_words());
 }
 

@@ -37,6 +37,14 @@ void write_banner(std::ostream& out, const std::string& file_name, banner_indent
   }
 }
 
+std::string banner_line(const std::string& file_name) {
+  const auto& main = current_factory();
+  if (main && main->options().has("-withoutinfo")) return file_name + ", " + version_line;
+  std::string date = date_text();
+  if (!date.empty() && date.back() == '\n') date.pop_back();
+  return file_name + ", " + date + ", " + version_line + ", " + (main ? main->command_line() : "");
+}
+
 std::string comment_safe(const std::string& text) {
   std::string safe;
   for (std::string::size_type i = 0; i < text.size(); ++i) {

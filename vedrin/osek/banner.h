@@ -20,6 +20,10 @@ enum class banner_indent { one_blank, two_blanks };
 // Reads -withoutinfo and the command line from the current factory.
 void write_banner(std::ostream& out, const std::string& file_name, banner_indent short_indent);
 
+// The same facts on one line, for files that are not C: "name, date,
+// version, command line", or "name, version" with -withoutinfo.
+std::string banner_line(const std::string& file_name);
+
 // `text` made safe inside a C comment: every "*/" becomes "*\/", every line
 // end (LF or CR) a blank, every other byte stays as typed.
 std::string comment_safe(const std::string& text);

@@ -7,6 +7,8 @@
 #include <ostream>
 
 #include "vedrin/cmdline.h"
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
 #include "vedrin/osek/indirectnm_com/osek_can_com_api_factory.h"
 #include "vedrin/osek/indirectnm_com/osek_can_com_factory.h"
 
@@ -25,10 +27,32 @@ const message_pair messages[] = {
     {usage_lines,
      "  -indirectnm_canmw         非OS InDirectNM対応 CAN MWモジュールを使用します\n"
      "  -indirectnm_cancom        非OS InDirectNM対応 CANCOMモジュールを使用します\n"},
+    {"option `%1%' needs the communication module: add `-indirectnm_cancom' or "
+     "`-indirectnm_canmw'",
+     "オプション`%1%'には通信モジュールが必要です: `-indirectnm_cancom'か"
+     "`-indirectnm_canmw'を指定してください"},
+    {"name `%1%' of %2% object cannot be written to a DBC file: DBC names are C identifiers of "
+     "at most 32 characters",
+     "%2%オブジェクトの名前`%1%'はDBCファイルに書けません: DBCの名前は32文字以内のC識別子です"},
+    {"MESSAGE `%1%' of IPDU `%2%' has the name of the DBC signal that carries the data ID",
+     "IPDU`%2%'のMESSAGE`%1%'は、データIDを運ぶDBC信号と同じ名前です"},
 };
 
 const char* translate(const char* english, int language) {
   return lookup_in_table(std::begin(messages), std::end(messages), english, language);
+}
+
+// -dbc and -layout show the frames of the communication module, so they
+// need it; they have no usage line, the usage text stays as it is.
+void check_view_options(const cmdline::option_array& options) {
+  if (options.has("-indirectnm_canmw") || options.has("-indirectnm_cancom")) return;
+  for (const char* option : {"-dbc", "-layout"}) {
+    if (options.has(option)) {
+      reporter().error(message("option `%1%' needs the communication module: add "
+                               "`-indirectnm_cancom' or `-indirectnm_canmw'") %
+                       option);
+    }
+  }
 }
 
 void write_implementation(std::ostream& out, const cmdline::option_array& options) {
@@ -52,7 +76,8 @@ void register_module(module_registry* registry) {
   registry->makers["can_com"] = &make_com_factory;
   registry->makers["can_api"] = &make_api_factory;
   registry->hooks.push_back(&translate);
-  registry->option_words += "-indirectnm_canmw -indirectnm_cancom ";
+  registry->option_words += "-indirectnm_canmw -indirectnm_cancom -dbc -layout ";
+  registry->option_checks.push_back(&check_view_options);
   registry->usage_lines.push_back(usage_lines);
   registry->implementation_writers.push_back(&write_implementation);
   for (const char* keyword : {"CANCOM", "IPDU", "MESSAGE", "NETWORKMESSAGE"}) {

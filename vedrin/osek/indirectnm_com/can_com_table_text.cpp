@@ -6,10 +6,12 @@
 #include <map>
 #include <ostream>
 #include <set>
+#include <vector>
 
 #include <boost/format.hpp>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/com_network.h"
 #include "vedrin/osek/oil_cpu.h"
 
 namespace vedrin {
@@ -79,21 +81,18 @@ std::string send_rows(const kernel_cfg::block_list& ipdus) {
   return rows;
 }
 
-// The monitored node that sends a received IPDU is the first non-own node
-// whose main-use CAN-ID is the IPDU's CAN-ID: one pass over the nodes finds
-// it for every CAN-ID at once, rather than one pass per IPDU.
-std::map<std::uint32_t, std::string> monitored_nodes(const kernel_cfg::block_list& nodes) {
-  std::map<std::uint32_t, std::string> first;
+// One pass over the nodes finds the monitored node of every CAN-ID at once,
+// rather than one pass per IPDU.
+std::map<std::uint32_t, std::string> monitored_nodes_of(const kernel_cfg::block_list& nodes) {
+  std::vector<node_entry> entries;
   for (const auto& node : nodes) {
-    if (node->value("OwnNode") == "FALSE") {
-      first.emplace(number_of(*node, "MainUseCanId"), node->value("name"));  // keeps the first
-    }
+    entries.push_back({node->value("name"), node->value("OwnNode"), number_of(*node, "MainUseCanId")});
   }
-  return first;
+  return monitored_nodes(entries);
 }
 
 std::string index_rows(const kernel_cfg::block_list& ipdus, const kernel_cfg::block_list& nodes) {
-  const std::map<std::uint32_t, std::string> monitored = monitored_nodes(nodes);
+  const std::map<std::uint32_t, std::string> monitored = monitored_nodes_of(nodes);
   std::string rows;
   for (const auto& ipdu : ipdus) {
     if (!is_received(*ipdu)) continue;

@@ -53,22 +53,32 @@ void append_hex_byte(std::string& text, std::uint32_t value) {
   while (n > 0) text += digits[--n];
 }
 
+void append_byte_text(std::string& text, std::uint32_t value) {
+  if (value == 0) {
+    text += "0x00";
+  } else {
+    append_hex_byte(text, value);
+  }
+}
+
 }  // namespace
 
 std::string frame_text(const std::vector<std::uint32_t>& bytes) {
   std::string text = "{ ";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i > 0) text += ", ";
-    if (bytes[i] == 0) {
-      text += "0x00";
-    } else {
-      append_hex_byte(text, bytes[i]);
-    }
+    append_byte_text(text, bytes[i]);
   }
   return text + " }";
 }
 
-std::string initial_frame_text(const frame_source& source) {
+std::string byte_text(std::uint32_t value) {
+  std::string text;
+  append_byte_text(text, value);
+  return text;
+}
+
+std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source) {
   frame_bits bits;
   std::string previous;
   if (source.data_id_format) {
@@ -90,7 +100,11 @@ std::string initial_frame_text(const frame_source& source) {
     previous = entry.network_message_name;
   }
   bits.fill_zero_to(64);
-  return frame_text(bits.bytes());
+  return bits.bytes();
+}
+
+std::string initial_frame_text(const frame_source& source) {
+  return frame_text(initial_frame_bytes(source));
 }
 
 }  // namespace indirectnm_com

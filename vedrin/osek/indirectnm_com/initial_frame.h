@@ -44,6 +44,8 @@ class frame_bits {
 
 // "{ 0x10, 0x22, 0x00, ... }": a zero byte as "0x00", any other as "%#04x".
 std::string frame_text(const std::vector<std::uint32_t>& bytes);
+// One byte as frame_text writes it.
+std::string byte_text(std::uint32_t value);
 
 // What the frame is built from: the IPDU's own values and its layout.
 struct frame_source {
@@ -54,9 +56,12 @@ struct frame_source {
   frame_layout layout;
 };
 
-// The initial frame text of an IPDU. Reports (ends the run) a message that
-// starts inside the previous one ("... is overlapping") and one that ends
-// beyond SIZEINBITS.
+// The initial frame of an IPDU, byte by byte: eight bytes, or more when the
+// layout reaches beyond bit 64. Reports (ends the run) a message that starts
+// inside the previous one ("... is overlapping") and one that ends beyond
+// SIZEINBITS.
+std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source);
+// frame_text of those bytes, as the table rows write it.
 std::string initial_frame_text(const frame_source& source);
 
 }  // namespace indirectnm_com

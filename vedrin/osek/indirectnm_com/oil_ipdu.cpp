@@ -42,6 +42,9 @@ std::uint32_t size_handling_index(const std::string& handling) {
   return index_in(handling, {"GETDATA8BYTE", "GETDATAAND0", "GETDATAONLY", "GETDATACANCEL"}, 0);
 }
 
+bool is_periodic_mode(std::uint32_t mode) { return mode >= 1 && mode <= 3; }
+bool is_event_mode(std::uint32_t mode) { return mode == 0 || mode == 2 || mode == 3; }
+
 std::string send_mode_text(std::uint32_t mode) {
   switch (mode) {
     case 0: return "CAN_COM_EVENT_MODE";
@@ -97,11 +100,11 @@ void oil_ipdu::parse_sent(const std::string& property) {
   const std::string mode = typed_value(*this, base + ".TRANSMISSIONMODE", "ENUM");
   transmission_mode_ = transmission_mode_index(mode);
   const std::string mode_base = base + ".TRANSMISSIONMODE." + mode;
-  if (transmission_mode_ >= 1 && transmission_mode_ <= 3) {
+  if (is_periodic_mode(transmission_mode_)) {
     time_period_ = to_uint32(typed_value(*this, mode_base + ".TIMEPERIOD", "UINT64"));
     time_offset_ = to_uint32(typed_value(*this, mode_base + ".TIMEOFFSET", "UINT64"));
   }
-  if (transmission_mode_ == 0 || transmission_mode_ == 2 || transmission_mode_ == 3) {
+  if (is_event_mode(transmission_mode_)) {
     use_send_interval_ = typed_value(*this, mode_base + ".USESNDINTERVAL", "BOOLEAN") != "FALSE";
   }
 }
@@ -109,7 +112,8 @@ void oil_ipdu::parse_sent(const std::string& property) {
 void oil_ipdu::parse_received(const std::string& property) {
   const std::string base = "IPDUPROPERTY." + property;
   timeout_ = to_uint32(typed_value(*this, base + ".TIMEOUT", "UINT64"));
-  typed_value(*this, base + ".FIRSTTIMEOUT", "UINT64");  // must exist; not used
+  // Must exist; no table has a column for it, only the CAN database.
+  first_timeout_ = to_uint32(typed_value(*this, base + ".FIRSTTIMEOUT", "UINT64"));
   size_over_ = size_handling_index(typed_value(*this, base + ".DLCSIZEOVER", "ENUM"));
   size_under_ = size_handling_index(typed_value(*this, base + ".DLCSIZEUNDER", "ENUM"));
 }
@@ -224,6 +228,14 @@ frame_layout oil_ipdu::collect_layout() const {
   return layout;
 }
 
+frame_source oil_ipdu::initial_frame_source() const {
+  return {name(), size_in_bits_, data_id_format_, data_id_, collect_layout()};
+}
+
+std::uint32_t oil_ipdu::byte_count() const {
+  return static_cast<std::uint32_t>((std::uint64_t{size_in_bits_} + 7) / 8);
+}
+
 // ---- records ----
 
 std::shared_ptr<kernel_cfg::initial_block> oil_ipdu::make_initial_block() {
@@ -237,11 +249,10 @@ std::shared_ptr<kernel_cfg::initial_block> oil_ipdu::make_initial_block() {
   block->set_value("pos", data_id_format_ ? "CAN_COM_DATAID_IS_DATA" : "CAN_COM_DATAID_IS_CANID");
   block->set_value("sndmode", send_mode_text(transmission_mode_));
   block->set_value("mask", decimal(timeout_));
-  block->set_value("dlc", decimal(static_cast<std::uint32_t>((std::uint64_t{size_in_bits_} + 7) / 8)));
+  block->set_value("dlc", decimal(byte_count()));
   block->set_value("dlcsizeover", size_over_text(size_over_));
   block->set_value("dlcsizeunder", size_under_text(size_under_));
-  block->set_value("def", initial_frame_text(
-                              {name(), size_in_bits_, data_id_format_, data_id_, collect_layout()}));
+  block->set_value("def", initial_frame_text(initial_frame_source()));
   block->set_value("timeoffset", decimal(time_offset_));
   block->set_value("timeperiod", decimal(time_period_));
   return block;

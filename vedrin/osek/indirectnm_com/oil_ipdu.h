@@ -11,6 +11,7 @@
 #include <string>
 
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
+#include "vedrin/osek/indirectnm_com/initial_frame.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
 
 namespace vedrin {
@@ -45,12 +46,25 @@ class oil_ipdu : public oil_cpu::object {
   // with the first message naming it. Reports an IPDU or network message
   // that nothing names and a message of the wrong direction.
   frame_layout collect_layout() const;
+  // What the initial frame is built from: the IPDU's values and its layout.
+  frame_source initial_frame_source() const;
+
+  // The frame's byte count, the DLC: SIZEINBITS divided by 8, rounded up.
+  std::uint32_t byte_count() const;
 
   bool received() const { return received_; }
   bool data_id_format() const { return data_id_format_; }
   std::uint32_t can_id() const { return can_id_; }
   std::uint32_t data_id() const { return data_id_; }
   std::uint32_t size_in_bits() const { return size_in_bits_; }
+  // Sent IPDUs: the index of transmission_mode_index, the period and offset
+  // of the periodic modes (0 otherwise).
+  std::uint32_t transmission_mode() const { return transmission_mode_; }
+  std::uint32_t time_period() const { return time_period_; }
+  std::uint32_t time_offset() const { return time_offset_; }
+  std::uint32_t timeout() const { return timeout_; }
+  // Received IPDUs only; 0 for sent ones.
+  std::uint32_t first_timeout() const { return first_timeout_; }
 
  private:
   void parse_sent(const std::string& property);
@@ -63,6 +77,7 @@ class oil_ipdu : public oil_cpu::object {
   std::uint32_t time_period_ = 0;
   std::uint32_t time_offset_ = 0;
   std::uint32_t timeout_ = 0;
+  std::uint32_t first_timeout_ = 0;
   std::uint32_t size_over_ = 0;
   std::uint32_t size_under_ = 0;
   bool data_id_format_ = false;
@@ -72,6 +87,11 @@ class oil_ipdu : public oil_cpu::object {
 
 // TRANSMISSIONMODE: DIRECT 0, PERIODIC 1, MIXED 2, MIXEDEXT 3, other 4.
 std::uint32_t transmission_mode_index(const std::string& mode);
+// Whether a transmission mode sends periodically (PERIODIC, MIXED,
+// MIXEDEXT: the modes with a TIMEPERIOD) or on a change of the data
+// (DIRECT, MIXED, MIXEDEXT).
+bool is_periodic_mode(std::uint32_t mode);
+bool is_event_mode(std::uint32_t mode);
 // DLCSIZEOVER/DLCSIZEUNDER: GETDATA8BYTE 0, GETDATAAND0 1, GETDATAONLY 2,
 // GETDATACANCEL 3, other 0.
 std::uint32_t size_handling_index(const std::string& handling);

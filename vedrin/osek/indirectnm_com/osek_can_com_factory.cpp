@@ -1,10 +1,15 @@
 #include "vedrin/osek/indirectnm_com/osek_can_com_factory.h"
 
+#include <iostream>
 #include <ostream>
 #include <vector>
 
+#include "vedrin/osek/indirectnm_com/bus_load.h"
+#include "vedrin/osek/indirectnm_com/can_com_dbc_writer.h"
 #include "vedrin/osek/indirectnm_com/can_com_def_text.h"
 #include "vedrin/osek/indirectnm_com/can_com_table_text.h"
+#include "vedrin/osek/indirectnm_com/com_network.h"
+#include "vedrin/osek/indirectnm_com/frame_picture.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
@@ -119,6 +124,22 @@ const checker_list& osek_can_com_factory::checkers() const {
 
 bool osek_can_com_factory::is_enabled(std::string&) const {
   return any_option(options(), {"-indirectnm_canmw", "-indirectnm_cancom"});
+}
+
+// The tables come first: their checks (the own node, the frames) have then
+// passed before the database or a picture shows a frame.
+void osek_can_com_factory::generate(const oil_data& root) {
+  osek_sub_factory::generate(root);
+  const bool dbc = options().has("-dbc");
+  const bool layout = options().has("-layout");
+  if (!dbc && !layout) return;
+  const com_network network = collect_com_network(root);
+  if (dbc) save_can_com_dbc(output_path(dbc_file_name), network);
+  if (layout) {
+    write_frame_pictures(network, std::cout);
+    write_bus_load(network, std::cout);
+    std::cout.flush();
+  }
 }
 
 }  // namespace indirectnm_com

@@ -45,6 +45,10 @@ class osek_can_com_factory : public osek_sub_factory {
   std::shared_ptr<oil_cpu::ref_param> create_ref_param(const std::string& keyword) const override;
   const checker_list& checkers() const override;
   bool is_enabled(std::string& value) const override;
+  // The definitions header and the table source, then with -dbc the CAN
+  // database can_com.dbc, and with -layout the frame pictures on standard
+  // output.
+  void generate(const oil_data& root) override;
 };
 
 // The reference parameters of every COM object type; both COM

@@ -1,0 +1,176 @@
+// A message describes what a test tool sees on one CAN-ID. With several
+// IPDUs on it, the identifier is on the bus at least as often as its
+// fastest periodic IPDU and is sent both ways when some IPDU is periodic
+// and some sent on change; the message attributes say so, and each IPDU
+// keeps its data ID in the comments.
+#include "vedrin/osek/indirectnm_com/can_database.h"
+
+#include <algorithm>
+#include <map>
+
+#include <boost/lexical_cast.hpp>
+
+#include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/oil_ipdu.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+const char* const data_id_signal_name = "DATAID";
+
+namespace {
+
+// The low `size` bits of the value: what the frame carries of it.
+std::uint64_t carried_value(std::uint64_t value, std::uint32_t size) {
+  return size >= 64 ? value : value & ((std::uint64_t{1} << size) - 1);
+}
+
+std::vector<std::string> receivers_of(const ipdu_frame& frame, const com_network& network) {
+  if (!frame.ipdu->received()) return other_nodes(network);
+  if (network.own_node.empty()) return {};
+  return {network.own_node};
+}
+
+std::string sender_of(const ipdu_frame& frame, const com_network& network) {
+  if (!frame.ipdu->received()) return network.own_node;
+  auto found = network.monitored.find(frame.ipdu->can_id());
+  return found == network.monitored.end() ? std::string() : found->second;
+}
+
+void add_unique(std::vector<std::string>& names, const std::string& name) {
+  if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end()) {
+    names.push_back(name);
+  }
+}
+
+// The shortest of the non-zero values seen so far.
+void keep_shortest(std::uint32_t& shortest, std::uint32_t value) {
+  if (value != 0 && (shortest == 0 || value < shortest)) shortest = value;
+}
+
+void add_sending(send_type& sending, std::uint32_t mode) {
+  const bool cyclic = is_periodic_mode(mode) || sending == send_type::cyclic ||
+                      sending == send_type::cyclic_and_spontaneous;
+  const bool spontaneous = is_event_mode(mode) || sending == send_type::spontaneous ||
+                           sending == send_type::cyclic_and_spontaneous;
+  sending = cyclic && spontaneous ? send_type::cyclic_and_spontaneous
+            : cyclic              ? send_type::cyclic
+            : spontaneous         ? send_type::spontaneous
+                                  : send_type::none;
+}
+
+void add_timing(dbc_message& message, const oil_ipdu& ipdu) {
+  keep_shortest(message.timeout, ipdu.timeout());
+  if (ipdu.received()) {
+    keep_shortest(message.first_timeout, ipdu.first_timeout());
+    return;
+  }
+  if (is_periodic_mode(ipdu.transmission_mode())) keep_shortest(message.cycle_time, ipdu.time_period());
+  add_sending(message.sending, ipdu.transmission_mode());
+}
+
+std::string data_id_note(const ipdu_frame& frame) {
+  return "data ID " + boost::lexical_cast<std::string>(frame.ipdu->data_id()) + ": IPDU " +
+         frame.source.ipdu_name;
+}
+
+void add_frame(dbc_message& message, const ipdu_frame& frame, const com_network& network) {
+  const oil_ipdu& ipdu = *frame.ipdu;
+  message.byte_count = std::max(message.byte_count, ipdu.byte_count());
+  add_unique(message.transmitters, sender_of(frame, network));
+  add_timing(message, ipdu);
+  const std::vector<std::string> receivers = receivers_of(frame, network);
+  if (ipdu.data_id_format()) {
+    if (!message.comment.empty()) message.comment += "; ";
+    message.comment += data_id_note(frame);
+    dbc_signal& multiplexer = message.signals.front();  // one format per CAN-ID (check_ipdus)
+    for (const std::string& r : receivers) add_unique(multiplexer.receivers, r);
+  }
+  for (const layout_entry& entry : frame.source.layout) {
+    dbc_signal signal;
+    signal.name = entry.message_name;
+    signal.frame_bit = entry.bit_position;
+    signal.size = entry.message_size;
+    signal.receivers = receivers;
+    signal.has_start_value = true;
+    signal.start_value = carried_value(entry.initial_value, entry.message_size);
+    if (ipdu.data_id_format()) {
+      signal.role = signal_role::multiplexed;
+      signal.multiplex_value = ipdu.data_id();
+      signal.comment = "IPDU " + frame.source.ipdu_name;
+    }
+    message.signals.push_back(signal);
+  }
+}
+
+dbc_message new_message(const ipdu_frame& frame) {
+  dbc_message message;
+  message.can_id = frame.ipdu->can_id();
+  message.name = frame.source.ipdu_name;
+  if (frame.ipdu->data_id_format()) {
+    dbc_signal multiplexer;
+    multiplexer.name = data_id_signal_name;
+    multiplexer.size = 8;
+    multiplexer.role = signal_role::multiplexer;
+    message.signals.push_back(multiplexer);
+  }
+  return message;
+}
+
+}  // namespace
+
+can_database make_can_database(const com_network& network) {
+  can_database database;
+  database.nodes = network.nodes;
+  std::map<std::uint32_t, std::size_t> index_of_can_id;
+  for (const ipdu_frame& frame : network.frames) {
+    auto placed = index_of_can_id.emplace(frame.ipdu->can_id(), database.messages.size());
+    if (placed.second) database.messages.push_back(new_message(frame));
+    add_frame(database.messages[placed.first->second], frame, network);
+  }
+  return database;
+}
+
+bool is_dbc_name(const std::string& name) {
+  if (name.empty() || name.size() > 32) return false;
+  const auto letter = [](char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+  };
+  if (!letter(name[0])) return false;
+  return std::all_of(name.begin(), name.end(),
+                     [&](char c) { return letter(c) || (c >= '0' && c <= '9'); });
+}
+
+namespace {
+
+void check_name(const std::string& name, const char* type) {
+  if (!is_dbc_name(name)) {
+    reporter().error(message("name `%1%' of %2% object cannot be written to a DBC file: DBC "
+                             "names are C identifiers of at most 32 characters") %
+                     name % type);
+  }
+}
+
+}  // namespace
+
+void check_dbc_names(const com_network& network) {
+  for (const std::string& node : network.nodes) check_name(node, "CANNODE");
+  for (const ipdu_frame& frame : network.frames) {
+    check_name(frame.source.ipdu_name, "IPDU");
+    for (const layout_entry& entry : frame.source.layout) {
+      check_name(entry.message_name, "MESSAGE");
+      if (frame.source.data_id_format && entry.message_name == data_id_signal_name) {
+        reporter().error(
+            message("MESSAGE `%1%' of IPDU `%2%' has the name of the DBC signal that carries the "
+                    "data ID") %
+            entry.message_name % frame.source.ipdu_name);
+      }
+    }
+  }
+}
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin
