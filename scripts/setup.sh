@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs, when any is missing.
+# Installs the Debian packages the build and the tests need, when any is
+# missing (python3-canmatrix reads can_com.dbc back in the tests).
 #   bash scripts/setup.sh           the build and the tests
 #   bash scripts/setup.sh --fuzz    also clang and libFuzzer (fuzz/run.sh)
 set -euo pipefail
 
-packages=(g++ cmake make libboost-dev libgtest-dev googletest)
+packages=(g++ cmake make libboost-dev libgtest-dev googletest python3-canmatrix)
 if [ "${1:-}" = "--fuzz" ]; then
   packages+=(clang libclang-rt-14-dev)
 fi

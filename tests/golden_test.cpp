@@ -44,7 +44,11 @@ std::vector<std::string> read_args(const fs::path& file) {
 // differ from run to run and machine to machine.
 std::string mask_banner(const std::string& text) {
   static const std::regex date(R"(\n \*  [A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\d \d\d:\d\d:\d\d \d{4}\n \*  NIRA Version 2\.11\n \*  [^\n]*\n)");
-  return std::regex_replace(text, date, "\n *  <date>\n *  NIRA Version 2.11\n *  <command line>\n");
+  // can_com.dbc holds the same facts on one comment line.
+  static const std::regex dbc_date(R"((CM_ "[^,"\n]*), [A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9]\d \d\d:\d\d:\d\d \d{4}, NIRA Version 2\.11, [^"\n]*";)");
+  const std::string masked =
+      std::regex_replace(text, date, "\n *  <date>\n *  NIRA Version 2.11\n *  <command line>\n");
+  return std::regex_replace(masked, dbc_date, "$1, <date>, NIRA Version 2.11, <command line>\";");
 }
 
 std::set<std::string> relative_files(const fs::path& root) {

@@ -1,9 +1,9 @@
 // Runs the worked examples of docs/guide.md. An example is a ```sh
 // worked-example block with the command line, the ```oil <name> blocks it
 // reads, and one ```c <path> or ```text <path> block per file it writes,
-// holding the file converted from Shift-JIS to UTF-8. The run must succeed
-// and every listed file must match its listing, so the guide shows what
-// nira really writes.
+// holding the file converted from Shift-JIS to UTF-8; a ```text stdout
+// block holds what the run prints on standard output. The run must succeed
+// and every listing must match, so the guide shows what nira really writes.
 #include <iconv.h>
 
 #include <string>
@@ -78,7 +78,9 @@ TEST(guide_examples, every_worked_example_writes_its_listings) {
     ASSERT_EQ(run.status, 0) << run.err;
     for (const markdown_block& output : example.outputs) {
       SCOPED_TRACE(output.info[1]);
-      EXPECT_EQ(without_trailing_newlines(cp932_to_utf8(read_file(dir.file(output.info[1])))),
+      const std::string written =
+          output.info[1] == "stdout" ? run.out : read_file(dir.file(output.info[1]));
+      EXPECT_EQ(without_trailing_newlines(cp932_to_utf8(written)),
                 without_trailing_newlines(output.body));
     }
   }

@@ -73,6 +73,22 @@ TEST_F(output_faults, a_failed_write_removes_every_module_file_of_the_run) {
   }
 }
 
+// With -dbc the database is saved after the COM tables and before the NM and
+// driver files: a failure of its own write or of a later one removes it
+// with the others.
+TEST_F(output_faults, the_can_database_goes_with_the_other_module_files) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
+  for (const std::string failing : {"can_com.dbc", "can_nm_def.h"}) {
+    SCOPED_TRACE(failing);
+    remove("out");
+    fs::create_directory(work_.file("out"));
+    fs::create_symlink("/dev/full", work_.file("out/" + failing));
+    EXPECT_EQ(1, run_middleware({"-n", "out", "-dbc"}));
+    EXPECT_EQ("nira: error: cannot create file `out/" + failing + "'\n", diagnostics());
+    EXPECT_EQ(std::vector<std::string>{}, regular_files(work_.file("out")));
+  }
+}
+
 TEST_F(output_faults, an_output_directory_without_write_permission_keeps_nothing) {
   if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
   fs::create_directory(work_.file("out"));

@@ -44,15 +44,18 @@ const char* translate(const char* english, int language) {
 
 // -dbc and -layout show the frames of the communication module, so they
 // need it; they have no usage line, the usage text stays as it is.
+void refuse_without_com(const cmdline::option_array& options, const char* option) {
+  if (options.has(option)) {
+    reporter().error(message("option `%1%' needs the communication module: add "
+                             "`-indirectnm_cancom' or `-indirectnm_canmw'") %
+                     option);
+  }
+}
+
 void check_view_options(const cmdline::option_array& options) {
   if (options.has("-indirectnm_canmw") || options.has("-indirectnm_cancom")) return;
-  for (const char* option : {"-dbc", "-layout"}) {
-    if (options.has(option)) {
-      reporter().error(message("option `%1%' needs the communication module: add "
-                               "`-indirectnm_cancom' or `-indirectnm_canmw'") %
-                       option);
-    }
-  }
+  refuse_without_com(options, "-dbc");
+  refuse_without_com(options, "-layout");
 }
 
 void write_implementation(std::ostream& out, const cmdline::option_array& options) {

@@ -22,11 +22,6 @@ const char* const data_id_signal_name = "DATAID";
 
 namespace {
 
-// The low `size` bits of the value: what the frame carries of it.
-std::uint64_t carried_value(std::uint64_t value, std::uint32_t size) {
-  return size >= 64 ? value : value & ((std::uint64_t{1} << size) - 1);
-}
-
 std::vector<std::string> receivers_of(const ipdu_frame& frame, const com_network& network) {
   if (!frame.ipdu->received()) return other_nodes(network);
   if (network.own_node.empty()) return {};
@@ -95,7 +90,7 @@ void add_frame(dbc_message& message, const ipdu_frame& frame, const com_network&
     signal.size = entry.message_size;
     signal.receivers = receivers;
     signal.has_start_value = true;
-    signal.start_value = carried_value(entry.initial_value, entry.message_size);
+    signal.start_value = carried_initial_value(entry);
     if (ipdu.data_id_format()) {
       signal.role = signal_role::multiplexed;
       signal.multiplex_value = ipdu.data_id();
@@ -103,6 +98,16 @@ void add_frame(dbc_message& message, const ipdu_frame& frame, const com_network&
     }
     message.signals.push_back(signal);
   }
+}
+
+// The multiplexer is received by every receiver of its IPDUs; listed in the
+// order the nodes are declared.
+void in_node_order(std::vector<std::string>& names, const std::vector<std::string>& nodes) {
+  std::vector<std::string> ordered;
+  for (const std::string& node : nodes) {
+    if (std::find(names.begin(), names.end(), node) != names.end()) ordered.push_back(node);
+  }
+  names.swap(ordered);
 }
 
 dbc_message new_message(const ipdu_frame& frame) {
@@ -129,6 +134,11 @@ can_database make_can_database(const com_network& network) {
     auto placed = index_of_can_id.emplace(frame.ipdu->can_id(), database.messages.size());
     if (placed.second) database.messages.push_back(new_message(frame));
     add_frame(database.messages[placed.first->second], frame, network);
+  }
+  for (dbc_message& message : database.messages) {
+    if (!message.signals.empty() && message.signals.front().role == signal_role::multiplexer) {
+      in_node_order(message.signals.front().receivers, network.nodes);
+    }
   }
   return database;
 }

@@ -50,7 +50,8 @@ void write_heading(const ipdu_frame& frame, const com_network& network, std::ost
   } else {
     out << mode_name(ipdu.transmission_mode());
     if (is_periodic_mode(ipdu.transmission_mode())) {
-      out << " every " << ms(ipdu.time_period()) << ", first after " << ms(ipdu.time_offset());
+      out << " every " << ms(ipdu.time_period());
+      if (ipdu.time_offset()) out << ", offset " << ms(ipdu.time_offset());
     }
     if (ipdu.timeout()) out << ", time-out " << ms(ipdu.timeout());
   }
@@ -107,7 +108,10 @@ void write_legend(const ipdu_frame& frame, const std::vector<char>& marks, std::
     out << "   " << signal_mark(i) << "  " << padded(entry.message_name, width) << "  bit "
         << entry.bit_position << ", " << entry.message_size
         << (entry.message_size == 1 ? " bit" : " bits") << ", initial value "
-        << entry.initial_value << '\n';
+        << entry.initial_value;
+    const std::uint64_t carried = carried_initial_value(entry);
+    if (carried != entry.initial_value) out << ", " << carried << " in the frame";
+    out << '\n';
   }
   const auto shown = [&](char mark) { return std::count(marks.begin(), marks.end(), mark) > 0; };
   if (shown(reserved_mark)) out << "   " << reserved_mark << "  reserved\n";

@@ -78,6 +78,11 @@ std::string byte_text(std::uint32_t value) {
   return text;
 }
 
+std::uint64_t carried_initial_value(const layout_entry& entry) {
+  const std::uint64_t value = entry.initial_value & 0xFFFFFFFFu;
+  return entry.message_size >= 64 ? value : value & ((std::uint64_t{1} << entry.message_size) - 1);
+}
+
 std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source) {
   frame_bits bits;
   std::string previous;
@@ -96,7 +101,7 @@ std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source) {
                        source.ipdu_name % source.size_in_bits);
     }
     bits.fill_zero_to(begin);
-    bits.append_bits(entry.initial_value & 0xFFFFFFFFu, entry.message_size);
+    bits.append_bits(carried_initial_value(entry), entry.message_size);
     previous = entry.network_message_name;
   }
   bits.fill_zero_to(64);

@@ -47,6 +47,10 @@ std::string frame_text(const std::vector<std::uint32_t>& bytes);
 // One byte as frame_text writes it.
 std::string byte_text(std::uint32_t value);
 
+// What the frame carries of a message's initial value: its low
+// MESSAGESIZE bits (the value is 32 bits wide; a wider field is zero above).
+std::uint64_t carried_initial_value(const layout_entry& entry);
+
 // What the frame is built from: the IPDU's own values and its layout.
 struct frame_source {
   std::string ipdu_name;
