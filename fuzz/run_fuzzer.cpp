@@ -26,16 +26,18 @@ namespace {
 
 // Each module option in turn, then none; the language and the Shift-JIS
 // switch vary along, so the Japanese texts (and their placeholders) are
-// formatted too.
+// formatted too, and the COM runs write the CAN database and the frame
+// pictures.
 const struct {
   const char* option;
   const char* extra;
+  const char* view;  // -dbc, -layout or nothing
 } runs[] = {
-    {"-indirectnm_candrv", "-le"},
-    {"-indirectnm_cannm", "-lj"},
-    {"-indirectnm_cancom", "-sjis"},
-    {"-indirectnm_canmw", "-lj"},
-    {nullptr, "-os=ECC2"},
+    {"-indirectnm_candrv", "-le", nullptr},
+    {"-indirectnm_cannm", "-lj", nullptr},
+    {"-indirectnm_cancom", "-sjis", "-dbc"},
+    {"-indirectnm_canmw", "-lj", "-layout"},
+    {nullptr, "-os=ECC2", nullptr},
 };
 
 // The run must have ended by returning or by a diagnostic; the diagnostics
@@ -47,12 +49,14 @@ void check_ending(const std::string& diagnostics, const char* option) {
                           ", not a diagnostic:\n" + diagnostics);
 }
 
-void run_with(const char* option, const char* extra, const std::string& directory) {
+void run_with(const char* option, const char* extra, const char* view,
+              const std::string& directory) {
   std::error_code ignored;
   std::filesystem::remove_all(directory + "/out", ignored);
   std::vector<std::string> args{"nira", "-debug", "-withoutinfo", "-I", NIRA_DATA_DIR, "-n", "out"};
   if (option) args.push_back(option);
   args.push_back(extra);
+  if (view) args.push_back(view);
   args.push_back("config.oil");
 
   std::ostringstream diagnostics, dump;
@@ -72,6 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::uint8_t> input(head.begin(), head.end());
   input.insert(input.end(), data, data + size);
   nira_fuzz::write_bytes(directory + "/config.oil", input.data(), input.size());
-  for (const auto& r : runs) run_with(r.option, r.extra, directory);
+  for (const auto& r : runs) run_with(r.option, r.extra, r.view, directory);
   return 0;
 }
