@@ -19,46 +19,8 @@ stack_kb="${NIRA_STACK_KB:-1024}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 
-# A CANNM definition with a multiple attribute P, so that every generated
-# object and parameter also passes the model build.
-header='OIL_VERSION = "2.5";
-IMPLEMENTATION bench {
-  CANNM {
-    UINT32 TERROR = 1000; UINT32 TWAITBUSSLEEP = 1500;
-    ENUM [ TOB { UINT32 TOBTIME = 1000; }, OMT ] USEMONITOR = OMT;
-    BOOLEAN NMUSESLEEP = FALSE; UINT32 MYNODEID = 0; UINT32 NETSHRESHOLD = 10;
-    UINT32 CFGSHRESHOLD = 10; UINT32 NETDELTAINC = 1; UINT32 NETDELTADEC = 1;
-    UINT32 P[];
-  };
-};
-CPU c {'
-
-{
-  echo "$header"
-  echo "  CANNM n {"
-  awk 'BEGIN { for (i = 0; i < 200000; i++) printf "    P = %d;\n", i }'
-  echo "  };"
-  echo "};"
-} >"$work/params.oil"
-
-{
-  echo "$header"
-  awk 'BEGIN { for (i = 0; i < 100000; i++) printf "  CANNM n%d { P = %d; };\n", i, i }'
-  echo "};"
-} >"$work/objects.oil"
-
-{
-  echo "$header"
-  echo "  CANNM n {"
-  awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "V = X { " ; print "" }'
-} >"$work/braces.oil"
-
-{
-  echo 'OIL_VERSION = "2.5";'
-  echo "IMPLEMENTATION bench {"
-  echo "  CANNM {"
-  awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "ENUM [A { " ; print "" }'
-} >"$work/enums.oil"
+source bench/inputs.sh
+write_scale_inputs "$work"
 
 printf '%-8s %6s %9s %10s  %s\n' input status seconds max_rss_kb "first diagnostic"
 for name in params objects braces enums; do
