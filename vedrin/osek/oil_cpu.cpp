@@ -49,7 +49,7 @@ void oil_cpu::parse_list(const syntax::tree_array& clause, element_list& list) {
   if (current_options().has("-os=")) run_os_level(*this, list);
   for (checker check : current_factory()->checkers()) check(list);
   for (const element_ptr& child : list) {
-    if (auto o = std::dynamic_pointer_cast<object>(child)) o->resolve_all_references();
+    if (object* o = as_object(child.get())) o->resolve_all_references();
   }
 }
 
@@ -127,7 +127,7 @@ bool oil_cpu::has_reference_to(const std::string& object_name) const {
 
 oil_cpu* enclosing_cpu(const oil_element& element) {
   for (oil_element* e = element.parent(); e; e = e->parent()) {
-    if (auto cpu = dynamic_cast<oil_cpu*>(e)) return cpu;
+    if (oil_cpu* cpu = as_cpu(e)) return cpu;
   }
   return nullptr;
 }
@@ -157,7 +157,7 @@ namespace {
 
 void check_references(const element_list& parameters) {
   for (const element_ptr& child : parameters) {
-    auto reference = dynamic_cast<const oil_cpu::ref_param*>(child.get());
+    const oil_cpu::ref_param* reference = as_reference(child.get());
     if (reference && !reference->target() && reference->must_resolve()) {
       error_at(reference->position(),
                message("object `%1%' is undefined") % reference->value_text());
@@ -172,14 +172,14 @@ void oil_cpu::object::resolve_references(const std::shared_ptr<attr_param>& valu
   if (!nested) return;
   check_references(nested->children());
   for (const element_ptr& child : nested->children()) {
-    if (auto inner = std::dynamic_pointer_cast<attr_param>(child)) resolve_references(inner);
+    if (as_value(child.get())) resolve_references(std::static_pointer_cast<attr_param>(child));
   }
 }
 
 void oil_cpu::object::resolve_all_references() {
   check_references(list_);
   for (const element_ptr& child : list_) {
-    if (auto value = std::dynamic_pointer_cast<attr_param>(child)) resolve_references(value);
+    if (as_value(child.get())) resolve_references(std::static_pointer_cast<attr_param>(child));
   }
 }
 
@@ -232,7 +232,8 @@ void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
 }
 
 const oil_implementation::attr_def* oil_cpu::attr_param::attr_definition() const {
-  return dynamic_cast<const oil_implementation::attr_def*>(definition().get());
+  const oil_implementation::def* d = definition().get();
+  return d && d->is_attribute() ? static_cast<const oil_implementation::attr_def*>(d) : nullptr;
 }
 
 // Only a found target is kept: a module asking before the target object is

@@ -29,6 +29,7 @@ class oil_cpu : public oil_element_list {
   class attr_param;
   class ref_param;
 
+  oil_cpu() : oil_element_list(element_kind::cpu) {}
   void parse(const syntax::tree_array& clause) override;
   // Builds every object, then the -os= step, the model checkers and the
   // resolution of references.
@@ -54,6 +55,7 @@ class oil_cpu : public oil_element_list {
 
 class oil_cpu::object : public oil_element_list {
  public:
+  object() : oil_element_list(element_kind::object) {}
   void parse(const syntax::tree_array& clause) override;
   // Eight blanks and the object's name on a line.
   void dump(std::ostream& out) const override;
@@ -83,6 +85,8 @@ class oil_cpu::object : public oil_element_list {
 
 class oil_cpu::parameter : public oil_element {
  public:
+  // REQUIRES: `kind` is element_kind::value or element_kind::reference.
+  explicit parameter(element_kind kind) : oil_element(kind) {}
   void parse(const syntax::tree_array& clause) override;
   void dump(std::ostream&) const override {}
 
@@ -100,6 +104,7 @@ class oil_cpu::parameter : public oil_element {
 
 class oil_cpu::attr_param : public oil_cpu::parameter {
  public:
+  attr_param() : parameter(element_kind::value) {}
   void parse(const syntax::tree_array& clause) override;
   // The nested parameters of a BOOLEAN or ENUM value, or null.
   virtual std::shared_ptr<oil_element_list> sub_parameters() const { return nullptr; }
@@ -114,6 +119,7 @@ class oil_cpu::attr_param : public oil_cpu::parameter {
 
 class oil_cpu::ref_param : public oil_cpu::parameter {
  public:
+  ref_param() : parameter(element_kind::reference) {}
   // Whether an unresolved reference is an error (decided by the module
   // from the command line).
   virtual bool must_resolve() const = 0;
@@ -124,6 +130,38 @@ class oil_cpu::ref_param : public oil_cpu::parameter {
   mutable std::weak_ptr<oil_element> target_;
   mutable bool looked_up_ = false;
 };
+
+// The element as the class its kind names, or null when it is of another
+// kind: the casts of the model, answered by the kind byte.
+inline oil_cpu::parameter* as_parameter(oil_element* e) {
+  const bool is = e && (e->kind() == element_kind::value || e->kind() == element_kind::reference);
+  return is ? static_cast<oil_cpu::parameter*>(e) : nullptr;
+}
+inline const oil_cpu::parameter* as_parameter(const oil_element* e) {
+  return as_parameter(const_cast<oil_element*>(e));
+}
+inline oil_cpu::attr_param* as_value(oil_element* e) {
+  return e && e->kind() == element_kind::value ? static_cast<oil_cpu::attr_param*>(e) : nullptr;
+}
+inline const oil_cpu::attr_param* as_value(const oil_element* e) {
+  return as_value(const_cast<oil_element*>(e));
+}
+inline oil_cpu::ref_param* as_reference(oil_element* e) {
+  return e && e->kind() == element_kind::reference ? static_cast<oil_cpu::ref_param*>(e) : nullptr;
+}
+inline const oil_cpu::ref_param* as_reference(const oil_element* e) {
+  return as_reference(const_cast<oil_element*>(e));
+}
+inline oil_cpu::object* as_object(oil_element* e) {
+  return e && e->kind() == element_kind::object ? static_cast<oil_cpu::object*>(e) : nullptr;
+}
+inline const oil_cpu::object* as_object(const oil_element* e) {
+  return as_object(const_cast<oil_element*>(e));
+}
+inline oil_cpu* as_cpu(oil_element* e) {
+  return e && e->kind() == element_kind::cpu ? static_cast<oil_cpu*>(e) : nullptr;
+}
+inline const oil_cpu* as_cpu(const oil_element* e) { return as_cpu(const_cast<oil_element*>(e)); }
 
 // Matches the given parameter clauses of a container (an object or a nested
 // BOOLEAN/ENUM list) against the parameters created for its definitions:

@@ -67,7 +67,7 @@ std::shared_ptr<oil_cpu> oil_data::cpu() const { return child_as<oil_cpu>(list_,
 // repeated values stay reachable, in source order, under one path.
 bool oil_data::register_element(const element_ptr& element) {
   bool multiple = false;
-  if (auto parameter = dynamic_cast<const oil_cpu::parameter*>(element.get())) {
+  if (const oil_cpu::parameter* parameter = as_parameter(element.get())) {
     multiple = parameter->definition() && parameter->definition()->multiple();
   }
   return register_element(element, multiple);

@@ -6,6 +6,7 @@
 #ifndef VEDRIN_OSEK_OIL_ELEMENT_H
 #define VEDRIN_OSEK_OIL_ELEMENT_H
 
+#include <cstdint>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -23,9 +24,26 @@ class oil_element;
 using element_ptr = std::shared_ptr<oil_element>;
 using element_list = std::vector<element_ptr>;
 
+// What an element is, fixed by the constructor of its class. The model asks
+// this of every parameter several times (is it a value, a reference, an
+// object?), and a one-byte compare answers where a failed dynamic_cast
+// would compare type names. Every other class is `other`.
+enum class element_kind : std::uint8_t {
+  other,
+  cpu,                   // oil_cpu
+  object,                // oil_cpu::object and the module object classes
+  value,                 // oil_cpu::attr_param and the typed values
+  reference,             // oil_cpu::ref_param and the module reference classes
+  attribute_definition,  // oil_implementation::attr_def and the typed definitions
+  reference_definition,  // oil_implementation::ref_def and the module ones
+};
+
 class oil_element : public std::enable_shared_from_this<oil_element> {
  public:
+  explicit oil_element(element_kind kind = element_kind::other) : kind_(kind) {}
   virtual ~oil_element();
+
+  element_kind kind() const { return kind_; }
 
   // Fills the element from its clause. REQUIRES: the clause has the shape
   // the grammar gives the element's rule.
@@ -65,10 +83,12 @@ class oil_element : public std::enable_shared_from_this<oil_element> {
   oil_element* parent_ = nullptr;  // not owning
   oil_data* root_ = nullptr;       // not owning; the root points to itself
   source_position position_;
+  element_kind kind_;
 };
 
 class oil_element_list : public oil_element {
  public:
+  explicit oil_element_list(element_kind kind = element_kind::other) : oil_element(kind) {}
   // dump of every child in order.
   void dump(std::ostream& out) const override;
   // Builds the children from a list clause and appends them to `list`.

@@ -44,8 +44,15 @@ class oil_implementation::spec : public oil_element_list {
 
 class oil_implementation::def : public oil_element {
  public:
+  // REQUIRES: `kind` is element_kind::attribute_definition or
+  // element_kind::reference_definition.
+  explicit def(element_kind kind) : oil_element(kind) {}
   void dump(std::ostream&) const override {}
   virtual std::string type_name() const = 0;
+  // type_name(), asked once: every parameter made for the definition and
+  // every query of its value compares it.
+  const std::string& type_keyword() const;
+  bool is_attribute() const { return kind() == element_kind::attribute_definition; }
 
   bool multiple() const { return multiple_; }
   void set_multiple(bool multiple) { multiple_ = multiple; }
@@ -54,10 +61,12 @@ class oil_implementation::def : public oil_element {
 
  private:
   bool multiple_ = false;
+  mutable std::string type_keyword_;  // empty until first asked
 };
 
 class oil_implementation::attr_def : public oil_implementation::def {
  public:
+  attr_def() : def(element_kind::attribute_definition) {}
   // The part shared by every typed definition: WITH_AUTO, the default,
   // multiplicity and the description. Typed definitions call it first.
   void parse(const syntax::tree_array& clause) override;
@@ -88,6 +97,7 @@ class oil_implementation::attr_def : public oil_implementation::def {
 // type_name with the reference keyword.
 class oil_implementation::ref_def : public oil_implementation::def {
  public:
+  ref_def() : def(element_kind::reference_definition) {}
   void parse(const syntax::tree_array& clause) override;
   void dump(std::ostream& out) const override;
 };

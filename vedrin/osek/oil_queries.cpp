@@ -20,7 +20,7 @@ const element_list& parameters_named(const oil_cpu::object& object, const std::s
 }
 
 const oil_cpu::parameter& as_parameter(const element_ptr& element) {
-  auto p = dynamic_cast<const oil_cpu::parameter*>(element.get());
+  const oil_cpu::parameter* p = osek::as_parameter(element.get());
   if (!p) fail_internal("as_parameter");
   return *p;
 }
@@ -43,9 +43,9 @@ bool type_matches(const std::string& actual, const std::string& wanted) {
 const std::string& checked_value(const oil_cpu::object& object, const std::string& name,
                                  const std::string& type, const oil_cpu::parameter& p,
                                  const char* text) {
-  auto value = dynamic_cast<const oil_cpu::attr_param*>(&p);
+  const oil_cpu::attr_param* value = as_value(&p);
   if (value && value->is_auto()) report_undefined(object, name);
-  if (!p.value_text().empty() && !type_matches(p.definition()->type_name(), type)) {
+  if (!p.value_text().empty() && !type_matches(p.definition()->type_keyword(), type)) {
     // A default has no position of its own; the object stands for it.
     const source_position& where = p.position().has_position() ? p.position() : object.position();
     error_at(where, message(text) % object.type_keyword() % object.name() % type);
@@ -100,7 +100,7 @@ std::string reference_value(const oil_cpu::object& object, const std::string& na
 // the element registered under the first two components of its path.
 std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& parameter) {
   for (oil_element* e = parameter.parent(); e; e = e->parent()) {
-    if (dynamic_cast<oil_cpu*>(e->parent())) {
+    if (as_cpu(e->parent())) {
       return std::dynamic_pointer_cast<oil_cpu::object>(e->shared_from_this());
     }
   }
@@ -108,7 +108,7 @@ std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& paramete
 }
 
 std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i) {
-  const oil_cpu* cpu = dynamic_cast<const oil_cpu*>(object.parent());
+  const oil_cpu* cpu = as_cpu(object.parent());
   if (!cpu || i < 0) return nullptr;
   const oil_cpu::ref_param* reference = cpu->reference_to(object.name(), i);
   return reference ? owner_object(*reference) : nullptr;
@@ -118,7 +118,7 @@ void number_objects_of(const std::type_info& type, const element_list& objects, 
                        int limit) {
   int count = 0;
   for (const element_ptr& element : objects) {
-    auto object = dynamic_cast<oil_cpu::object*>(element.get());
+    oil_cpu::object* object = as_object(element.get());
     if (!object || typeid(*object) != type) continue;
     if (count >= limit) {
       reporter().error(message("too many %1% objects") % object->type_keyword());

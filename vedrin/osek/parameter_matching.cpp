@@ -29,7 +29,7 @@ struct slot {
 };
 
 bool is_text_type(const oil_cpu::parameter& p) {
-  const std::string type = p.definition()->type_name();
+  const std::string& type = p.definition()->type_keyword();
   return type == "STRING" || type == "DATATYPE" || type == "SYMBOLNAME";
 }
 
@@ -37,7 +37,7 @@ parameter_ptr new_parameter(const std::shared_ptr<oil_implementation::def>& defi
   parameter_ptr p = current_factory()->create_param(definition);
   if (!p) {
     error_at(definition->position(),
-             message("unknown attribute type `%1%'") % definition->type_name());
+             message("unknown attribute type `%1%'") % definition->type_keyword());
   }
   return p;
 }
@@ -66,7 +66,7 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
     s.given = true;
     p->set_position(name.position);
     p->build(&container, item);
-    if (!dynamic_cast<oil_cpu::ref_param*>(p.get())) return;
+    if (!as_reference(p.get())) return;
     if (!cpu_known) {
       cpu = enclosing_cpu(container);
       cpu_known = true;
@@ -77,7 +77,7 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
 
 // Defaults, missing values and registration of one parameter.
 void settle_one(oil_element_list& container, const parameter_ptr& p, element_list& children) {
-  auto* value = dynamic_cast<oil_cpu::attr_param*>(p.get());
+  oil_cpu::attr_param* value = as_value(p.get());
   if (p->value_text().empty() && !is_text_type(*p)) {
     // A multiple one may have no value, but a value written without one
     // (a FLOAT or a reference given as a number) is missing, not absent.
@@ -120,9 +120,8 @@ void settle(oil_element_list& container, std::vector<slot>& slots, element_list&
 std::vector<slot> slots_for(element_list candidates) {
   std::vector<slot> slots(candidates.size());
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    auto p = std::dynamic_pointer_cast<oil_cpu::parameter>(candidates[i]);
-    if (!p) fail_internal("match_parameters");
-    slots[i].candidate = std::move(p);
+    if (!as_parameter(candidates[i].get())) fail_internal("match_parameters");
+    slots[i].candidate = std::static_pointer_cast<oil_cpu::parameter>(std::move(candidates[i]));
   }
   return slots;
 }

@@ -70,7 +70,7 @@ std::shared_ptr<oil_cpu::attr_param> osek_sg_factory::create_attr_param(
 
 std::shared_ptr<oil_cpu::parameter> osek_sg_factory::create_param(
     const std::shared_ptr<oil_implementation::def>& definition) const {
-  const std::string keyword = definition->type_name();
+  const std::string& keyword = definition->type_keyword();
   std::shared_ptr<oil_cpu::parameter> p = create_attr_param(keyword);
   for (auto it = modules_.begin(); !p && it != modules_.end(); ++it) {
     p = it->second->create_ref_param(keyword);
@@ -78,9 +78,9 @@ std::shared_ptr<oil_cpu::parameter> osek_sg_factory::create_param(
   if (!p) return nullptr;
   p->set_definition(definition);
   p->set_name(definition->name());
-  auto attribute = dynamic_cast<const oil_implementation::attr_def*>(definition.get());
-  if (attribute && !definition->multiple() && !attribute->no_default()) {
-    p->set_value_text(attribute->default_parameter_text());
+  if (definition->is_attribute() && !definition->multiple()) {
+    const auto& attribute = static_cast<const oil_implementation::attr_def&>(*definition);
+    if (!attribute.no_default()) p->set_value_text(attribute.default_parameter_text());
   }
   return p;
 }
