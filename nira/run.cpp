@@ -121,7 +121,7 @@ int run_sequence(int argc, const char* const argv[]) {
   parser->tokenize(text, tokens);
   // Tokens carry their own text and positions; the lines are not read again.
   vedrin::source_text().swap(text);
-  vedrin::syntax::tree_array tree;
+  vedrin::syntax::parse_tree tree;
   if (!parser->parse_tokens(tokens.begin(), tokens.end(), tree)) return 1;
 
   // 10. Build the model from the parse tree. The model copies what it keeps,
@@ -129,8 +129,10 @@ int run_sequence(int argc, const char* const argv[]) {
   // built: generation never reads them.
   const std::shared_ptr<vedrin::osek::oil_data> model = factory->create_oil_data();
   model->set_root(model.get());
+  model->set_source_tree(&tree);
   model->build(nullptr, tree.front());
-  vedrin::syntax::tree_array().swap(tree);
+  model->set_source_tree(nullptr);
+  tree = vedrin::syntax::parse_tree();
   vedrin::syntax::token_list().swap(tokens);
 
   // 11. -debug: dump the model to standard output.

@@ -2,19 +2,25 @@
 // array a grammar rule produces is that rule's clause. Element builders read
 // clauses by position with get_token and get_tree_array.
 //
-// A node is two pointers. It does not copy its token: it points into the
-// token list the tree was matched over, so the token list must outlive
-// every tree made from it (the run keeps both until the model is built).
-// A node owns its array alone, which makes nodes movable but not copyable;
-// an empty array costs no allocation.
+// Every node of a parse lives in the blocks of one parse_tree, which the
+// rules append to: a clause is a run of nodes side by side in a block, and
+// an array node is a view of that run (a pointer and a count). A clause
+// therefore costs no allocation of its own, nodes need no destructor, and
+// the whole tree goes at once with its parse_tree. Nodes do not copy their
+// tokens either: they point into the token list the tree was matched over.
+// So the token list must outlive the parse_tree, and the parse_tree every
+// view of its nodes (the run keeps both until the model is built).
 //
 // Lists in the grammar are right-nested ([item1, [item2, [item3]]]), so a
 // file with 200,000 parameters is a tree 200,000 levels deep. Nothing that
-// touches a tree may recurse once per level: the destructor below tears a
-// tree down with an explicit stack, and walkers use loops.
+// touches a tree may recurse once per level: walkers use loops, and freeing
+// is one pass over the blocks.
 #ifndef VEDRIN_PARSE_TREE_H
 #define VEDRIN_PARSE_TREE_H
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "vedrin/token.h"
@@ -23,32 +29,52 @@ namespace vedrin {
 namespace syntax {
 
 class tree_node;
-using tree_array = std::vector<tree_node>;
+
+// The children of one clause, in order: a view into a parse_tree's blocks.
+// A default-made array is empty.
+class tree_array {
+ public:
+  tree_array() = default;
+
+  std::size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  // REQUIRES: i < size().
+  const tree_node& operator[](std::size_t i) const;
+  // REQUIRES: !empty().
+  const tree_node& front() const;
+  const tree_node& back() const;
+  const tree_node* begin() const { return children_; }
+  const tree_node* end() const;
+
+ private:
+  friend class parse_tree;
+  tree_array(const tree_node* children, std::uint32_t size) : children_(children), size_(size) {}
+
+  const tree_node* children_ = nullptr;  // not owning: in a parse_tree block
+  std::uint32_t size_ = 0;
+};
 
 class tree_node {
  public:
+  // An empty array node.
+  tree_node() = default;
   // REQUIRES: `t` outlives the node.
   explicit tree_node(const token* t) : token_(t) {}
-  explicit tree_node(tree_array array);
-  tree_node(tree_node&& other) noexcept : token_(other.token_), array_(other.array_) {
-    other.token_ = nullptr;
-    other.array_ = nullptr;
-  }
-  tree_node& operator=(tree_node&& other) noexcept;
-  tree_node(const tree_node&) = delete;
-  tree_node& operator=(const tree_node&) = delete;
-  ~tree_node() { release(); }
+  explicit tree_node(tree_array array) : array_(array) {}
 
   const token* get_token() const { return token_; }
-  // An array node without children answers the one shared empty array.
-  const tree_array* get_tree_array() const;
+  // Null for a token node.
+  const tree_array* get_tree_array() const { return token_ ? nullptr : &array_; }
 
  private:
-  void release();
-
   const token* token_ = nullptr;  // not owning
-  tree_array* array_ = nullptr;   // owning; null for a token or an empty array
+  tree_array array_;              // empty for a token node
 };
+
+inline const tree_node& tree_array::operator[](std::size_t i) const { return children_[i]; }
+inline const tree_node& tree_array::front() const { return children_[0]; }
+inline const tree_node& tree_array::back() const { return children_[size_ - 1]; }
+inline const tree_node* tree_array::end() const { return children_ + size_; }
 
 // The token held by a node, or null when it holds an array.
 inline const token* get_token(const tree_node& node) { return node.get_token(); }
@@ -56,6 +82,56 @@ inline const token* get_token(const tree_node& node) { return node.get_token(); 
 inline const tree_array* get_tree_array(const tree_node& node) {
   return node.get_tree_array();
 }
+
+// Owns the nodes of one parse. To the rules it is the list they append
+// their clause to (size, back, ...: the nodes appended and not yet taken
+// into a clause); the matchers of pattern.h turn the nodes appended from a
+// mark on into one clause with close_clause. Not copyable: the clauses
+// point into it.
+class parse_tree {
+ public:
+  parse_tree() = default;
+  parse_tree(const parse_tree&) = delete;
+  parse_tree& operator=(const parse_tree&) = delete;
+  parse_tree(parse_tree&&) = default;
+  parse_tree& operator=(parse_tree&&) = default;
+
+  std::size_t size() const { return open_.size(); }
+  bool empty() const { return open_.empty(); }
+  // REQUIRES: i < size().
+  const tree_node& operator[](std::size_t i) const { return open_[i]; }
+  const tree_node& front() const { return open_.front(); }
+  const tree_node& back() const { return open_.back(); }
+
+  void push_back(const tree_node& node) { open_.push_back(node); }
+  // Drops the nodes appended from `mark` (an earlier size()) on.
+  void truncate(std::size_t mark) { open_.resize(mark); }
+  // Replaces the nodes appended from `mark` on by one array node holding
+  // them; no nodes make an empty array node.
+  void close_clause(std::size_t mark);
+  // An array node holding copies of `count` nodes, stored in this tree.
+  tree_node store(const tree_node* nodes, std::size_t count);
+
+  // Frees the blocks made before the one holding `clause`'s children. For a
+  // reader that walks the tree in source order and is done with everything
+  // matched before `clause`: clauses are stored as they are completed, so
+  // those blocks hold only clauses that ended earlier in the source (the
+  // CPU section frees each object's clauses once the object is built).
+  void release_before(const tree_array& clause);
+
+ private:
+  struct block {
+    std::unique_ptr<tree_node[]> nodes;
+    std::size_t size;
+  };
+  std::vector<tree_node> open_;
+  // Blocks never move once made, so the views into them stay valid; those
+  // before first_live_ are freed.
+  std::vector<block> blocks_;
+  std::size_t first_live_ = 0;
+  tree_node* free_ = nullptr;  // the unused end of the last block
+  std::size_t free_count_ = 0;
+};
 
 }  // namespace syntax
 }  // namespace vedrin

@@ -1,6 +1,6 @@
 #include "vedrin/pattern.h"
 
-#include <utility>
+#include <vector>
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
@@ -33,52 +33,48 @@ bool passes(const element& test, const token& found, bool is_committed) {
   return true;
 }
 
-tree_node array_node(tree_array children) { return tree_node(std::move(children)); }
+// Takes back what a matcher appended when it fails, or when an error
+// unwinds it, so that a rule that does not match leaves `output` as it
+// found it.
+class open_mark {
+ public:
+  explicit open_mark(parse_tree& tree) : tree_(tree), mark_(tree.size()) {}
+  ~open_mark() {
+    if (!kept_) tree_.truncate(mark_);
+  }
+  open_mark(const open_mark&) = delete;
+  open_mark& operator=(const open_mark&) = delete;
 
-tree_node single_node(tree_node only) {
-  tree_array children;
-  children.reserve(1);
-  children.push_back(std::move(only));
-  return array_node(std::move(children));
-}
+  std::size_t mark() const { return mark_; }
+  // The number of nodes appended since the mark.
+  std::size_t count() const { return tree_.size() - mark_; }
+  void keep() { kept_ = true; }
 
-tree_node pair_node(tree_node first, tree_node second) {
-  tree_array children;
-  children.reserve(2);
-  children.push_back(std::move(first));
-  children.push_back(std::move(second));
-  return array_node(std::move(children));
-}
+ private:
+  parse_tree& tree_;
+  std::size_t mark_;
+  bool kept_ = false;
+};
 
-// Matches `item` once at `position`, moving its clause node into `item_node`.
-// `scratch` is an empty array the caller keeps for every item of a list.
-bool match_item(rule_function item, token_iterator& position, token_iterator end,
-                tree_array& scratch, tree_node& item_node) {
-  if (!item(position, end, scratch)) return false;
-  item_node = std::move(scratch.front());
-  scratch.clear();
-  return true;
-}
-
-// The number of elements of a table, so that a clause is allocated once.
-std::size_t table_length(const element* sequence) {
-  std::size_t n = 0;
-  while (sequence[n].what != element::type::end) ++n;
-  return n;
-}
-
-// Folds the items from the last to the first into [item, rest] pairs around
-// `tail`, the clause of the last item. Loops, so a long list costs no stack.
-tree_node nest_from_end(std::vector<tree_node>& items, tree_node tail) {
-  for (std::size_t i = items.size() - 1; i-- > 0;) tail = pair_node(std::move(items[i]), std::move(tail));
-  return tail;
+// Folds the items appended since `items` (all but the last, which `tail`
+// already holds) from the last to the first into [item, rest] pairs, then
+// leaves the outermost pair as the one node appended. Loops, so a long
+// list costs no stack.
+void close_nested_list(parse_tree& output, open_mark& items, tree_node tail) {
+  for (std::size_t i = items.count() - 1; i-- > 0;) {
+    const tree_node pair[2] = {output[items.mark() + i], tail};
+    tail = output.store(pair, 2);
+  }
+  output.truncate(items.mark());
+  output.push_back(tail);
+  items.keep();
 }
 
 }  // namespace
 
 bool match_sequence(const element* sequence, token_iterator& position, token_iterator end,
-                    tree_array& output) {
-  tree_array clause;
+                    parse_tree& output) {
+  open_mark clause(output);
   token_iterator current = position;
   bool is_committed = false;
   for (const element* e = sequence; e->what != element::type::end; ++e) {
@@ -89,21 +85,20 @@ bool match_sequence(const element* sequence, token_iterator& position, token_ite
     if (e->commit) is_committed = true;
     if (e->what == element::type::token_test) {
       if (!passes(*e, *current, is_committed)) return false;
-      if (clause.empty()) clause.reserve(table_length(sequence));
-      clause.emplace_back(&*current);
+      output.push_back(tree_node(&*current));
       ++current;
     } else {
-      if (clause.empty()) clause.reserve(table_length(sequence));
-      if (!e->rule(current, end, clause)) return false;
+      if (!e->rule(current, end, output)) return false;
     }
   }
-  output.emplace_back(std::move(clause));
+  output.close_clause(clause.mark());
+  clause.keep();
   position = current;
   return true;
 }
 
 bool match_alternatives(const element* const* alternatives, token_iterator& position,
-                        token_iterator end, tree_array& output) {
+                        token_iterator end, parse_tree& output) {
   for (const element* const* sequence = alternatives; *sequence; ++sequence) {
     if (match_sequence(*sequence, position, end, output)) return true;
   }
@@ -114,17 +109,13 @@ bool match_alternatives(const element* const* alternatives, token_iterator& posi
 // the tokens end after it, or the next item fails → [item]; otherwise
 // [item, rest]. So the last item always stands alone.
 bool match_one_or_more(rule_function item, token_iterator& position, token_iterator end,
-                       tree_array& output) {
-  std::vector<tree_node> items;
+                       parse_tree& output) {
+  open_mark items(output);
   token_iterator current = position;
-  tree_array scratch;
-  tree_node next(tree_array{});
-  while (current != end && match_item(item, current, end, scratch, next)) {
-    items.push_back(std::move(next));
+  while (current != end && item(current, end, output)) {
   }
-  if (items.empty()) return false;
-  tree_node last = single_node(std::move(items.back()));
-  output.push_back(nest_from_end(items, std::move(last)));
+  if (items.count() == 0) return false;
+  close_nested_list(output, items, output.store(&output.back(), 1));
   position = current;
   return true;
 }
@@ -133,21 +124,18 @@ bool match_one_or_more(rule_function item, token_iterator& position, token_itera
 // is [item, []] unless the tokens end right after it, where the recursive
 // `list` element finds no token and the [item] alternative wins.
 bool match_zero_or_more(rule_function item, token_iterator& position, token_iterator end,
-                        tree_array& output) {
-  std::vector<tree_node> items;
+                        parse_tree& output) {
+  open_mark items(output);
   token_iterator current = position;
-  tree_array scratch;
-  tree_node next(tree_array{});
-  while (current != end && match_item(item, current, end, scratch, next)) {
-    items.push_back(std::move(next));
+  while (current != end && item(current, end, output)) {
   }
-  if (items.empty()) {
-    output.push_back(array_node(tree_array{}));
+  if (items.count() == 0) {
+    output.push_back(tree_node());
+    items.keep();
     return true;
   }
-  tree_node last = current == end ? single_node(std::move(items.back()))
-                                  : pair_node(std::move(items.back()), array_node(tree_array{}));
-  output.push_back(nest_from_end(items, std::move(last)));
+  const tree_node last[2] = {output.back(), tree_node()};
+  close_nested_list(output, items, output.store(last, current == end ? 1 : 2));
   position = current;
   return true;
 }
@@ -156,31 +144,25 @@ bool match_zero_or_more(rule_function item, token_iterator& position, token_iter
 // and an item there; when any of these is missing it falls back to the item
 // alone, leaving the separator to the caller.
 bool match_separated(rule_function item, int separator_kind, token_iterator& position,
-                     token_iterator end, tree_array& output) {
-  std::vector<tree_node> items;
+                     token_iterator end, parse_tree& output) {
+  open_mark items(output);
   std::vector<token_iterator> separators;
   token_iterator current = position;
-  tree_array scratch;
-  tree_node next(tree_array{});
-  if (current == end || !match_item(item, current, end, scratch, next)) return false;
-  items.push_back(std::move(next));
+  if (current == end || !item(current, end, output)) return false;
   while (current != end && current->kind == separator_kind) {
     token_iterator after = current + 1;
-    if (after == end || !match_item(item, after, end, scratch, next)) break;
+    if (after == end || !item(after, end, output)) break;
     separators.push_back(current);
-    items.push_back(std::move(next));
     current = after;
   }
-  tree_node tail = single_node(std::move(items.back()));
-  for (std::size_t i = items.size() - 1; i-- > 0;) {
-    tree_array children;
-    children.reserve(3);
-    children.push_back(std::move(items[i]));
-    children.emplace_back(&*separators[i]);
-    children.push_back(std::move(tail));
-    tail = array_node(std::move(children));
+  tree_node tail = output.store(&output.back(), 1);
+  for (std::size_t i = items.count() - 1; i-- > 0;) {
+    const tree_node triple[3] = {output[items.mark() + i], tree_node(&*separators[i]), tail};
+    tail = output.store(triple, 3);
   }
-  output.push_back(std::move(tail));
+  output.truncate(items.mark());
+  output.push_back(tail);
+  items.keep();
   position = current;
   return true;
 }

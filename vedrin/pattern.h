@@ -30,8 +30,8 @@ using token_iterator = token_list::const_iterator;
 // A rule: on success appends exactly one child (its clause) to `output`,
 // moves `position` past the tokens it used and answers true; on failure
 // leaves both unchanged and answers false. Errors are reported, never
-// returned: the reporter ends the run.
-using rule_function = bool (*)(token_iterator& position, token_iterator end, tree_array& output);
+// returned: the reporter ends the run (and `output` is left as it was).
+using rule_function = bool (*)(token_iterator& position, token_iterator end, parse_tree& output);
 
 // One element of a sequence table. A table is ended by `end_mark`.
 struct element {
@@ -62,31 +62,31 @@ constexpr element end_mark{element::type::end, 0, nullptr, nullptr, false};
 // "syntax error before `EOF'" at the last token, an uncommitted one fails.
 // A failing sub-rule makes the sequence fail quietly, committed or not.
 bool match_sequence(const element* sequence, token_iterator& position, token_iterator end,
-                    tree_array& output);
+                    parse_tree& output);
 
 // Tries each table of the null-terminated list in order at `position`; the
 // first that matches gives the result. An empty table always matches and
 // appends an empty clause, which makes a construct optional.
 bool match_alternatives(const element* const* alternatives, token_iterator& position,
-                        token_iterator end, tree_array& output);
+                        token_iterator end, parse_tree& output);
 
 // list = item list | item
 // Clause: [item1, [item2, [item3]]]. Fails when not even one item matches.
 bool match_one_or_more(rule_function item, token_iterator& position, token_iterator end,
-                       tree_array& output);
+                       parse_tree& output);
 
 // list = item list | item | (empty)
 // Clause: [item1, [item2, [item3, []]]]; [] when no item matches. The last
 // item gets no trailing [] when the tokens end right after it, as the
 // recursive table would give (its `list` element finds no token left).
 bool match_zero_or_more(rule_function item, token_iterator& position, token_iterator end,
-                        tree_array& output);
+                        parse_tree& output);
 
 // list = item SEPARATOR list | item   (the separator test never commits)
 // Clause: [item1, sep, [item2, sep, [item3]]]. A separator not followed by
 // an item is left unused for the caller. Fails when no item matches.
 bool match_separated(rule_function item, int separator_kind, token_iterator& position,
-                     token_iterator end, tree_array& output);
+                     token_iterator end, parse_tree& output);
 
 }  // namespace syntax
 }  // namespace vedrin

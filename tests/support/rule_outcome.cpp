@@ -27,8 +27,8 @@ rule_outcome run_rule(rule_function rule, const token_list& tokens) {
   vedrin::reset_error_budget();
   token_iterator position = tokens.begin();
   static const token sentinel_token;
-  tree_array output;
-  output.emplace_back(&sentinel_token);  // a sentinel the rule must leave alone
+  parse_tree output;
+  output.push_back(tree_node(&sentinel_token));  // a sentinel the rule must leave alone
   rule_outcome result;
   try {
     result.matched = rule(position, tokens.end(), output);

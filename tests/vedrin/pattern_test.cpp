@@ -46,33 +46,33 @@ outcome run_rule(rule_function rule, const std::string& input) {
 
 // --- The toy grammar -------------------------------------------------------
 
-bool args(token_iterator& p, token_iterator e, tree_array& out);
+bool args(token_iterator& p, token_iterator e, parse_tree& out);
 
 // statement = WORD ^"=" WORD ";"
 constexpr element statement_table[] = {token_test(word), committed(token_test(equals)),
                                        token_test(word), token_test(semi), end_mark};
-bool statement(token_iterator& p, token_iterator e, tree_array& out) {
+bool statement(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_sequence(statement_table, p, e, out);
 }
 
 // keyword = WORD ^"is" WORD
 constexpr element keyword_table[] = {token_test(word), committed(token_test(word, "is")),
                                      token_test(word), end_mark};
-bool keyword(token_iterator& p, token_iterator e, tree_array& out) {
+bool keyword(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_sequence(keyword_table, p, e, out);
 }
 
 // let = "let" WORD ";"   (never commits)
 constexpr element let_table[] = {token_test(word, "let"), token_test(word), token_test(semi),
                                  end_mark};
-bool let(token_iterator& p, token_iterator e, tree_array& out) {
+bool let(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_sequence(let_table, p, e, out);
 }
 
 // call = WORD ^args ";"
 constexpr element call_table[] = {token_test(word), committed(sub_rule(args)), token_test(semi),
                                   end_mark};
-bool call(token_iterator& p, token_iterator e, tree_array& out) {
+bool call(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_sequence(call_table, p, e, out);
 }
 
@@ -81,19 +81,19 @@ constexpr element args_table[] = {token_test(open), token_test(word), token_test
                                   end_mark};
 constexpr element nothing[] = {end_mark};
 constexpr const element* args_tables[] = {args_table, nothing, nullptr};
-bool args(token_iterator& p, token_iterator e, tree_array& out) {
+bool args(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_alternatives(args_tables, p, e, out);
 }
 
 // strict_call = WORD ^group ";"    group = "(" WORD ")"
 constexpr element group_table[] = {token_test(open), token_test(word), token_test(close),
                                    end_mark};
-bool group(token_iterator& p, token_iterator e, tree_array& out) {
+bool group(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_sequence(group_table, p, e, out);
 }
 constexpr element strict_call_table[] = {token_test(word), committed(sub_rule(group)),
                                          token_test(semi), end_mark};
-bool strict_call(token_iterator& p, token_iterator e, tree_array& out) {
+bool strict_call(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_sequence(strict_call_table, p, e, out);
 }
 
@@ -102,7 +102,7 @@ constexpr element assign_form[] = {token_test(word), token_test(equals), token_t
                                    end_mark};
 constexpr element end_form[] = {token_test(word), token_test(semi), end_mark};
 constexpr const element* choice_tables[] = {assign_form, end_form, nullptr};
-bool choice(token_iterator& p, token_iterator e, tree_array& out) {
+bool choice(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_alternatives(choice_tables, p, e, out);
 }
 
@@ -158,47 +158,47 @@ INSTANTIATE_TEST_SUITE_P(all, pattern_rules, ::testing::ValuesIn(rule_cases));
 
 // item = WORD ^";"  (commits, so errors inside items are compared too)
 constexpr element item_table[] = {token_test(word), committed(token_test(semi)), end_mark};
-bool item(token_iterator& p, token_iterator e, tree_array& out) {
+bool item(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_sequence(item_table, p, e, out);
 }
-bool name(token_iterator& p, token_iterator e, tree_array& out) {
+bool name(token_iterator& p, token_iterator e, parse_tree& out) {
   static constexpr element table[] = {token_test(word), end_mark};
   return match_sequence(table, p, e, out);
 }
 
 // The recursive forms, written exactly as a grammar table would be.
-bool recursive_zero(token_iterator& p, token_iterator e, tree_array& out);
+bool recursive_zero(token_iterator& p, token_iterator e, parse_tree& out);
 constexpr element zero_more[] = {sub_rule(item), sub_rule(recursive_zero), end_mark};
 constexpr element zero_last[] = {sub_rule(item), end_mark};
 constexpr const element* zero_tables[] = {zero_more, zero_last, nothing, nullptr};
-bool recursive_zero(token_iterator& p, token_iterator e, tree_array& out) {
+bool recursive_zero(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_alternatives(zero_tables, p, e, out);
 }
 
-bool recursive_one(token_iterator& p, token_iterator e, tree_array& out);
+bool recursive_one(token_iterator& p, token_iterator e, parse_tree& out);
 constexpr element one_more[] = {sub_rule(item), sub_rule(recursive_one), end_mark};
 constexpr const element* one_tables[] = {one_more, zero_last, nullptr};
-bool recursive_one(token_iterator& p, token_iterator e, tree_array& out) {
+bool recursive_one(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_alternatives(one_tables, p, e, out);
 }
 
 // list = name "," ^list | name   (the commit guards no token test)
-bool recursive_separated(token_iterator& p, token_iterator e, tree_array& out);
+bool recursive_separated(token_iterator& p, token_iterator e, parse_tree& out);
 constexpr element separated_more[] = {sub_rule(name), token_test(comma),
                                       committed(sub_rule(recursive_separated)), end_mark};
 constexpr element separated_last[] = {sub_rule(name), end_mark};
 constexpr const element* separated_tables[] = {separated_more, separated_last, nullptr};
-bool recursive_separated(token_iterator& p, token_iterator e, tree_array& out) {
+bool recursive_separated(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_alternatives(separated_tables, p, e, out);
 }
 
-bool loop_zero(token_iterator& p, token_iterator e, tree_array& out) {
+bool loop_zero(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_zero_or_more(item, p, e, out);
 }
-bool loop_one(token_iterator& p, token_iterator e, tree_array& out) {
+bool loop_one(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_one_or_more(item, p, e, out);
 }
-bool loop_separated(token_iterator& p, token_iterator e, tree_array& out) {
+bool loop_separated(token_iterator& p, token_iterator e, parse_tree& out) {
   return match_separated(name, comma, p, e, out);
 }
 
@@ -237,7 +237,7 @@ TEST(pattern_lists, long_list_builds_and_dies_without_recursion) {
   for (int i = 0; i < count; ++i) input += "a ; ";
   token_list tokens = toy_tokens(input + ")");
   token_iterator position = tokens.begin();
-  tree_array output;
+  parse_tree output;
   ASSERT_TRUE(match_zero_or_more(item, position, tokens.end(), output));
   int items = 0;
   for (const tree_array* rest = output[0].get_tree_array(); !rest->empty();

@@ -25,26 +25,14 @@ void oil_cpu::parse(const syntax::tree_array& clause) {
   parse_description(clause_array(clause, 5));
 }
 
-namespace {
-
-// An object's part of the parse tree is released as soon as the object is
-// built: the object copies what it keeps, and nothing reads its clause
-// again, so the whole tree never stands beside the whole model (with a
-// large configuration it was a fifth of the peak memory). The tree is the
-// run's own, only handed down as const to the builders.
-void release_clause(const syntax::tree_node& item) {
-  const_cast<syntax::tree_node&>(item) = syntax::tree_node(syntax::tree_array());
-}
-
-}  // namespace
-
 // objects = object_item objects | object_item | <empty>
 void oil_cpu::parse_list(const syntax::tree_array& clause, element_list& list) {
   for_each_list_item(clause, [&](const syntax::tree_node& item) {
     std::shared_ptr<object> added = create_object(item);
     list.push_back(added);
     root()->register_element(added);
-    release_clause(item);
+    // Nothing reads the object's clauses again: the object copies what it keeps.
+    if (syntax::parse_tree* tree = root()->source_tree()) tree->release_before(node_array(item));
   });
   if (current_options().has("-os=")) run_os_level(*this, list);
   for (checker check : current_factory()->checkers()) check(list);

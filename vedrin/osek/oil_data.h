@@ -31,6 +31,13 @@ class oil_data : public oil_element_list {
   std::shared_ptr<oil_implementation> implementation() const;
   std::shared_ptr<oil_cpu> cpu() const;
 
+  // The tree the model is being built from, when its owner lets the model
+  // free what it is done with: the CPU section then frees each object's
+  // clauses as soon as the object is built, so the whole tree never stands
+  // beside the whole model. Null (the default) keeps the tree whole.
+  syntax::parse_tree* source_tree() const { return source_tree_; }
+  void set_source_tree(syntax::parse_tree* tree) { source_tree_ = tree; }
+
   // Enters the element under its full_name. A single element is refused
   // (false) when the path is taken; a parameter of a multiple definition is
   // appended after the others.
@@ -70,6 +77,7 @@ class oil_data : public oil_element_list {
   // 64-bit hashes of a configuration's paths practically never meet).
   std::map<std::string, element_list> collided_;
   mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
+  syntax::parse_tree* source_tree_ = nullptr;  // not owning
 };
 
 }  // namespace osek

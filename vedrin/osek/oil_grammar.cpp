@@ -40,11 +40,11 @@ constexpr element end_mark = syntax::end_mark;
 constexpr element empty[] = {end_mark};
 
 bool sequence(const element* table, token_iterator& position, token_iterator end,
-              tree_array& output) {
+              parse_tree& output) {
   return syntax::match_sequence(table, position, end, output);
 }
 bool alternatives(const element* const* tables, token_iterator& position, token_iterator end,
-                  tree_array& output) {
+                  parse_tree& output) {
   return syntax::match_alternatives(tables, position, end, output);
 }
 
@@ -69,7 +69,7 @@ class nesting_guard {
 // The parameters between the braces of a parameter value.
 // REQUIRES: the token before `position` is the opening brace (the tables
 // below call this right after matching it), which is where an error goes.
-bool nested_parameters(token_iterator& position, token_iterator end, tree_array& output) {
+bool nested_parameters(token_iterator& position, token_iterator end, parse_tree& output) {
   nesting_guard guard(value_depth);
   if (guard.depth() > max_value_nesting) {
     error_at((position - 1)->position,
@@ -81,7 +81,7 @@ bool nested_parameters(token_iterator& position, token_iterator end, tree_array&
 // The definitions between the braces of an enumerator or a boolean value.
 // REQUIRES: as above, the token before `position` is the opening brace.
 bool nested_attribute_definitions(token_iterator& position, token_iterator end,
-                                  tree_array& output) {
+                                  parse_tree& output) {
   nesting_guard guard(definition_depth);
   if (guard.depth() > max_definition_nesting) {
     error_at((position - 1)->position,
@@ -97,7 +97,7 @@ bool nested_attribute_definitions(token_iterator& position, token_iterator end,
 // [version, implementation, cpu]
 constexpr element oil_file_table[] = {commit(sub(version_statement)), sub(implementation_section),
                                       sub(cpu_section), end_mark};
-bool oil_file(token_iterator& position, token_iterator end, tree_array& output) {
+bool oil_file(token_iterator& position, token_iterator end, parse_tree& output) {
   return sequence(oil_file_table, position, end, output);
 }
 
@@ -106,7 +106,7 @@ bool oil_file(token_iterator& position, token_iterator end, tree_array& output) 
 constexpr element version_statement_table[] = {
     commit(tok(version_keyword)), tok(assign), tok(string_literal), sub(description_part),
     tok(semicolon), end_mark};
-bool version_statement(token_iterator& position, token_iterator end, tree_array& output) {
+bool version_statement(token_iterator& position, token_iterator end, parse_tree& output) {
   return sequence(version_statement_table, position, end, output);
 }
 
@@ -114,7 +114,7 @@ bool version_statement(token_iterator& position, token_iterator end, tree_array&
 // [:, text] or []
 constexpr element described[] = {tok(colon), commit(tok(string_literal)), end_mark};
 constexpr const element* description_part_tables[] = {described, empty, nullptr};
-bool description_part(token_iterator& position, token_iterator end, tree_array& output) {
+bool description_part(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(description_part_tables, position, end, output);
 }
 
@@ -123,7 +123,7 @@ bool description_part(token_iterator& position, token_iterator end, tree_array& 
 // registered object type) would otherwise end the whole parse without a
 // word; name the token that stopped it instead.
 bool required_object_definitions(token_iterator& position, token_iterator end,
-                                 tree_array& output) {
+                                 parse_tree& output) {
   if (object_definitions(position, end, output)) return true;
   if (position == end) {
     error_at((position - 1)->position, message("syntax error before `%1%'") % "EOF");
@@ -139,13 +139,13 @@ constexpr element implementation_section_table[] = {
     commit(tok(section_keyword, "IMPLEMENTATION")), tok(identifier), tok(left_brace),
     sub(required_object_definitions), tok(right_brace), sub(description_part), tok(semicolon),
     end_mark};
-bool implementation_section(token_iterator& position, token_iterator end, tree_array& output) {
+bool implementation_section(token_iterator& position, token_iterator end, parse_tree& output) {
   return sequence(implementation_section_table, position, end, output);
 }
 
 // object_definitions = object_definition object_definitions | object_definition
 // [definition, rest] or [definition]
-bool object_definitions(token_iterator& position, token_iterator end, tree_array& output) {
+bool object_definitions(token_iterator& position, token_iterator end, parse_tree& output) {
   return syntax::match_one_or_more(object_definition, position, end, output);
 }
 
@@ -154,13 +154,13 @@ bool object_definitions(token_iterator& position, token_iterator end, tree_array
 constexpr element object_definition_table[] = {
     tok(object_keyword), commit(tok(left_brace)), sub(attribute_definitions), tok(right_brace),
     sub(description_part), tok(semicolon), end_mark};
-bool object_definition(token_iterator& position, token_iterator end, tree_array& output) {
+bool object_definition(token_iterator& position, token_iterator end, parse_tree& output) {
   return sequence(object_definition_table, position, end, output);
 }
 
 // attribute_definitions = attribute_item attribute_definitions | attribute_item | ()
 // [item, rest], [item] or []
-bool attribute_definitions(token_iterator& position, token_iterator end, tree_array& output) {
+bool attribute_definitions(token_iterator& position, token_iterator end, parse_tree& output) {
   return syntax::match_zero_or_more(attribute_item, position, end, output);
 }
 
@@ -170,7 +170,7 @@ constexpr element attribute_item_attribute[] = {sub(attribute_definition), end_m
 constexpr element attribute_item_reference[] = {sub(reference_definition), end_mark};
 constexpr const element* attribute_item_tables[] = {attribute_item_attribute,
                                                     attribute_item_reference, nullptr};
-bool attribute_item(token_iterator& position, token_iterator end, tree_array& output) {
+bool attribute_item(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(attribute_item_tables, position, end, output);
 }
 
@@ -209,7 +209,7 @@ constexpr element symbolname_form[] = VEDRIN_PLAIN_FORM("SYMBOLNAME");
 constexpr const element* attribute_definition_tables[] = {
     uint32_form, int32_form,  uint64_form,   int64_form,      float_form, enum_form,
     string_form, boolean_form, datatype_form, symbolname_form, nullptr};
-bool attribute_definition(token_iterator& position, token_iterator end, tree_array& output) {
+bool attribute_definition(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(attribute_definition_tables, position, end, output);
 }
 
@@ -217,7 +217,7 @@ bool attribute_definition(token_iterator& position, token_iterator end, tree_arr
 // [WITH_AUTO] or []
 constexpr element with_auto_word[] = {tok(identifier, "WITH_AUTO"), end_mark};
 constexpr const element* with_auto_tables[] = {with_auto_word, empty, nullptr};
-bool with_auto(token_iterator& position, token_iterator end, tree_array& output) {
+bool with_auto(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(with_auto_tables, position, end, output);
 }
 
@@ -228,7 +228,7 @@ constexpr element integer_span[] = {tok(left_bracket), sub(number), tok(range),
 constexpr element integer_list[] = {tok(left_bracket), sub(number_list),
                                     commit(tok(right_bracket)), end_mark};
 constexpr const element* integer_range_tables[] = {integer_span, integer_list, empty, nullptr};
-bool integer_range(token_iterator& position, token_iterator end, tree_array& output) {
+bool integer_range(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(integer_range_tables, position, end, output);
 }
 
@@ -237,14 +237,14 @@ bool integer_range(token_iterator& position, token_iterator end, tree_array& out
 constexpr element decimal_number[] = {tok(integer_literal), end_mark};
 constexpr element hex_number[] = {tok(hex_literal), end_mark};
 constexpr const element* number_tables[] = {decimal_number, hex_number, nullptr};
-bool number(token_iterator& position, token_iterator end, tree_array& output) {
+bool number(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(number_tables, position, end, output);
 }
 
 // number_list = number "," ^number_list | number
 // [number, ",", rest] or [number]. The commit mark guards no token test, so
 // no list of numbers ever reports an error by itself.
-bool number_list(token_iterator& position, token_iterator end, tree_array& output) {
+bool number_list(token_iterator& position, token_iterator end, parse_tree& output) {
   return syntax::match_separated(number, comma, position, end, output);
 }
 
@@ -253,7 +253,7 @@ bool number_list(token_iterator& position, token_iterator end, tree_array& outpu
 constexpr element float_span[] = {tok(left_bracket), commit(tok(float_literal)), tok(range),
                                   tok(float_literal), tok(right_bracket), end_mark};
 constexpr const element* float_range_tables[] = {float_span, empty, nullptr};
-bool float_range(token_iterator& position, token_iterator end, tree_array& output) {
+bool float_range(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(float_range_tables, position, end, output);
 }
 
@@ -261,13 +261,13 @@ bool float_range(token_iterator& position, token_iterator end, tree_array& outpu
 // [[, enumerators, ]]
 constexpr element enumeration_table[] = {commit(tok(left_bracket)), sub(enumerators),
                                          tok(right_bracket), end_mark};
-bool enumeration(token_iterator& position, token_iterator end, tree_array& output) {
+bool enumeration(token_iterator& position, token_iterator end, parse_tree& output) {
   return sequence(enumeration_table, position, end, output);
 }
 
 // enumerators = enumerator "," enumerators | enumerator
 // [enumerator, ",", rest] or [enumerator]
-bool enumerators(token_iterator& position, token_iterator end, tree_array& output) {
+bool enumerators(token_iterator& position, token_iterator end, parse_tree& output) {
   return syntax::match_separated(enumerator, comma, position, end, output);
 }
 
@@ -275,7 +275,7 @@ bool enumerators(token_iterator& position, token_iterator end, tree_array& outpu
 // [name, sub-definitions, description]
 constexpr element enumerator_table[] = {tok(identifier), sub(nested_definitions),
                                         commit(sub(description_part)), end_mark};
-bool enumerator(token_iterator& position, token_iterator end, tree_array& output) {
+bool enumerator(token_iterator& position, token_iterator end, parse_tree& output) {
   return sequence(enumerator_table, position, end, output);
 }
 
@@ -284,7 +284,7 @@ bool enumerator(token_iterator& position, token_iterator end, tree_array& output
 constexpr element nested_braces[] = {tok(left_brace), sub(nested_attribute_definitions),
                                      tok(right_brace), end_mark};
 constexpr const element* nested_definitions_tables[] = {nested_braces, empty, nullptr};
-bool nested_definitions(token_iterator& position, token_iterator end, tree_array& output) {
+bool nested_definitions(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(nested_definitions_tables, position, end, output);
 }
 
@@ -299,7 +299,7 @@ constexpr element boolean_pair[] = {
     sub(nested_definitions),     sub(description_part),
     tok(right_bracket),          end_mark};
 constexpr const element* boolean_values_tables[] = {boolean_pair, empty, nullptr};
-bool boolean_values(token_iterator& position, token_iterator end, tree_array& output) {
+bool boolean_values(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(boolean_values_tables, position, end, output);
 }
 
@@ -308,7 +308,7 @@ bool boolean_values(token_iterator& position, token_iterator end, tree_array& ou
 constexpr element plain_name[] = {tok(identifier), end_mark};
 constexpr element object_name[] = {tok(object_keyword), end_mark};
 constexpr const element* name_tables[] = {plain_name, object_name, nullptr};
-bool attribute_name(token_iterator& position, token_iterator end, tree_array& output) {
+bool attribute_name(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(name_tables, position, end, output);
 }
 
@@ -316,7 +316,7 @@ bool attribute_name(token_iterator& position, token_iterator end, tree_array& ou
 // [[, ]] or []
 constexpr element multiple_brackets[] = {tok(left_bracket), commit(tok(right_bracket)), end_mark};
 constexpr const element* multiple_tables[] = {multiple_brackets, empty, nullptr};
-bool multiple(token_iterator& position, token_iterator end, tree_array& output) {
+bool multiple(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(multiple_tables, position, end, output);
 }
 
@@ -329,7 +329,7 @@ constexpr element assign_auto[] = {tok(assign), tok(identifier, "AUTO"), end_mar
 constexpr element assign_number[] = {tok(assign), sub(number), end_mark};
 constexpr const element* integer_default_tables[] = {assign_number, assign_no_default,
                                                      assign_auto, empty, nullptr};
-bool integer_default(token_iterator& position, token_iterator end, tree_array& output) {
+bool integer_default(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(integer_default_tables, position, end, output);
 }
 
@@ -340,7 +340,7 @@ constexpr element assign_integer[] = {tok(assign), tok(integer_literal), end_mar
 constexpr const element* float_default_tables[] = {assign_float, assign_integer,
                                                    assign_no_default, assign_auto, empty,
                                                    nullptr};
-bool float_default(token_iterator& position, token_iterator end, tree_array& output) {
+bool float_default(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(float_default_tables, position, end, output);
 }
 
@@ -349,7 +349,7 @@ bool float_default(token_iterator& position, token_iterator end, tree_array& out
 constexpr element assign_name[] = {tok(assign), tok(identifier), end_mark};
 constexpr const element* enum_default_tables[] = {assign_name, assign_no_default, assign_auto,
                                                   empty, nullptr};
-bool enum_default(token_iterator& position, token_iterator end, tree_array& output) {
+bool enum_default(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(enum_default_tables, position, end, output);
 }
 
@@ -358,7 +358,7 @@ bool enum_default(token_iterator& position, token_iterator end, tree_array& outp
 constexpr element assign_string[] = {tok(assign), tok(string_literal), end_mark};
 constexpr const element* string_default_tables[] = {assign_string, assign_no_default,
                                                     assign_auto, empty, nullptr};
-bool string_default(token_iterator& position, token_iterator end, tree_array& output) {
+bool string_default(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(string_default_tables, position, end, output);
 }
 
@@ -367,7 +367,7 @@ bool string_default(token_iterator& position, token_iterator end, tree_array& ou
 constexpr element assign_boolean[] = {tok(assign), tok(boolean_keyword), end_mark};
 constexpr const element* boolean_default_tables[] = {assign_boolean, assign_no_default,
                                                      assign_auto, empty, nullptr};
-bool boolean_default(token_iterator& position, token_iterator end, tree_array& output) {
+bool boolean_default(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(boolean_default_tables, position, end, output);
 }
 
@@ -376,13 +376,13 @@ bool boolean_default(token_iterator& position, token_iterator end, tree_array& o
 constexpr element reference_definition_table[] = {
     tok(reference_keyword), commit(sub(reference_name)), sub(multiple), sub(description_part),
     tok(semicolon), end_mark};
-bool reference_definition(token_iterator& position, token_iterator end, tree_array& output) {
+bool reference_definition(token_iterator& position, token_iterator end, parse_tree& output) {
   return sequence(reference_definition_table, position, end, output);
 }
 
 // reference_name = IDENTIFIER | OBJECT_KEYWORD
 // [name]
-bool reference_name(token_iterator& position, token_iterator end, tree_array& output) {
+bool reference_name(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(name_tables, position, end, output);
 }
 
@@ -391,13 +391,13 @@ bool reference_name(token_iterator& position, token_iterator end, tree_array& ou
 constexpr element cpu_section_table[] = {
     commit(tok(section_keyword, "CPU")), tok(identifier), tok(left_brace), sub(objects),
     tok(right_brace), sub(description_part), tok(semicolon), end_mark};
-bool cpu_section(token_iterator& position, token_iterator end, tree_array& output) {
+bool cpu_section(token_iterator& position, token_iterator end, parse_tree& output) {
   return sequence(cpu_section_table, position, end, output);
 }
 
 // objects = object_item objects | object_item | ()
 // [item, rest], [item] or []
-bool objects(token_iterator& position, token_iterator end, tree_array& output) {
+bool objects(token_iterator& position, token_iterator end, parse_tree& output) {
   return syntax::match_zero_or_more(object_item, position, end, output);
 }
 
@@ -410,7 +410,7 @@ constexpr element object_with_body[] = {sub(object_header), tok(left_brace),
 constexpr element object_without_body[] = {sub(object_header), sub(description_part),
                                            commit(tok(semicolon)), end_mark};
 constexpr const element* object_item_tables[] = {object_with_body, object_without_body, nullptr};
-bool object_item(token_iterator& position, token_iterator end, tree_array& output) {
+bool object_item(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(object_item_tables, position, end, output);
 }
 
@@ -418,13 +418,13 @@ bool object_item(token_iterator& position, token_iterator end, tree_array& outpu
 // [type, name]
 constexpr element object_header_table[] = {tok(object_keyword), commit(tok(identifier)),
                                            end_mark};
-bool object_header(token_iterator& position, token_iterator end, tree_array& output) {
+bool object_header(token_iterator& position, token_iterator end, parse_tree& output) {
   return sequence(object_header_table, position, end, output);
 }
 
 // parameters = parameter parameters | parameter | ()
 // [parameter, rest], [parameter] or []
-bool parameters(token_iterator& position, token_iterator end, tree_array& output) {
+bool parameters(token_iterator& position, token_iterator end, parse_tree& output) {
   return syntax::match_zero_or_more(parameter, position, end, output);
 }
 
@@ -433,7 +433,7 @@ bool parameters(token_iterator& position, token_iterator end, tree_array& output
 constexpr element parameter_table[] = {commit(sub(attribute_name)), tok(assign),
                                        sub(parameter_value), sub(description_part),
                                        tok(semicolon), end_mark};
-bool parameter(token_iterator& position, token_iterator end, tree_array& output) {
+bool parameter(token_iterator& position, token_iterator end, parse_tree& output) {
   return sequence(parameter_table, position, end, output);
 }
 
@@ -454,7 +454,7 @@ constexpr element string_value[] = {tok(string_literal), end_mark};
 constexpr const element* parameter_value_tables[] = {
     name_with_body, plain_name,   boolean_with_body, boolean_value,
     number_value,   float_value, string_value,      nullptr};
-bool parameter_value(token_iterator& position, token_iterator end, tree_array& output) {
+bool parameter_value(token_iterator& position, token_iterator end, parse_tree& output) {
   return alternatives(parameter_value_tables, position, end, output);
 }
 

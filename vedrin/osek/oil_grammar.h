@@ -16,7 +16,7 @@ namespace osek {
 namespace oil_grammar {
 
 using syntax::token_iterator;
-using syntax::tree_array;
+using syntax::parse_tree;
 
 // Deepest accepted nesting of braces inside parameter values, and of
 // attribute definitions inside enumerators or boolean values. Matching
@@ -26,7 +26,7 @@ using syntax::tree_array;
 constexpr int max_value_nesting = 256;
 constexpr int max_definition_nesting = 128;
 
-#define VEDRIN_OIL_RULE(name) bool name(token_iterator& position, token_iterator end, tree_array& output)
+#define VEDRIN_OIL_RULE(name) bool name(token_iterator& position, token_iterator end, parse_tree& output)
 
 VEDRIN_OIL_RULE(oil_file);
 VEDRIN_OIL_RULE(version_statement);

@@ -21,7 +21,7 @@ namespace osek {
 // to point at.
 bool oil_parser::parse_tokens(syntax::token_list::const_iterator begin,
                               syntax::token_list::const_iterator end,
-                              syntax::tree_array& result) {
+                              syntax::parse_tree& result) {
   if (begin == end) reporter().error(message("syntax error before `%1%'") % "EOF");
   syntax::token_iterator position = begin;
   return oil_grammar::oil_file(position, end, result);
@@ -29,7 +29,7 @@ bool oil_parser::parse_tokens(syntax::token_list::const_iterator begin,
 
 bool oil_parser::parse_object(syntax::token_list::const_iterator begin,
                               syntax::token_list::const_iterator end,
-                              syntax::tree_array& result) {
+                              syntax::parse_tree& result) {
   syntax::token_iterator position = begin;
   return oil_grammar::object_item(position, end, result);
 }

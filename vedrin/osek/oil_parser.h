@@ -14,7 +14,7 @@ class parser {
  public:
   virtual ~parser() = default;
   virtual bool parse_tokens(token_list::const_iterator begin, token_list::const_iterator end,
-                            tree_array& result) = 0;
+                            parse_tree& result) = 0;
   virtual void tokenize(const source_text& text, token_list& tokens) = 0;
 };
 
@@ -26,10 +26,10 @@ class oil_parser : public syntax::parser {
  public:
   // Matches oil_file; on success appends the root clause (three children) to `result`.
   bool parse_tokens(syntax::token_list::const_iterator begin,
-                    syntax::token_list::const_iterator end, syntax::tree_array& result) override;
+                    syntax::token_list::const_iterator end, syntax::parse_tree& result) override;
   // Matches one object_item and appends its clause.
   bool parse_object(syntax::token_list::const_iterator begin,
-                    syntax::token_list::const_iterator end, syntax::tree_array& result);
+                    syntax::token_list::const_iterator end, syntax::parse_tree& result);
   // Fills `tokens` from the text with the current factory's separator.
   void tokenize(const source_text& text, syntax::token_list& tokens) override;
 };

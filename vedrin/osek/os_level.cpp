@@ -58,7 +58,7 @@ std::shared_ptr<oil_cpu::object> make_object_from_text(oil_cpu& cpu, const std::
   oil_parser parser;
   syntax::token_list tokens;
   parser.tokenize(lines, tokens);
-  syntax::tree_array result;
+  syntax::parse_tree result;
   if (!parser.parse_object(tokens.begin(), tokens.end(), result) || result.empty()) return nullptr;
   return cpu.create_object(result.front());
 }

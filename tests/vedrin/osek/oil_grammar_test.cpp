@@ -266,7 +266,7 @@ TEST(oil_grammar_lists, hundred_thousand_parameters) {
   for (int i = 0; i < count; ++i) text += "P = " + std::to_string(i) + ";\n";
   vedrin::syntax::token_list tokens = nira_test::oil_tokens(text + "};");
   vedrin::syntax::token_iterator position = tokens.begin();
-  vedrin::syntax::tree_array output;
+  vedrin::syntax::parse_tree output;
   ASSERT_TRUE(g::object_item(position, tokens.end(), output));
   const vedrin::syntax::tree_array& item = *output[0].get_tree_array();
   int seen = 0;

@@ -18,7 +18,7 @@ namespace {
 
 using vedrin::osek::oil_parser;
 using vedrin::syntax::token_list;
-using vedrin::syntax::tree_array;
+using vedrin::syntax::parse_tree;
 
 class oil_parser_test : public ::testing::Test {
  protected:
@@ -34,7 +34,7 @@ class oil_parser_test : public ::testing::Test {
 
   std::ostringstream diagnostics_;
   oil_parser parser_;
-  tree_array result_;
+  parse_tree result_;
 };
 
 TEST_F(oil_parser_test, file_gives_one_root_clause_of_three_sections) {

@@ -135,7 +135,7 @@ build_result model_fixture::build(
     auto parser = factory->create_parser();
     syntax::token_list tokens;
     parser->tokenize(text, tokens);
-    syntax::tree_array tree;
+    syntax::parse_tree tree;
     if (!parser->parse_tokens(tokens.begin(), tokens.end(), tree)) {
       result.diagnostics = "parse failed\n" + diagnostics.str();
       set_diagnostic_stream(nullptr);
