@@ -20,6 +20,7 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
+#include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_parser.h"
 #include "vedrin/osek/oil_version.h"
@@ -50,6 +51,18 @@ void read_template_file(const vedrin::cmdline::option_array& options) {
   if (!file.is_open()) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % name);
   std::string line;
   while (std::getline(file, line)) {
+  }
+}
+
+// The lint checks of every enabled module, over the complete model. They
+// run before any file is written, so with -Werror a warning ends the run
+// like an error and leaves no module file behind.
+void lint_model(const vedrin::osek::oil_data& model) {
+  const vedrin::osek::element_list& objects = vedrin::osek::cpu_objects(model);
+  for (const auto& entry : vedrin::osek::current_factory()->modules()) {
+    std::string value;
+    if (!entry.second->is_enabled(value)) continue;
+    for (vedrin::osek::checker check : entry.second->lint_checks()) check(objects);
   }
 }
 
@@ -134,6 +147,9 @@ int run_sequence(int argc, const char* const argv[]) {
   model->set_source_tree(nullptr);
   tree = vedrin::syntax::parse_tree();
   vedrin::syntax::token_list().swap(tokens);
+
+  // Lint warnings, before the dump as every other finding about the model.
+  lint_model(*model);
 
   // 11. -debug: dump the model to standard output.
   if (options.has("-debug")) model->dump(std::cout);

@@ -22,7 +22,10 @@ lint_settings& lint() { return settings; }
 void reset_lint() { settings = lint_settings(); }
 
 const std::vector<std::string>& lint_names() {
-  static const std::vector<std::string> names = {};
+  static const std::vector<std::string> names = {
+      "initial-value",    "shared-networkmessage", "main-cycle",
+      "unreceived-canid", "unused-rcvcanid",       "mynodeid",
+  };
   return names;
 }
 

@@ -207,7 +207,9 @@ const message_pair* added_catalog_begin() { return std::begin(added); }
 const message_pair* added_catalog_end() { return std::end(added); }
 
 std::vector<message_table> core_message_tables() {
-  return {{main_catalog_begin(), main_catalog_end()}, {added_catalog_begin(), added_catalog_end()}};
+  return {{main_catalog_begin(), main_catalog_end()},
+          {added_catalog_begin(), added_catalog_end()},
+          {osek::module_lint_texts_begin(), osek::module_lint_texts_end()}};
 }
 
 }  // namespace vedrin

@@ -26,6 +26,13 @@ struct message_table {
 };
 std::vector<message_table> core_message_tables();
 
+namespace osek {
+// The texts the lint checks of all CAN modules share; defined beside those
+// checks (vedrin/osek/module_lint.cpp).
+const message_pair* module_lint_texts_begin();
+const message_pair* module_lint_texts_end();
+}  // namespace osek
+
 // The English usage text (the catalog's first key).
 extern const char* const usage_text;
 

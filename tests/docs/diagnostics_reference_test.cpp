@@ -130,13 +130,20 @@ bool is_note_line(const std::string& line, const std::string& level_word) {
   return line.find(": " + level_word) != std::string::npos;
 }
 
+// A lint warning's line ends with the switch that names it, " [-W<name>]"
+// (" [-Werror=<name>]" as an error), which is no part of the message.
+std::string without_lint_switch(const std::string& line) {
+  const std::size_t at = line.rfind(" [-W");
+  return at != std::string::npos && line.back() == ']' ? line.substr(0, at) : line;
+}
+
 // The line that shows the entry's message: the last line printing it, of
 // which only note lines may follow (the notes that explain it). For an
 // entry documenting a note, the note line itself. Null when there is none.
 const std::string* message_line(const std::vector<std::string>& lines, const std::string& pattern,
                                 const std::string& note_word) {
   for (std::size_t i = lines.size(); i-- > 0;) {
-    if (ends_with_message(lines[i], pattern)) return &lines[i];
+    if (ends_with_message(without_lint_switch(lines[i]), pattern)) return &lines[i];
     if (!is_note_line(lines[i], note_word)) return nullptr;
   }
   return nullptr;
@@ -330,6 +337,11 @@ TEST(diagnostics_reference_contents, message_line_is_followed_by_notes_only) {
   EXPECT_TRUE(message_line(printed, "`%1%' takes %2%", "note: "));
   // An earlier line followed by a message that is no note does not count.
   EXPECT_FALSE(message_line(printed, "`%1%' is reserved", "note: "));
+  // A lint warning's switch follows its message.
+  const std::vector<std::string> lint = {"nira: a.oil:4: warning: `x' is cut [-Wsome-name]",
+                                         "nira: note: keep it short"};
+  EXPECT_TRUE(message_line(lint, "`%1%' is cut", "note: "));
+  EXPECT_FALSE(message_line(lint, "`%1%' is cut [-Wother]", "note: "));
 }
 
 }  // namespace

@@ -39,6 +39,11 @@ const checker_list& osek_sub_factory::checkers() const {
   return none;
 }
 
+const checker_list& osek_sub_factory::lint_checks() const {
+  static const checker_list none;
+  return none;
+}
+
 void osek_sub_factory::generate(const oil_data& root) {
   const std::string header = def_file_name();
   if (auto def = create_def_writer(header)) {

@@ -47,6 +47,9 @@ class osek_sub_factory : public factory {
     return nullptr;
   }
   virtual const checker_list& checkers() const;
+  // Lint checks (vedrin/osek/module_lint.h): run over the objects of the
+  // complete model, before any file is written, for enabled modules only.
+  virtual const checker_list& lint_checks() const;
   virtual std::shared_ptr<osek_depend_cfg> create_depend_cfg(const kernel_cfg& /*writer*/) const {
     return nullptr;
   }

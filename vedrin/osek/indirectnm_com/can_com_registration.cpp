@@ -8,9 +8,10 @@
 
 #include "vedrin/cmdline.h"
 #include "vedrin/message.h"
-#include "vedrin/reporter.h"
+#include "vedrin/osek/indirectnm_com/com_lint.h"
 #include "vedrin/osek/indirectnm_com/osek_can_com_api_factory.h"
 #include "vedrin/osek/indirectnm_com/osek_can_com_factory.h"
+#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
@@ -79,6 +80,7 @@ void register_module(module_registry* registry) {
   registry->makers["can_com"] = &make_com_factory;
   registry->makers["can_api"] = &make_api_factory;
   registry->hooks.push_back(&translate);
+  registry->hooks.push_back(&translate_com_lint);
   registry->option_words += "-indirectnm_canmw -indirectnm_cancom -dbc -layout ";
   registry->option_checks.push_back(&check_view_options);
   registry->usage_lines.push_back(usage_lines);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "vedrin/osek/indirectnm_com/can_com_api_text.h"
+#include "vedrin/osek/indirectnm_com/com_lint.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 #include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
@@ -114,6 +115,8 @@ const checker_list& osek_can_com_api_factory::checkers() const {
                                     &number_networkmessage_objects};
   return list;
 }
+
+const checker_list& osek_can_com_api_factory::lint_checks() const { return com_lint_checks(); }
 
 bool osek_can_com_api_factory::is_enabled(std::string&) const {
   return any_option(options(), {"-indirectnm_canmw", "-indirectnm_cancom"});

@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "vedrin/cmdline.h"
+#include "vedrin/osek/indirectnm_nm/nm_lint.h"
 #include "vedrin/osek/indirectnm_nm/osek_can_nm_factory.h"
 
 namespace vedrin {
@@ -39,6 +40,7 @@ void register_module(module_registry* registry) {
   if (!registry) return;
   registry->makers["can_nm"] = &make_can_nm_factory;
   registry->hooks.push_back(&translate);
+  registry->hooks.push_back(&translate_nm_lint);
   registry->option_words += "-indirectnm_cannm";
   registry->usage_lines.push_back(usage_line);
   registry->implementation_writers.push_back(&write_implementation);

@@ -2,6 +2,7 @@
 
 #include "vedrin/osek/indirectnm_nm/can_nm_def_writer.h"
 #include "vedrin/osek/indirectnm_nm/can_nm_table_writer.h"
+#include "vedrin/osek/indirectnm_nm/nm_lint.h"
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 #include "vedrin/osek/indirectnm_nm/osek_can_nm_def.h"
 #include "vedrin/osek/indirectnm_nm/osek_can_nm_table_cfg.h"
@@ -73,6 +74,8 @@ const checker_list& osek_can_nm_factory::checkers() const {
   static const checker_list list{&check_cannm_objects};
   return list;
 }
+
+const checker_list& osek_can_nm_factory::lint_checks() const { return nm_lint_checks(); }
 
 bool osek_can_nm_factory::is_enabled(std::string& value) const {
   if (options().get(module_option, value)) return true;

@@ -30,6 +30,7 @@ class osek_can_nm_factory : public osek_sub_factory {
   const builder_list& object_builders() const override;
   std::shared_ptr<oil_cpu::ref_param> create_ref_param(const std::string& keyword) const override;
   const checker_list& checkers() const override;
+  const checker_list& lint_checks() const override;
   bool is_enabled(std::string& value) const override;
 };
 

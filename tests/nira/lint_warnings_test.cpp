@@ -1,0 +1,264 @@
+// Lint warnings, end to end: edits of one valid door/body configuration of
+// the whole middleware. Each edit that breaks what the configuration means
+// pins the warning line and the facts its notes must name; each near miss
+// must stay silent. A warning never stops the run, -Wno-<name> silences
+// it, -Werror makes it an error that leaves no module file.
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "nira/run_fixture.h"
+#include "support/process.h"
+#include "vedrin/message.h"
+
+namespace {
+
+// The line numbers of the warnings below count from the first line.
+const char* const door_body =
+    "#include \"implementation.oil\"\n"                                                 // 1
+    "CPU door_ecu {\n"                                                                  // 2
+    "  CANCOMMON common { MAINCYCLE = 10; };\n"                                         // 3
+    "  CANNODE door { NODEID = 0; OWNNODE = TRUE { OWNCANID = 0x120; }; };\n"           // 4
+    "  CANNODE body { NODEID = 1; OWNNODE = FALSE { MAINUSECANID = 0x121; }; };\n"      // 5
+    "  CANDRV driver { USESLEEPMODE = TRUE; RCVCANID = 0x121; };\n"                     // 6
+    "  CANNM nm { USEMONITOR = TOB { TOBTIME = 500; }; NMUSESLEEP = TRUE; MYNODEID = 0; };\n"  // 7
+    "  CANCOM com { };\n"                                                               // 8
+    "  IPDU DOOR_STATUS {\n"                                                            // 9
+    "    SIZEINBITS = 16;\n"                                                            // 10
+    "    IPDUPROPERTY = SENT {\n"                                                       // 11
+    "      TRANSMISSIONMODE = PERIODIC { TIMEPERIOD = 100; TIMEOFFSET = 20; };\n"       // 12
+    "    };\n"                                                                          // 13
+    "    CANID = 0x120;\n"                                                              // 14
+    "  };\n"                                                                            // 15
+    "  IPDU BODY_COMMAND {\n"                                                           // 16
+    "    SIZEINBITS = 8;\n"                                                             // 17
+    "    IPDUPROPERTY = RECEIVED { TIMEOUT = 300; };\n"                                 // 18
+    "    CANID = 0x121;\n"                                                              // 19
+    "  };\n"                                                                            // 20
+    "  NETWORKMESSAGE NM_DOOR_OPEN { IPDU = DOOR_STATUS; BITPOSITION = 0; };\n"         // 21
+    "  NETWORKMESSAGE NM_WINDOW { IPDU = DOOR_STATUS; BITPOSITION = 8; };\n"            // 22
+    "  NETWORKMESSAGE NM_LOCK { IPDU = BODY_COMMAND; BITPOSITION = 0; };\n"             // 23
+    "  MESSAGE DOOR_OPEN { MESSAGEPROPERTY = SEND; MESSAGESIZE = 1;\n"                  // 24
+    "    NETWORKMESSAGE = NM_DOOR_OPEN; };\n"                                           // 25
+    "  MESSAGE WINDOW_POSITION { MESSAGEPROPERTY = SEND; MESSAGESIZE = 8;\n"            // 26
+    "    INITIALVALUE = 0x80; NETWORKMESSAGE = NM_WINDOW; };\n"                         // 27
+    "  MESSAGE LOCK_REQUEST { MESSAGEPROPERTY = RECEIVE; MESSAGESIZE = 2;\n"            // 28
+    "    INITIALVALUE = 1; NETWORKMESSAGE = NM_LOCK; };\n"                              // 29
+    "};\n";
+
+const std::vector<std::string> module_files = {
+    "can_drv_def.h", "can_drv_table.c", "can_nm_def.h",  "can_nm_table.c",
+    "can_com_def.h", "can_com_table.c", "can_com_api.h", "can_com_api.c"};
+
+struct edit {
+  const char* from;
+  const char* to;
+};
+
+std::string edited(const std::vector<edit>& edits) {
+  std::string text = door_body;
+  for (const edit& e : edits) {
+    const std::size_t at = text.find(e.from);
+    if (at == std::string::npos) throw std::logic_error(std::string("fixture lost `") + e.from + "'");
+    text.replace(at, std::string(e.from).size(), e.to);
+  }
+  return text;
+}
+
+struct firing_case {
+  const char* name;  // the lint warning
+  std::vector<edit> edits;
+  const char* line;                      // the whole warning line
+  std::vector<const char*> note_facts;  // each in the note lines after it
+};
+
+const std::vector<firing_case> firing_cases = {
+    {"initial-value",
+     {{"INITIALVALUE = 0x80", "INITIALVALUE = 0x1FF"}},
+     "nira: config.oil:27: warning: INITIALVALUE 0x1FF of `WINDOW_POSITION' does not fit in "
+     "MESSAGESIZE 8: 0xFF is sent [-Winitial-value]",
+     {"config.oil:26: note: ", "MESSAGESIZE 8 holds 0 to 0xFF", "MESSAGESIZE = 9"}},
+    // A received signal: what the application reads, not what is sent.
+    {"initial-value",
+     {{"INITIALVALUE = 1;", "INITIALVALUE = 4;"}},
+     "nira: config.oil:29: warning: INITIALVALUE 0x4 of `LOCK_REQUEST' does not fit in "
+     "MESSAGESIZE 2: 0x0 is read until the first frame arrives [-Winitial-value]",
+     {"MESSAGESIZE 2 holds 0 to 0x3", "MESSAGESIZE = 3"}},
+    {"shared-networkmessage",
+     {{"INITIALVALUE = 0x80; NETWORKMESSAGE = NM_WINDOW;", "NETWORKMESSAGE = NM_DOOR_OPEN;"},
+      {"  NETWORKMESSAGE NM_WINDOW { IPDU = DOOR_STATUS; BITPOSITION = 8; };\n", ""}},
+     "nira: config.oil:26: warning: MESSAGE `WINDOW_POSITION' is in no frame: NETWORKMESSAGE "
+     "`NM_DOOR_OPEN' carries `DOOR_OPEN' already [-Wshared-networkmessage]",
+     {"config.oil:24: note: `DOOR_OPEN' names `NM_DOOR_OPEN' first",
+      "give `WINDOW_POSITION' a NETWORKMESSAGE of its own"}},
+    {"main-cycle",
+     {{"TIMEPERIOD = 100", "TIMEPERIOD = 105"}},
+     "nira: config.oil:12: warning: TIMEPERIOD 105 of `DOOR_STATUS' is not a multiple of "
+     "MAINCYCLE 10 [-Wmain-cycle]",
+     {"config.oil:3: note: MAINCYCLE of `common' is 10", "are 100 and 110"}},
+    {"main-cycle",
+     {{"TIMEOFFSET = 20", "TIMEOFFSET = 25"}},
+     "nira: config.oil:12: warning: TIMEOFFSET 25 of `DOOR_STATUS' is not a multiple of "
+     "MAINCYCLE 10 [-Wmain-cycle]",
+     {"are 20 and 30"}},
+    {"main-cycle",
+     {{"TIMEOUT = 300", "TIMEOUT = 5"}},
+     "nira: config.oil:18: warning: TIMEOUT 5 of `BODY_COMMAND' is not a multiple of "
+     "MAINCYCLE 10 [-Wmain-cycle]",
+     {"nearest multiple of 5 above 0 is 10"}},
+    {"main-cycle",
+     {{"TOBTIME = 500", "TOBTIME = 505"}},
+     "nira: config.oil:7: warning: TOBTIME 505 of `nm' is not a multiple of MAINCYCLE 10 "
+     "[-Wmain-cycle]",
+     {"are 500 and 510"}},
+    {"unreceived-canid",
+     {{"  NETWORKMESSAGE NM_DOOR_OPEN",
+       "  IPDU BODY_STATUS { SIZEINBITS = 8; IPDUPROPERTY = RECEIVED { }; CANID = 0x122; };\n"
+       "  NETWORKMESSAGE NM_LIGHT { IPDU = BODY_STATUS; BITPOSITION = 0; };\n"
+       "  MESSAGE LIGHT_ON { MESSAGEPROPERTY = RECEIVE; MESSAGESIZE = 1; NETWORKMESSAGE = NM_LIGHT; };\n"
+       "  NETWORKMESSAGE NM_DOOR_OPEN"}},
+     "nira: config.oil:21: warning: received IPDU `BODY_STATUS' has CANID 0x122, which CANDRV "
+     "`driver' does not receive [-Wunreceived-canid]",
+     {"config.oil:6: note: `driver' receives 0x121\n", "add `RCVCANID = 0x122;' to `driver'"}},
+    {"unused-rcvcanid",
+     {{"RCVCANID = 0x121;", "RCVCANID = 0x121; RCVCANID = 0x120;"}},
+     "nira: config.oil:6: warning: RCVCANID 0x120 of `driver' is the CANID of no received IPDU "
+     "[-Wunused-rcvcanid]",
+     {"config.oil:14: note: `DOOR_STATUS' has CANID 0x120 but is sent, not received",
+      "received IPDU with CANID = 0x120"}},
+    // The NODEID of the own node is no index: the nodes are numbered in
+    // the order they are written.
+    {"mynodeid",
+     {{"NODEID = 0; OWNNODE = TRUE", "NODEID = 1; OWNNODE = TRUE"},
+      {"NODEID = 1; OWNNODE = FALSE", "NODEID = 0; OWNNODE = FALSE"},
+      {"MYNODEID = 0", "MYNODEID = 1"}},
+     "nira: config.oil:7: warning: MYNODEID 1 of `nm' does not name the own node `door', which is "
+     "node 0 in the order of the CANNODE objects [-Wmynodeid]",
+     {"config.oil:5: note: MYNODEID 1 names `body' (NODEID 0)", "config.oil:4: note: the own node `door'",
+      "write `MYNODEID = 0;'"}},
+    {"mynodeid",
+     {{"MYNODEID = 0", "MYNODEID = 5"}},
+     "nira: config.oil:7: warning: MYNODEID 5 of `nm' does not name the own node `door', which is "
+     "node 0 in the order of the CANNODE objects [-Wmynodeid]",
+     {"CAN_NM_NODE_CFG_TBL has 2 rows: MYNODEID 5 names none of them"}},
+};
+
+// Edits a check must let pass: values at the edge of what fits.
+const std::vector<std::vector<edit>> near_misses = {
+    {{"INITIALVALUE = 0x80", "INITIALVALUE = 0xFF"}},
+    {{"MESSAGESIZE = 8;", "MESSAGESIZE = 32;"},
+     {"INITIALVALUE = 0x80", "INITIALVALUE = 0xFFFFFFFF"},
+     {"SIZEINBITS = 16", "SIZEINBITS = 40"}},
+    {{"TIMEPERIOD = 100; TIMEOFFSET = 20", "TIMEPERIOD = 110; TIMEOFFSET = 0"}},
+    // DIRECT has no period; its defaults would not be multiples either way.
+    {{"PERIODIC { TIMEPERIOD = 100; TIMEOFFSET = 20; }", "DIRECT { }"}},
+    {{"TIMEOUT = 300", "TIMEOUT = 0"}},
+    // The times that are no multiples of 10 are multiples of a main cycle of 5.
+    {{"MAINCYCLE = 10", "MAINCYCLE = 5"},
+     {"TIMEPERIOD = 100; TIMEOFFSET = 20", "TIMEPERIOD = 105; TIMEOFFSET = 25"},
+     {"TOBTIME = 500", "TOBTIME = 505"}},
+    // OMT reads no TOBTIME.
+    {{"TOB { TOBTIME = 500; }", "OMT"}},
+    // The own node written second is node 1.
+    {{"NODEID = 0; OWNNODE = TRUE { OWNCANID = 0x120; }", "NODEID = 0; OWNNODE = FALSE { MAINUSECANID = 0x121; }"},
+     {"NODEID = 1; OWNNODE = FALSE { MAINUSECANID = 0x121; }", "NODEID = 1; OWNNODE = TRUE { OWNCANID = 0x120; }"},
+     {"MYNODEID = 0", "MYNODEID = 1"}},
+};
+
+class lint_warnings : public nira_test::run_fixture {
+ protected:
+  int run_on(const std::string& configuration, std::vector<std::string> options) {
+    nira_test::write_file(work_.file("config.oil"), configuration);
+    remove("out");
+    for (const std::string& a : std::vector<std::string>{"-I", nira_test::data_dir(), "-n", "out", "config.oil"}) {
+      options.push_back(a);
+    }
+    return run(options);
+  }
+  bool every_module_file_written() const {
+    for (const std::string& f : module_files) {
+      if (!exists("out/" + f)) return false;
+    }
+    return true;
+  }
+  bool no_module_file_written() const {
+    for (const std::string& f : module_files) {
+      if (exists("out/" + f)) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(lint_warnings, the_valid_configuration_warns_nothing) {
+  EXPECT_EQ(run_on(door_body, {"-indirectnm_canmw", "-Werror"}), 0);
+  EXPECT_EQ(diagnostics(), "");
+  EXPECT_TRUE(every_module_file_written());
+}
+
+TEST_F(lint_warnings, each_edit_warns_and_its_notes_name_the_fix) {
+  for (const firing_case& c : firing_cases) {
+    SCOPED_TRACE(c.line);
+    ASSERT_EQ(run_on(edited(c.edits), {"-indirectnm_canmw"}), 0) << diagnostics();
+    const std::string printed = diagnostics();
+    ASSERT_EQ(printed.substr(0, printed.find('\n')), c.line) << printed;
+    const std::string notes = printed.substr(printed.find('\n') + 1);
+    for (const char* fact : c.note_facts) EXPECT_NE(notes.find(fact), std::string::npos) << fact << "\n" << printed;
+    // Every line after the warning is one of its notes.
+    std::istringstream lines(notes);
+    for (std::string line; std::getline(lines, line);) EXPECT_NE(line.find(": note: "), std::string::npos) << line;
+    EXPECT_TRUE(every_module_file_written());
+  }
+}
+
+TEST_F(lint_warnings, near_misses_stay_silent) {
+  for (const std::vector<edit>& edits : near_misses) {
+    SCOPED_TRACE(edits.front().to);
+    EXPECT_EQ(run_on(edited(edits), {"-indirectnm_canmw"}), 0);
+    EXPECT_EQ(diagnostics(), "");
+  }
+}
+
+TEST_F(lint_warnings, wno_silences_one_and_werror_ends_the_run_before_any_module_file) {
+  for (const firing_case& c : firing_cases) {
+    SCOPED_TRACE(c.line);
+    const std::string configuration = edited(c.edits);
+    EXPECT_EQ(run_on(configuration, {"-indirectnm_canmw", std::string("-Wno-") + c.name}), 0);
+    EXPECT_EQ(diagnostics(), "");
+
+    EXPECT_EQ(run_on(configuration, {"-indirectnm_canmw", "-Werror"}), 1);
+    std::string line = c.line;
+    line.replace(line.find("warning: "), 9, "error: ");
+    line.replace(line.rfind("[-W"), 3, "[-Werror=");
+    const std::string printed = diagnostics();
+    EXPECT_EQ(printed.substr(0, printed.find('\n')), line);
+    EXPECT_TRUE(no_module_file_written());
+    EXPECT_TRUE(exists("implementation.oil"));
+  }
+}
+
+// The driver and COM are compared whenever both write files, not only
+// under the option of the whole middleware.
+TEST_F(lint_warnings, driver_and_com_selected_one_by_one_are_compared_too) {
+  const std::string configuration =
+      edited({{"  CANNM nm { USEMONITOR = TOB { TOBTIME = 500; }; NMUSESLEEP = TRUE; MYNODEID = 0; };\n", ""},
+              {"RCVCANID = 0x121;", "RCVCANID = 0x121; RCVCANID = 0x120;"}});
+  EXPECT_EQ(run_on(configuration, {"-indirectnm_candrv", "-indirectnm_cancom"}), 0);
+  EXPECT_EQ(diagnostics().substr(0, diagnostics().find('\n')),
+            "nira: config.oil:6: warning: RCVCANID 0x120 of `driver' is the CANID of no received IPDU "
+            "[-Wunused-rcvcanid]");
+}
+
+TEST_F(lint_warnings, japanese_lines_keep_the_switch) {
+  ASSERT_EQ(run_on(edited({{"INITIALVALUE = 0x80", "INITIALVALUE = 0x1FF"}}), {"-lj", "-indirectnm_canmw"}), 0);
+  EXPECT_EQ(diagnostics(),
+            vedrin::utf8_to_cp932(
+                "nira: config.oil:27: 警告: `WINDOW_POSITION'のINITIALVALUE 0x1FFはMESSAGESIZE 8に"
+                "収まりません: 0xFFが送信されます [-Winitial-value]\n"
+                "nira: config.oil:26: 注記: MESSAGESIZE 8で保持できるのは0から0xFFまでです: "
+                "MESSAGESIZE = 9とするか、INITIALVALUEを0xFF以下にしてください\n"));
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include "vedrin/osek/indirectnm_com/com_lint.h"
+
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "vedrin/diagnostic_notes.h"
+#include "vedrin/lint.h"
+#include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/oil_ipdu.h"
+#include "vedrin/osek/indirectnm_com/oil_message.h"
+#include "vedrin/osek/module_lint.h"
+#include "vedrin/osek/module_support.h"
+#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+namespace {
+
+const char initial_value_sent[] =
+    "INITIALVALUE %1% of `%2%' does not fit in MESSAGESIZE %3%: %4% is sent";
+const char initial_value_received[] =
+    "INITIALVALUE %1% of `%2%' does not fit in MESSAGESIZE %3%: %4% is read until the first "
+    "frame arrives";
+const char value_range[] =
+    "MESSAGESIZE %1% holds 0 to %2%: give MESSAGESIZE = %3% or an INITIALVALUE up to %2%";
+const char message_in_no_frame[] =
+    "MESSAGE `%1%' is in no frame: NETWORKMESSAGE `%2%' carries `%3%' already";
+const char names_it_first[] = "`%1%' names `%2%' first, here";
+const char give_own_place[] = "give `%1%' a NETWORKMESSAGE of its own, or remove it";
+const char not_received_by_driver[] =
+    "received IPDU `%1%' has CANID %2%, which CANDRV `%3%' does not receive";
+const char driver_receives[] = "`%1%' receives %2%";
+const char add_rcvcanid[] = "add `RCVCANID = %1%;' to `%2%'";
+const char rcvcanid_unused[] = "RCVCANID %1% of `%2%' is the CANID of no received IPDU";
+const char sent_not_received[] = "`%1%' has CANID %2% but is sent, not received";
+const char no_row_for_frame[] =
+    "COM has no row for these frames: remove the RCVCANID, or declare a received IPDU with "
+    "CANID = %1%";
+
+const message_pair texts[] = {
+    {initial_value_sent, "`%2%'のINITIALVALUE %1%はMESSAGESIZE %3%に収まりません: %4%が送信されます"},
+    {initial_value_received,
+     "`%2%'のINITIALVALUE %1%はMESSAGESIZE %3%に収まりません: "
+     "最初のフレームを受信するまでは%4%が読まれます"},
+    {value_range,
+     "MESSAGESIZE %1%で保持できるのは0から%2%までです: "
+     "MESSAGESIZE = %3%とするか、INITIALVALUEを%2%以下にしてください"},
+    {message_in_no_frame,
+     "MESSAGE `%1%'はどのフレームにも載りません: NETWORKMESSAGE `%2%'には既に`%3%'が載っています"},
+    {names_it_first, "`%2%'を先に指定しているのはここの`%1%'です"},
+    {give_own_place, "`%1%'には専用のNETWORKMESSAGEを指定するか、`%1%'を削除してください"},
+    {not_received_by_driver, "受信IPDU `%1%'のCANID %2%はCANDRV `%3%'で受信されません"},
+    {driver_receives, "`%1%'が受信するのは%2%です"},
+    {add_rcvcanid, "`%2%'に`RCVCANID = %1%;'を追加してください"},
+    {rcvcanid_unused, "`%2%'のRCVCANID %1%をCANIDとする受信IPDUがありません"},
+    {sent_not_received, "`%1%'のCANIDは%2%ですが、受信ではなく送信のIPDUです"},
+    {no_row_for_frame,
+     "COMにはこのフレームの行がありません: RCVCANIDを削除するか、"
+     "CANID = %1%の受信IPDUを宣言してください"},
+};
+
+bool fits(std::uint64_t value, std::uint32_t bits) { return bits >= 64 || (value >> bits) == 0; }
+std::uint64_t low_bits(std::uint64_t value, std::uint32_t bits) {
+  return bits >= 64 ? value : value & ((std::uint64_t(1) << bits) - 1);
+}
+std::uint32_t bits_needed(std::uint64_t value) {
+  std::uint32_t bits = 0;
+  for (; value != 0; value >>= 1) ++bits;
+  return bits;
+}
+
+void lint_initial_value(const oil_message& m) {
+  const std::uint32_t size = m.message_size();
+  if (fits(m.initial_value(), size)) return;
+  boost::format text = m.received() ? message(initial_value_received) : message(initial_value_sent);
+  lint_warning("initial-value", attribute_position(m, "INITIALVALUE"),
+               text % hex(m.initial_value()) % quoted_name(m) % size %
+                   hex(low_bits(m.initial_value(), size)),
+               [&] {
+                 note_at(attribute_position(m, "MESSAGESIZE"), message(value_range) % size %
+                                                hex(low_bits(~std::uint64_t(0), size)) %
+                                                bits_needed(m.initial_value()));
+               });
+}
+
+// The received IPDUs of the model by CANID, and every IPDU by CANID.
+struct ipdus_by_can_id {
+  std::map<std::uint32_t, const oil_ipdu*> received;
+  std::map<std::uint32_t, const oil_ipdu*> any;
+};
+
+ipdus_by_can_id index_ipdus(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus) {
+  ipdus_by_can_id index;
+  for (const auto& ipdu : ipdus) {  // emplace keeps the first of each CANID
+    if (ipdu->received()) index.received.emplace(ipdu->can_id(), ipdu.get());
+    index.any.emplace(ipdu->can_id(), ipdu.get());
+  }
+  return index;
+}
+
+void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
+                     const oil_cpu::object& driver, const std::vector<placed_number>& accepted) {
+  std::set<std::uint32_t> receives;
+  std::vector<std::uint32_t> listed;
+  for (const placed_number& id : accepted) {
+    receives.insert(id.value);
+    listed.push_back(id.value);
+  }
+  for (const auto& ipdu : ipdus) {
+    if (!ipdu->received() || receives.count(ipdu->can_id())) continue;
+    lint_warning("unreceived-canid", attribute_position(*ipdu, "CANID"),
+                 message(not_received_by_driver) % quoted_name(*ipdu) % hex(ipdu->can_id()) %
+                     quoted_name(driver),
+                 [&] {
+                   note_at(attribute_position(driver, "RCVCANID"),
+                           message(driver_receives) % quoted_name(driver) % hex_list(listed));
+                   note_at(source_position(),
+                           message(add_rcvcanid) % hex(ipdu->can_id()) % quoted_name(driver));
+                 });
+  }
+}
+
+void lint_unused(const ipdus_by_can_id& index, const oil_cpu::object& driver,
+                 const std::vector<placed_number>& accepted) {
+  for (const placed_number& id : accepted) {
+    if (index.received.count(id.value)) continue;
+    lint_warning("unused-rcvcanid", id.position,
+                 message(rcvcanid_unused) % hex(id.value) % quoted_name(driver), [&] {
+                   auto sent = index.any.find(id.value);
+                   if (sent != index.any.end()) {
+                     note_at(attribute_position(*sent->second, "CANID"),
+                             message(sent_not_received) % quoted_name(*sent->second) %
+                                 hex(id.value));
+                   }
+                   note_at(source_position(), message(no_row_for_frame) % hex(id.value));
+                 });
+  }
+}
+
+}  // namespace
+
+void lint_initial_values(const element_list& objects) {
+  for (const auto& m : objects_of<oil_message>(objects)) lint_initial_value(*m);
+}
+
+void lint_shared_network_messages(const element_list& objects) {
+  std::map<std::string, const oil_message*> first;
+  for (const auto& m : objects_of<oil_message>(objects)) {
+    if (m->network_message_name().empty()) continue;
+    auto taken = first.emplace(m->network_message_name(), m.get());
+    if (taken.second) continue;
+    const oil_message& earlier = *taken.first->second;
+    lint_warning("shared-networkmessage", attribute_position(*m, "NETWORKMESSAGE"),
+                 message(message_in_no_frame) % quoted_name(*m) %
+                     quote_for_note(m->network_message_name()) % quoted_name(earlier),
+                 [&] {
+                   note_at(attribute_position(earlier, "NETWORKMESSAGE"),
+                           message(names_it_first) % quoted_name(earlier) %
+                               quote_for_note(m->network_message_name()));
+                   note_at(source_position(), message(give_own_place) % quoted_name(*m));
+                 });
+  }
+}
+
+// COM reads the main cycle of the last CANCOMMON object.
+void lint_ipdu_times(const element_list& objects) {
+  const oil_cpu::object* common = last_object(objects, "CANCOMMON");
+  if (!common) return;
+  for (const auto& ipdu : objects_of<oil_ipdu>(objects)) {
+    const std::string property = "IPDUPROPERTY." + optional_value(*ipdu, "IPDUPROPERTY");
+    if (ipdu->received()) {
+      lint_main_cycle(*ipdu, property + ".TIMEOUT", *common);
+      continue;
+    }
+    const std::string mode = optional_value(*ipdu, property + ".TRANSMISSIONMODE");
+    const std::uint32_t index = transmission_mode_index(mode);
+    if (index < 1 || index > 3) continue;  // DIRECT has no period
+    const std::string times = property + ".TRANSMISSIONMODE." + mode + ".";
+    lint_main_cycle(*ipdu, times + "TIMEPERIOD", *common);
+    lint_main_cycle(*ipdu, times + "TIMEOFFSET", *common);
+  }
+}
+
+// The driver's tables describe its first CANDRV object.
+void lint_received_can_ids(const element_list& objects) {
+  const cmdline::option_array& options = current_options();
+  if (!options.has("-indirectnm_canmw") && !options.has("-indirectnm_candrv")) return;
+  const oil_cpu::object* driver = first_object(objects, "CANDRV");
+  if (!driver) return;
+  const std::vector<placed_number> accepted = placed_numbers(*driver, "RCVCANID");
+  const auto ipdus = objects_of<oil_ipdu>(objects);
+  lint_unreceived(ipdus, *driver, accepted);
+  lint_unused(index_ipdus(ipdus), *driver, accepted);
+}
+
+const checker_list& com_lint_checks() {
+  static const checker_list list = {&lint_initial_values, &lint_shared_network_messages,
+                                    &lint_ipdu_times, &lint_received_can_ids};
+  return list;
+}
+
+const char* translate_com_lint(const char* english, int language) {
+  return lookup_in_table(std::begin(texts), std::end(texts), english, language);
+}
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,38 @@
+// The lint checks of the communication module (see vedrin/osek/module_lint.h):
+// signals whose initial value or place the frame cannot hold, IPDU times
+// the COM cycle cannot keep, and received identifiers on which the CAN
+// driver and COM disagree.
+#ifndef VEDRIN_OSEK_INDIRECTNM_COM_COM_LINT_H
+#define VEDRIN_OSEK_INDIRECTNM_COM_COM_LINT_H
+
+#include "vedrin/osek/osek_sub_factory.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+// -Winitial-value: an INITIALVALUE wider than its MESSAGESIZE; the frame
+// keeps only the low bits.
+void lint_initial_values(const element_list& objects);
+// -Wshared-networkmessage: a MESSAGE naming a NETWORKMESSAGE that an
+// earlier MESSAGE names already; the frame carries only the first.
+void lint_shared_network_messages(const element_list& objects);
+// -Wmain-cycle: the table times of an IPDU (TIMEPERIOD and TIMEOFFSET of
+// a sent one, TIMEOUT of a received one).
+void lint_ipdu_times(const element_list& objects);
+// -Wunreceived-canid and -Wunused-rcvcanid, when the CAN driver runs too:
+// a received IPDU whose CANID the driver does not receive, and a RCVCANID
+// that no received IPDU carries.
+void lint_received_can_ids(const element_list& objects);
+
+// The lint checks above, in that order.
+const checker_list& com_lint_checks();
+
+// The message hook of their texts.
+const char* translate_com_lint(const char* english, int language);
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
