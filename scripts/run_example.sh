@@ -5,8 +5,12 @@
 # implementation.oil lands there, the generated files in out/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/build.sh >/dev/null
 nira="${NIRA_BUILD_DIR:-build}/nira"
+# A first build takes minutes: its progress lines ("[ 42%] Building ...")
+# show that it moves. Only the program is built; scripts/test.sh builds the
+# tests.
+echo "run_example: building $nira"
+NIRA_BUILD_TARGET=nira bash scripts/build.sh
 
 if [ -f examples/can_mw.oil ]; then
   args=(-I data -n out -indirectnm_canmw examples/can_mw.oil)

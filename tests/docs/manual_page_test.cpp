@@ -1,4 +1,4 @@
-// The manual page docs/nira.1 names every option the program accepts,
+// The manual page docs/nira.1.in names every option the program accepts,
 // including the module options, so a new option cannot ship undocumented.
 #include <sstream>
 #include <string>
@@ -13,7 +13,7 @@ namespace {
 
 // The page as a reader sees the option names: roff writes "-" as "\-".
 std::string manual_text() {
-  std::string text = nira_test::read_file(std::string(NIRA_SOURCE_DIR) + "/docs/nira.1");
+  std::string text = nira_test::read_file(std::string(NIRA_SOURCE_DIR) + "/docs/nira.1.in");
   std::string plain;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '-') continue;
@@ -33,7 +33,7 @@ TEST(manual_page, names_every_option) {
     ++options;
     // "-n:", "-I+" and "-W*" are typed "-n", "-I", "-W"; "-cfg=" keeps its "=".
     if (word.back() == ':' || word.back() == '+' || word.back() == '*') word.pop_back();
-    EXPECT_NE(manual.find(word), std::string::npos) << "docs/nira.1 does not name " << word;
+    EXPECT_NE(manual.find(word), std::string::npos) << "docs/nira.1.in does not name " << word;
   }
   EXPECT_GE(options, 24);
 }

@@ -33,6 +33,12 @@ ls "$root"/usr/lib/*/cmake/nira/niraConfig.cmake >/dev/null 2>&1 ||
 for f in "$source"/data/*.oil; do
   [ -f "$root/usr/share/nira/$(basename "$f")" ] || fail "definition file $(basename "$f") not shipped"
 done
+# The examples, and a manual page that names the package's own folders.
+for f in "$source"/examples/*.oil; do
+  [ -f "$root/usr/share/doc/nira/examples/$(basename "$f")" ] || fail "example $(basename "$f") not shipped"
+done
+grep -qF -- '\-I /usr/share/nira ' "$root/usr/share/man/man1/nira.1" ||
+  fail "the manual page does not name /usr/share/nira"
 if command -v man >/dev/null 2>&1; then
   man -l "$root/usr/share/man/man1/nira.1" >/dev/null 2>&1 || fail "the manual page does not render"
 fi
