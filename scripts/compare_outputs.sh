@@ -4,8 +4,9 @@
 # tests/golden input, the run fuzz corpus and its regressions (behind the
 # same #include line and with the same option sets as fuzz/run_fuzzer.cpp)
 # and the generated large inputs of bench/inputs.sh, and records per case the
-# exit status, stdout, stderr and every file the run leaves behind. Banner
-# dates are masked; everything else is compared byte for byte.
+# exit status, stdout, stderr and every file the run leaves behind. The
+# dates of file banners and of the CAN database comment are masked;
+# everything else is compared byte for byte.
 #
 #   scripts/compare_outputs.sh record BINARY DIR   # record BINARY's outputs into DIR
 #   scripts/compare_outputs.sh diff DIR_A DIR_B    # compare two records
@@ -37,13 +38,14 @@ prepare_cases() {
            minimal:-indirectnm_candrv; do
     f="${e%%:*}"
     o="${e#*:}"
-    for variant in plain debug lj none; do
+    for variant in plain debug lj none views; do
       name="example_${f}_$variant"
       case "$variant" in
         plain) new_case "$name" - -I "$data" -n out "$o" "$f.oil" ;;
         debug) new_case "$name" - -debug -I "$data" -n out "$o" "$f.oil" ;;
         lj) new_case "$name" - -lj -sjis -I "$data" -n out "$o" "$f.oil" ;;
         none) new_case "$name" - -debug -os=ECC2 -I "$data" -n out "$f.oil" ;;
+        views) new_case "$name" - -dbc -layout -I "$data" -n out "$o" "$f.oil" ;;
       esac
       cp "examples/$f.oil" "$cases/$name/"
     done
@@ -59,8 +61,8 @@ prepare_cases() {
   for f in fuzz/corpus/run/* fuzz/regressions/run/*; do
     [ -f "$f" ] || continue
     local i=0
-    for o in "-indirectnm_candrv -le" "-indirectnm_cannm -lj" "-indirectnm_cancom -sjis" \
-             "-indirectnm_canmw -lj" "-os=ECC2"; do
+    for o in "-indirectnm_candrv -le" "-indirectnm_cannm -lj" "-indirectnm_cancom -sjis -dbc" \
+             "-indirectnm_canmw -lj -layout" "-os=ECC2"; do
       name="fuzz_$(basename "$(dirname "$f")")_$(basename "$f")_$i"
       # shellcheck disable=SC2086
       new_case "$name" - -debug -withoutinfo -I "$data" -n out $o config.oil
@@ -72,7 +74,7 @@ prepare_cases() {
   source bench/inputs.sh
   new_case b1 - -I "$data" -n out -indirectnm_canmw b1.oil
   write_b1 >"$cases/b1/b1.oil"
-  new_case b1_debug - -debug -I "$data" -n out -indirectnm_canmw b1.oil
+  new_case b1_debug - -debug -dbc -layout -I "$data" -n out -indirectnm_canmw b1.oil
   cp "$cases/b1/b1.oil" "$cases/b1_debug/"
   new_case b2_2000_debug - -debug input.oil
   write_b2 2000 >"$cases/b2_2000_debug/input.oil"
@@ -100,7 +102,9 @@ run_case() {
   echo "$status" >"$dir/.status"
   # The inputs are the same on both sides; big ones are dropped.
   find "$dir" -name '*.oil' -size +1M -delete
-  find "$dir" -type f -exec sed -i -E 's/^ \*  [A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}$/ *  <date>/' {} +
+  local date='[A-Z][a-z]{2} [A-Z][a-z]{2} [ 0-9][0-9] [0-9]{2}:[0-9]{2}:[0-9]{2} [0-9]{4}'
+  find "$dir" -type f -exec sed -i -E -e "s/^ \\*  $date\$/ *  <date>/" \
+    -e "s/^(CM_ \"[^,]*, )$date,/\\1<date>,/" {} +
 }
 export -f run_case
 

@@ -55,7 +55,7 @@ std::shared_ptr<oil_implementation::spec> find_spec(const oil_data& root,
   auto implementation = root.implementation();
   if (!implementation) return nullptr;
   return std::dynamic_pointer_cast<oil_implementation::spec>(
-      root.find_element(implementation->child_path(keyword.value_)));
+      root.find_child(*implementation, keyword.value_));
 }
 
 }  // namespace
@@ -81,7 +81,7 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
              message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value_);
   }
   created->set_spec(spec);
-  if (root()->find_element(child_path(name.value_))) {
+  if (root()->find_child(*this, name.value_)) {
     error_at(created->position(), message("redefinition of `%1%'") % name.value_);
   }
   created->build(this, item);
@@ -231,7 +231,7 @@ std::shared_ptr<oil_element> oil_cpu::ref_param::target() const {
   looked_up_ = true;
   const oil_cpu* cpu = enclosing_cpu(*this);
   if (!cpu || !root()) return nullptr;
-  element_ptr found = root()->find_element(cpu->child_path(value_text()));
+  element_ptr found = root()->find_child(*cpu, value_text());
   target_ = found;
   return found;
 }

@@ -89,9 +89,9 @@ std::uint64_t path_hash(const std::string& path) {
   return hash;
 }
 
-// The hash of element.full_name(): "." and each named ancestor's name.
-std::uint64_t path_hash(const oil_element& element) {
-  std::uint64_t hash = hash_start;
+// The hash of element.full_name(): "." and each named ancestor's name;
+// `hash` holds what comes after it in the path, already mixed.
+std::uint64_t path_hash(const oil_element& element, std::uint64_t hash = hash_start) {
   bool named = false;
   for (const oil_element* e = &element; e; e = e->parent()) {
     const std::string& name = e->name();
@@ -118,6 +118,50 @@ bool has_path(const oil_element& element, const std::string& path) {
     named = true;
   }
   return named ? end == 0 : path == ".";
+}
+
+const oil_element* named_from(const oil_element* e) {
+  while (e && e->name().empty()) e = e->parent();
+  return e;
+}
+
+// The hash of base.child_path(name). REQUIRES: base has a named ancestor
+// (or is named itself).
+std::uint64_t child_path_hash(const oil_element& base, const std::string& name) {
+  std::uint64_t hash = hash_start;
+  for (auto c = name.rbegin(); c != name.rend(); ++c) mix(hash, *c);
+  mix(hash, '.');
+  return path_hash(base, hash);
+}
+
+// Whether element.full_name() == base.child_path(name): the element's
+// names are matched against the dotted `name` from its end, the rest of its
+// chain against base's. Names never hold a dot, so this reads the path
+// exactly as the string comparison would. REQUIRES: as child_path_hash,
+// and a name that is not empty.
+bool has_child_path(const oil_element& element, const oil_element& base, const std::string& name) {
+  std::size_t end = name.size();
+  const oil_element* e = named_from(&element);
+  for (; e && end > 0; e = named_from(e->parent())) {
+    const std::string& own = e->name();
+    if (end < own.size()) return false;
+    end -= own.size();
+    if (name.compare(end, own.size(), own) != 0) return false;
+    if (end > 0) {
+      if (name[end - 1] != '.') return false;
+      --end;
+      if (end == 0) return false;  // the name starts with a dot
+    }
+  }
+  if (end > 0) return false;
+  const oil_element* b = named_from(&base);
+  while (e && b) {
+    if (e == b) return true;
+    if (e->name() != b->name()) return false;
+    e = named_from(e->parent());
+    b = named_from(b->parent());
+  }
+  return !e && !b;
 }
 
 }  // namespace
@@ -159,6 +203,23 @@ const element_list& oil_data::find_elements(const std::string& path) const {
     if (c != collided_.end()) return c->second;
   }
   return none;
+}
+
+const element_list& oil_data::find_children(const oil_element& base,
+                                            const std::string& name) const {
+  static const element_list none;
+  // An unnamed chain has the path "." and the odd child path "..name", an
+  // empty name the path of base and a dot: both are left to the string.
+  if (name.empty() || !named_from(&base)) return find_elements(base.child_path(name));
+  auto it = index_.find(child_path_hash(base, name));
+  if (it != index_.end() && has_child_path(*it->second.front(), base, name)) return it->second;
+  if (!collided_.empty()) return find_elements(base.child_path(name));
+  return none;
+}
+
+element_ptr oil_data::find_child(const oil_element& base, const std::string& name) const {
+  const element_list& found = find_children(base, name);
+  return found.empty() ? nullptr : found.front();
 }
 
 namespace {

@@ -50,6 +50,11 @@ class oil_data : public oil_element_list {
   element_ptr find_element_at(const std::string& path, int i) const;
   // Every element registered under `path`, in registration order (empty when none).
   const element_list& find_elements(const std::string& path) const;
+  // The same for the path base.child_path(name), found without building it:
+  // every query of an object and every reference lookup asks this.
+  const element_list& find_children(const oil_element& base, const std::string& name) const;
+  // The first of them, or null.
+  element_ptr find_child(const oil_element& base, const std::string& name) const;
 
   // The T made from this model by T's constructor T(const oil_data&), made
   // on the first call and kept until the next registration. For indexes

@@ -16,7 +16,7 @@ namespace osek {
 namespace {
 
 const element_list& parameters_named(const oil_cpu::object& object, const std::string& name) {
-  return object.root()->find_elements(object.child_path(name));
+  return object.root()->find_children(object, name);
 }
 
 const oil_cpu::parameter& as_parameter(const element_ptr& element) {

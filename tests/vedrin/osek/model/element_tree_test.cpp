@@ -119,6 +119,34 @@ TEST_F(element_tree_test, paths_join_the_named_ancestors) {
   EXPECT_EQ(".cpu0.obj.USE.TRUE.SUB.Z", unnamed->child_path("Z"));
 }
 
+// find_children answers what find_elements answers for the built path,
+// from every kind of base: the unnamed root, a section, an object, a value
+// whose own children are unnamed lists, and for names that are dotted,
+// empty, misplaced or absent.
+TEST_F(element_tree_test, children_are_found_as_by_their_built_path) {
+  build_result r = build(oil_file("CANDRV { BOOLEAN [TRUE { UINT32 SUB; }, FALSE] USE; "
+                                  "UINT32 VAL []; };",
+                                  "CANDRV obj { USE = TRUE { SUB = 3; }; VAL = 1; VAL = 2; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  const oil_data& model = *r.model;
+  const element_ptr bases[] = {r.model, model.cpu(), model.implementation(),
+                               model.find_element(".cpu0.obj"),
+                               model.find_element(".cpu0.obj.USE")};
+  const char* const names[] = {"cpu0", "obj", "CANDRV", "USE", "VAL", "USE.TRUE.SUB", "TRUE.SUB",
+                               "TRUE", "SUB", "obj.VAL", ".VAL", "VAL.", "", "NONE", "cpu0.obj"};
+  for (const element_ptr& base : bases) {
+    ASSERT_TRUE(base);
+    for (const char* name : names) {
+      const element_list& expected = model.find_elements(base->child_path(name));
+      EXPECT_EQ(expected, model.find_children(*base, name)) << base->full_name() << " " << name;
+      const element_ptr first = expected.empty() ? nullptr : expected.front();
+      EXPECT_EQ(first, model.find_child(*base, name)) << base->full_name() << " " << name;
+    }
+  }
+  EXPECT_EQ(2u, model.find_children(*model.find_element(".cpu0.obj"), "VAL").size());
+  EXPECT_TRUE(model.find_child(*model.find_element(".cpu0.obj"), "USE.TRUE.SUB"));
+}
+
 }  // namespace
 }  // namespace model_test
 }  // namespace osek
