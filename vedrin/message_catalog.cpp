@@ -10,6 +10,8 @@
 
 #include <iterator>
 
+#include "vedrin/osek/object_notes.h"
+
 namespace vedrin {
 
 namespace {
@@ -209,7 +211,8 @@ const message_pair* added_catalog_end() { return std::end(added); }
 std::vector<message_table> core_message_tables() {
   return {{main_catalog_begin(), main_catalog_end()},
           {added_catalog_begin(), added_catalog_end()},
-          {osek::module_lint_texts_begin(), osek::module_lint_texts_end()}};
+          {osek::module_lint_texts_begin(), osek::module_lint_texts_end()},
+          {osek::object_note_texts_begin(), osek::object_note_texts_end()}};
 }
 
 }  // namespace vedrin

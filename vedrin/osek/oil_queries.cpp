@@ -7,6 +7,7 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
 
@@ -121,7 +122,8 @@ void number_objects_of(const std::type_info& type, const element_list& objects, 
     oil_cpu::object* object = as_object(element.get());
     if (!object || typeid(*object) != type) continue;
     if (count >= limit) {
-      reporter().error(message("too many %1% objects") % object->type_keyword());
+      error_at({}, message("too many %1% objects") % object->type_keyword(),
+               [&] { note_one_too_many(*object, limit); });
     }
     object->set_id(first + count);
     ++count;

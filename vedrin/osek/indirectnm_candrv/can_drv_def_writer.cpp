@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
 #include "vedrin/reporter.h"
 
@@ -57,7 +58,8 @@ void write_can_drv_def(const drv_macro_texts& macros, std::ostream& out) {
 void can_drv_def_body(const kernel_id& writer, std::ostream& out) {
   const kernel_id::id_list* records = writer.id_numbers(oil_candrv::keyword);
   if (!records || records->empty()) {
-    reporter().error(message("no %1% object") % oil_candrv::keyword);
+    error_at({}, message("no %1% object") % oil_candrv::keyword,
+             [] { note_missing_object(oil_candrv::keyword); });
   }
   auto record = std::dynamic_pointer_cast<oil_candrv::idb>(records->front());
   if (!record) fail_internal("can_drv_def_body: CANDRV record of another class");

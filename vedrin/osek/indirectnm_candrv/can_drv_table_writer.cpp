@@ -10,6 +10,7 @@
 #include <ostream>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/reporter.h"
@@ -112,7 +113,10 @@ void write_can_drv_table(const drv_table_values& values, std::ostream& out) {
 
 void can_drv_table_body(const kernel_cfg& writer, std::ostream& out) {
   const kernel_cfg::block_list& blocks = writer.initial_blocks(oil_candrv::keyword);
-  if (blocks.empty()) reporter().error(message("no %1% object") % oil_candrv::keyword);
+  if (blocks.empty()) {
+    error_at({}, message("no %1% object") % oil_candrv::keyword,
+             [] { note_missing_object(oil_candrv::keyword); });
+  }
   write_can_drv_table(table_values(*blocks.front()), out);
 }
 

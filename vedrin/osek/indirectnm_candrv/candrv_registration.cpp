@@ -28,6 +28,35 @@ const message_pair messages[] = {
      "属性`%1%'(%2%)と属性`%3%'(%4%)は一致していなければなりません"},
     {"RCVCANID `%1%' is not unique on CANDRV object",
      "CANDRVオブジェクトにおいて、RCVCANID `%1%'が重複しています"},
+    // Notes (candrv_notes.cpp).
+    {"CHANNEL %1% is no channel of the controller, which has channels 0 and 1",
+     "CHANNEL %1%はコントローラのチャネルではありません (チャネルは0と1です)"},
+    {"CHANNEL %1% takes PORTIN %2% or %3%, not %4%",
+     "CHANNEL %1%のPORTINは%2%か%3%です (%4%ではありません)"},
+    {"CHANNEL %1% takes PORTOUT %2% or %3%, not %4%",
+     "CHANNEL %1%のPORTOUTは%2%か%3%です (%4%ではありません)"},
+    {"CLOCK %1% needs NUMTQ 20, not %2%", "CLOCK %1%にはNUMTQ 20が必要です (%2%ではありません)"},
+    {"CLOCK 32 needs a NUMTQ other than 20", "CLOCK 32には20以外のNUMTQが必要です"},
+    {"CLOCK %1% is not supported: use 20, 30 or 32",
+     "CLOCK %1%には対応していません。20、30、32のいずれかを指定してください"},
+    {"with indirect network management the NM module sends and receives its own frames: the "
+     "driver needs USENMSND = FALSE, USENMRCV = FALSE and USECOMSND = TRUE",
+     "InDirectNMではNMモジュールが自身のフレームを送受信するため、ドライバには"
+     "USENMSND = FALSE、USENMRCV = FALSE、USECOMSND = TRUEが必要です"},
+    {"RCVCANID 0 is no identifier: list each identifier the driver receives, 0x001 to 0x7FF",
+     "RCVCANID 0は識別子ではありません。ドライバが受信する識別子を0x001から0x7FFの範囲で"
+     "一つずつ指定してください"},
+    {"the driver needs at least one RCVCANID, the identifier of a frame it receives (0x001 to "
+     "0x7FF)",
+     "ドライバには受信するフレームの識別子RCVCANID (0x001から0x7FF) が少なくとも一つ必要です"},
+    {"the driver receives standard 11-bit identifiers only, 0x001 to 0x7FF",
+     "ドライバが受信できるのは11ビットの標準識別子 (0x001から0x7FF) だけです"},
+    {"RCVCANID %1% is listed here", "RCVCANID %1%はここで指定されています"},
+    {"no %1% object gives %2%", "%2%を与える%1%オブジェクトがありません"},
+    {"the driver polls exactly when COM does not receive by interrupt: USEPOLRCV must be the "
+     "opposite of COMUSERCVINT",
+     "ドライバはCOMが割込みで受信しないときに限りポーリングします。USEPOLRCVは"
+     "COMUSERCVINTの逆でなければなりません"},
 };
 
 const char* translate(const char* english, int language) {

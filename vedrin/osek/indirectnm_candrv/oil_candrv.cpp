@@ -5,12 +5,15 @@
 #include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
 
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <utility>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_candrv/candrv_notes.h"
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -35,6 +38,8 @@ unsigned weight(std::uint32_t value,
 // Settings the CANCOMMON and CANNM objects hold, by dotted path; the last
 // object of each type counts, and a missing object or value reads empty.
 struct peer_settings {
+  const oil_cpu::object* cancommon = nullptr;  // the objects read, for the notes
+  const oil_cpu::object* cannm = nullptr;
   std::string com_receive_interrupt;  // CANCOMMON.COMUSERCVINT
   std::string nm_use_sleep;           // CANNM.NMUSESLEEP
   std::uint32_t window_mask = 0;      // CANCOMMON.WINDOWMASK
@@ -47,10 +52,12 @@ peer_settings read_peers(const oil_cpu::object& self) {
     auto object = std::dynamic_pointer_cast<oil_cpu::object>(element);
     if (!object) continue;
     if (object->type_keyword() == indirectnm_common::oil_cancommon::keyword) {
+      peers.cancommon = object.get();
       peers.com_receive_interrupt = optional_value(*object, "COMUSERCVINT");
       peers.window_mask = optional_number(*object, "WINDOWMASK");
       peers.id_base = optional_number(*object, "IDBASE");
     } else if (object->type_keyword() == "CANNM") {
+      peers.cannm = object.get();
       peers.nm_use_sleep = optional_value(*object, "NMUSESLEEP");
     }
   }
@@ -58,6 +65,15 @@ peer_settings read_peers(const oil_cpu::object& self) {
 }
 
 std::string boolean_macro(const std::string& text) { return "CAN_" + text; }
+
+// An error about the driver alone: the line, the declaration, `notes`.
+[[noreturn]] void report_driver(const oil_cpu::object& driver, const boost::format& line,
+                                const std::function<void()>& notes) {
+  error_at({}, line, [&] {
+    note_declared(driver);
+    notes();
+  });
+}
 
 }  // namespace
 
@@ -107,18 +123,24 @@ void oil_candrv::parse(const syntax::tree_array& clause) {
 
   // With indirect NM the NM module itself sends and receives its frames.
   if (any_option({"-indirectnm_canmw"})) {
-    if (nm_send_ == "TRUE") reporter().error(message(indirect_nm_rule) % "FALSE" % "USENMSND");
-    if (nm_receive_ == "TRUE") reporter().error(message(indirect_nm_rule) % "FALSE" % "USENMRCV");
-    if (com_send_ == "FALSE") reporter().error(message(indirect_nm_rule) % "TRUE" % "USECOMSND");
+    const auto refuse = [this](const char* wanted, const char* attribute) {
+      report_driver(*this, message(indirect_nm_rule) % wanted % attribute,
+                    [&] { note_indirect_nm_rule(*this, attribute); });
+    };
+    if (nm_send_ == "TRUE") refuse("FALSE", "USENMSND");
+    if (nm_receive_ == "TRUE") refuse("FALSE", "USENMRCV");
+    if (com_send_ == "FALSE") refuse("TRUE", "USECOMSND");
   }
 
   read_received_ids();
 
   if (!combination_accepted(channel_, combination_code(num_tq_, clock_, port_in_, port_out_))) {
-    reporter().error(
+    report_driver(
+        *this,
         message(
             "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `%1%' is illegal") %
-        name());
+            name(),
+        [this] { note_combination(*this, {channel_, num_tq_, clock_, port_in_, port_out_}); });
   }
 }
 
@@ -129,34 +151,52 @@ void oil_candrv::read_received_ids() {
   received_ids_.clear();
   for (const std::string& text : attribute_values(*this, "RCVCANID")) {
     const std::uint32_t id = to_uint32(text);
-    if (id == 0) reporter().error(message("undefined attribute `%1%'") % "RCVCANID");
+    const std::size_t index = received_ids_.size();
+    if (id == 0) {
+      report_driver(*this, message("undefined attribute `%1%'") % "RCVCANID",
+                    [&] { note_no_received_id(*this, index); });
+    }
     if (id > largest_standard_id) {
-      reporter().error(message("attribute `%1%' in %2% is invalid value `%3%'") % "RCVCANID" %
-                       name() % decimal(id));
+      report_driver(*this,
+                    message("attribute `%1%' in %2% is invalid value `%3%'") % "RCVCANID" %
+                        name() % decimal(id),
+                    [&] { note_extended_id(*this, index, id); });
     }
     received_ids_.push_back(id);
   }
-  if (received_ids_.empty()) reporter().error(message("undefined attribute `%1%'") % "RCVCANID");
+  if (received_ids_.empty()) {
+    report_driver(*this, message("undefined attribute `%1%'") % "RCVCANID",
+                  [this] { note_no_received_id(*this, received_ids_.size()); });
+  }
 }
 
 std::shared_ptr<kernel_id::id_number> oil_candrv::make_id_number() {
   auto record = named_id_number<idb>(*this);
   const peer_settings peers = read_peers(*this);
+  const auto differ = [&](const oil_cpu::object* peer, const char* peer_attribute,
+                          const char* peer_type, const char* attribute) {
+    error_at({}, message(must_be_same) % peer_attribute % peer_type % attribute % "CANDRV",
+             [&] { note_switch_pair(peer, peer_type, peer_attribute, *this, attribute); });
+  };
   if (any_option({"-indirectnm_canmw"}) && peers.nm_use_sleep != sleep_mode_) {
-    reporter().error(message(must_be_same) % "NMUSESLEEP" % "CANNM" % "USESLEEPMODE" % "CANDRV");
+    differ(peers.cannm, "NMUSESLEEP", "CANNM", "USESLEEPMODE");
   }
   if (peers.com_receive_interrupt != receive_interrupt_) {
-    reporter().error(message(must_be_same) % "COMUSERCVINT" % "CANCOMMON" % "CANRCVINT" % "CANDRV");
+    differ(peers.cancommon, "COMUSERCVINT", "CANCOMMON", "CANRCVINT");
   }
   if (peers.com_receive_interrupt != com_receive_) {
-    reporter().error(message(must_be_same) % "COMUSERCVINT" % "CANCOMMON" % "USECOMRCV" % "CANDRV");
+    differ(peers.cancommon, "COMUSERCVINT", "CANCOMMON", "USECOMRCV");
   }
   // Polling is used exactly when COM does not receive by interrupt.
   if (peers.com_receive_interrupt == polling_receive_) {
-    reporter().error(
-        message("When attribute `%1%'(%2%) is `%3%', Specify `%4%' as attribute`%5%'(%6%).") %
-        "COMUSERCVINT" % "CANCOMMON" % peers.com_receive_interrupt %
-        (polling_receive_ == "TRUE" ? "FALSE" : "TRUE") % "USEPOLRCV" % "CANDRV");
+    error_at({},
+             message("When attribute `%1%'(%2%) is `%3%', Specify `%4%' as attribute`%5%'(%6%).") %
+                 "COMUSERCVINT" % "CANCOMMON" % peers.com_receive_interrupt %
+                 (polling_receive_ == "TRUE" ? "FALSE" : "TRUE") % "USEPOLRCV" % "CANDRV",
+             [&] {
+               note_switch_pair(peers.cancommon, "CANCOMMON", "COMUSERCVINT", *this, "USEPOLRCV");
+               note_polling_rule();
+             });
   }
 
   drv_macro_texts& m = record->macros;
@@ -199,11 +239,21 @@ void check_candrv_objects(const element_list& objects) {
   number_objects<oil_candrv>(objects, 0, 255);
   const auto drivers = objects_of<oil_candrv>(objects);
   if (drivers.empty()) return;
-  std::vector<std::uint32_t> ids = drivers.front()->received_ids();
+  const oil_candrv& driver = *drivers.front();
+  std::vector<std::uint32_t> ids = driver.received_ids();
   std::sort(ids.begin(), ids.end());
   const auto repeated = std::adjacent_find(ids.begin(), ids.end());
   if (repeated != ids.end()) {
-    reporter().error(message("RCVCANID `%1%' is not unique on CANDRV object") % decimal(*repeated));
+    const std::uint32_t id = *repeated;
+    report_driver(driver, message("RCVCANID `%1%' is not unique on CANDRV object") % decimal(id),
+                  [&] {
+                    const std::vector<std::uint32_t>& listed = driver.received_ids();
+                    const auto first = std::find(listed.begin(), listed.end(), id);
+                    if (first == listed.end()) return;
+                    const auto second = std::find(std::next(first), listed.end(), id);
+                    if (second == listed.end()) return;
+                    note_repeated_id(driver, first - listed.begin(), second - listed.begin(), id);
+                  });
   }
 }
 

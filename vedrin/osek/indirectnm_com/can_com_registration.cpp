@@ -37,6 +37,19 @@ const message_pair messages[] = {
      "%2%オブジェクトの名前`%1%'はDBCファイルに書けません: DBCの名前は32文字以内のC識別子です"},
     {"MESSAGE `%1%' of IPDU `%2%' has the name of the DBC signal that carries the data ID",
      "IPDU`%2%'のMESSAGE`%1%'は、データIDを運ぶDBC信号と同じ名前です"},
+    // Notes (oil_ipdu.cpp, oil_cancom.cpp).
+    {"no %1% names `%2%' as its %3%", "`%2%'を%3%として指定している%1%がありません"},
+    {"`%1%' is declared here: its MESSAGE `%2%' covers bits %3% to %4% of `%5%'",
+     "`%1%'はここで宣言されています。そのMESSAGE `%2%'は`%5%'のビット%3%から%4%を占めます"},
+    {"`%1%' is declared here: its MESSAGE `%2%' covers bit %3% of `%4%'",
+     "`%1%'はここで宣言されています。そのMESSAGE `%2%'は`%4%'のビット%3%を占めます"},
+    {"the data ID of `%1%' fills bits 0 to 7", "`%1%'のデータIDがビット0から7を占めます"},
+    {"`%1%' is declared here: its BITPOSITION %2% lies inside those bits; the first free bit "
+     "is %3%",
+     "`%1%'はここで宣言されています。そのBITPOSITION %2%はそれらのビットの中にあります。"
+     "最初の空きビットは%3%です"},
+    {"reception by interrupt needs RCVQUEUENUM of 2 or more",
+     "割込み受信にはRCVQUEUENUMが2以上必要です"},
 };
 
 const char* translate(const char* english, int language) {

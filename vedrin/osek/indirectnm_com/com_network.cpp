@@ -25,7 +25,7 @@ ipdu_frame frame_of(const oil_ipdu& ipdu) {
   ipdu_frame frame;
   frame.ipdu = &ipdu;
   frame.source = ipdu.initial_frame_source();
-  frame.initial_bytes = initial_frame_bytes(frame.source);
+  frame.initial_bytes = initial_frame_bytes(frame.source, ipdu.layout_fault_notes());
   return frame;
 }
 

@@ -3,7 +3,6 @@
 // and alignment then need no special cases.
 #include "vedrin/osek/indirectnm_com/initial_frame.h"
 
-
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
@@ -83,33 +82,32 @@ std::uint64_t carried_initial_value(const layout_entry& entry) {
   return entry.message_size >= 64 ? value : value & ((std::uint64_t{1} << entry.message_size) - 1);
 }
 
-std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source) {
+std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source,
+                                               const frame_fault_notes& notes) {
   frame_bits bits;
-  std::string previous;
-  if (source.data_id_format) {
-    bits.append_byte(source.data_id);
-    previous = "DATAID";
-  }
+  if (source.data_id_format) bits.append_byte(source.data_id);
+  const layout_entry* previous = nullptr;  // null: the data ID byte, or nothing yet
   for (const layout_entry& entry : source.layout) {
     const std::uint64_t begin = entry.bit_position;
-    if (begin < bits.fill_position()) {
-      reporter().error(message("`%1%' of `%2%' object `%3%' and `%4%' is overlapping") %
-                       "BITPOSITION" % "NETWORKMESSAGE" % previous % entry.network_message_name);
-    }
+    if (begin < bits.fill_position()) report_overlap(previous, entry, notes);
     if (begin + entry.message_size > source.size_in_bits) {
-      reporter().error(message("attribute `%1%' in %2% is invalid value `%3%'") % "SIZEINBITS" %
-                       source.ipdu_name % source.size_in_bits);
+      error_at({},
+               message("attribute `%1%' in %2% is invalid value `%3%'") % "SIZEINBITS" %
+                   source.ipdu_name % source.size_in_bits,
+               [&] {
+                 if (notes.beyond) notes.beyond(entry);
+               });
     }
     bits.fill_zero_to(begin);
     bits.append_bits(carried_initial_value(entry), entry.message_size);
-    previous = entry.network_message_name;
+    previous = &entry;
   }
   bits.fill_zero_to(64);
   return bits.bytes();
 }
 
-std::string initial_frame_text(const frame_source& source) {
-  return frame_text(initial_frame_bytes(source));
+std::string initial_frame_text(const frame_source& source, const frame_fault_notes& notes) {
+  return frame_text(initial_frame_bytes(source, notes));
 }
 
 }  // namespace indirectnm_com

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "vedrin/osek/indirectnm_com/frame_faults.h"
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
 
 namespace vedrin {
@@ -63,10 +64,11 @@ struct frame_source {
 // The initial frame of an IPDU, byte by byte: eight bytes, or more when the
 // layout reaches beyond bit 64. Reports (ends the run) a message that starts
 // inside the previous one ("... is overlapping") and one that ends beyond
-// SIZEINBITS.
-std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source);
+// SIZEINBITS, each followed by its notes.
+std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source,
+                                               const frame_fault_notes& notes = {});
 // frame_text of those bytes, as the table rows write it.
-std::string initial_frame_text(const frame_source& source);
+std::string initial_frame_text(const frame_source& source, const frame_fault_notes& notes = {});
 
 }  // namespace indirectnm_com
 }  // namespace osek

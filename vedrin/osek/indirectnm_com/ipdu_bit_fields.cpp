@@ -7,9 +7,6 @@
 
 #include <boost/lexical_cast.hpp>
 
-#include "vedrin/message.h"
-#include "vedrin/reporter.h"
-
 namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
@@ -58,18 +55,17 @@ class field_splitter {
 
 }  // namespace
 
-bit_field_list split_bit_fields(const std::string& ipdu_name, bool data_id_format,
-                                const frame_layout& layout) {
+bit_field_list split_bit_fields(bool data_id_format, const frame_layout& layout,
+                                const frame_fault_notes& notes) {
   bit_field_list fields;
   field_splitter splitter(fields);
   if (data_id_format) splitter.reserve_to(8);
+  const layout_entry* previous = nullptr;  // null: the data ID byte, or nothing yet
   for (const layout_entry& entry : layout) {
     splitter.reserve_to(entry.bit_position);
-    if (entry.bit_position < splitter.fill_position()) {
-      reporter().error(message("attribute `%1%' in %2% is invalid value `%3%'") % "SIZEINBITS" %
-                       ipdu_name % entry.bit_position);
-    }
+    if (entry.bit_position < splitter.fill_position()) report_overlap(previous, entry, notes);
     splitter.add_message(entry.message_name, entry.message_size);
+    previous = &entry;
   }
   splitter.reserve_to(64);
   return fields;

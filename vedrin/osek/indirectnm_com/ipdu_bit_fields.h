@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "vedrin/osek/indirectnm_com/frame_faults.h"
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
 
 namespace vedrin {
@@ -23,10 +24,12 @@ struct bit_field {
 using bit_field_list = std::vector<bit_field>;
 
 // The fields of an IPDU in frame order, up to bit 64 at least. A message
-// that starts before the fill position reports "attribute `SIZEINBITS' in
-// <ipdu> is invalid value `<bit position>'" (ends the run).
-bit_field_list split_bit_fields(const std::string& ipdu_name, bool data_id_format,
-                                const frame_layout& layout);
+// that starts inside the one before it (or inside the data ID byte)
+// reports "`BITPOSITION' of `NETWORKMESSAGE' object `<earlier>' and
+// `<later>' is overlapping", the same line the initial frame gives, then
+// the overlap notes; the run ends.
+bit_field_list split_bit_fields(bool data_id_format, const frame_layout& layout,
+                                const frame_fault_notes& notes = {});
 
 // "\tstruct {\n", one "\t\tUINT8\tname:width;\n" per field, "\t} <ipdu>_def;\n".
 std::string structure_text(const std::string& ipdu_name, const bit_field_list& fields);

@@ -6,6 +6,8 @@
 #include <set>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_common/main_cycle_notes.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
 
@@ -36,8 +38,7 @@ namespace {
 
 // What the record needs from the objects of other types.
 struct model_facts {
-  bool has_cancommon = false;
-  std::string cancommon_name;
+  const oil_cpu::object* cancommon = nullptr;  // the last one
   std::uint32_t main_cycle = 0;
   std::string receive_interrupt;  // COMUSERCVINT as written
   std::set<std::uint32_t> can_ids;
@@ -55,8 +56,7 @@ model_facts gather_facts(const oil_data& root) {
     if (!object) continue;
     const std::string& type = object->type_keyword();
     if (type == "CANCOMMON") {
-      facts.has_cancommon = true;
-      facts.cancommon_name = object->name();
+      facts.cancommon = object.get();
       facts.main_cycle = to_uint32(attribute_value(*object, "MAINCYCLE"));
       facts.receive_interrupt = attribute_value(*object, "COMUSERCVINT");
     } else if (type == "IPDU") {
@@ -80,32 +80,49 @@ model_facts gather_facts(const oil_data& root) {
   return facts;
 }
 
-[[noreturn]] void report_not_multiple(const char* attribute, const std::string& object_name) {
-  reporter().error(message("attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'") %
-                   attribute % "CANCOM" % object_name % "MAINCYCLE");
+[[noreturn]] void report_not_multiple(const oil_cancom& com, const char* attribute,
+                                      std::uint32_t value, const model_facts& facts) {
+  error_at({},
+           message("attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'") % attribute %
+               "CANCOM" % com.name() % "MAINCYCLE",
+           [&] {
+             note_declared(com);
+             indirectnm_common::note_multiple(com, attribute, value, facts.cancommon,
+                                              facts.main_cycle,
+                                              std::string(attribute) == "SNDSTOP" ? 2 : 0);
+           });
 }
 
 // The three timing values are counted in main cycles by the COM layer, so
 // they must be whole multiples of it. A main cycle of 0 (no CANCOMMON, or
 // MAINCYCLE 0) cannot be divided by and is refused first.
-void check_timing(const oil_cancom::idb& record, const model_facts& facts) {
+void check_timing(const oil_cancom& com, const oil_cancom::idb& record, const model_facts& facts) {
   if (record.receive_queues == 1 && facts.receive_interrupt == "TRUE") {
-    reporter().error(
-        message("When `%1%' is `%2%', attribute `%3%' of `%4%'(%5%) cannot set `%6%'") %
-        "COMUSERCVINT" % "TRUE" % "RCVQUEUENUM" % record.name() % "CANCOM" %
-        record.receive_queues);
+    error_at({},
+             message("When `%1%' is `%2%', attribute `%3%' of `%4%'(%5%) cannot set `%6%'") %
+                 "COMUSERCVINT" % "TRUE" % "RCVQUEUENUM" % record.name() % "CANCOM" %
+                 record.receive_queues,
+             [&] {
+               note_declared(com);
+               note_attribute_value(com, "RCVQUEUENUM");
+               if (facts.cancommon) note_attribute_value(*facts.cancommon, "COMUSERCVINT");
+               note_at({}, message("reception by interrupt needs RCVQUEUENUM of 2 or more"));
+             });
   }
-  if (!facts.has_cancommon) reporter().error(message("no %1% object") % "CANCOMMON");
+  if (!facts.cancommon) {
+    error_at({}, message("no %1% object") % "CANCOMMON", [] { note_missing_object("CANCOMMON"); });
+  }
   const std::uint64_t cycle = facts.main_cycle;
-  if (cycle == 0) {
-    reporter().error(message("attribute `%1%' in %2% is invalid value `%3%'") % "MAINCYCLE" %
-                     facts.cancommon_name % cycle);
+  if (cycle == 0) indirectnm_common::report_zero_main_cycle(*facts.cancommon);
+  if (record.init_interval % cycle != 0) {
+    report_not_multiple(com, "INITINTERVAL", record.init_interval, facts);
   }
-  if (record.init_interval % cycle != 0) report_not_multiple("INITINTERVAL", record.name());
   if (record.send_stop % cycle != 0 || record.send_stop < 2 * cycle) {
-    report_not_multiple("SNDSTOP", record.name());
+    report_not_multiple(com, "SNDSTOP", record.send_stop, facts);
   }
-  if (record.event_interval % cycle != 0) report_not_multiple("EVNTINTERVAL", record.name());
+  if (record.event_interval % cycle != 0) {
+    report_not_multiple(com, "EVNTINTERVAL", record.event_interval, facts);
+  }
 }
 
 }  // namespace
@@ -124,7 +141,7 @@ std::shared_ptr<kernel_id::id_number> oil_cancom::make_id_number() {
   record->event_interval = event_interval_;
   record->receive_queues = receive_queues_;
   record->send_queues = send_queues_;
-  check_timing(*record, facts);
+  check_timing(*this, *record, facts);
   record->main_cycle = facts.main_cycle;
   record->receive_interrupt = facts.receive_interrupt == "TRUE" ? "CAN_TRUE" : "CAN_FALSE";
   return record;

@@ -13,6 +13,7 @@
 #include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 #include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
 
@@ -122,19 +123,36 @@ void oil_ipdu::parse_received(const std::string& property) {
 
 namespace {
 
+// The message names the later IPDU first, and so do the notes.
 void check_pair(const oil_ipdu& later, const oil_ipdu& earlier) {
+  const auto both_declared = [&] {
+    note_declared(later);
+    note_declared(earlier);
+  };
   if (later.data_id_format() != earlier.data_id_format()) {
-    reporter().error(message("`%1%' is not corresponding though attribute value `%2%' is equal "
-                             "by `%3%' object `%4%' and `%5%'") %
-                     "MESSAGEFORMAT" % "CANID" % "IPDU" % later.name() % earlier.name());
+    error_at({},
+             message("`%1%' is not corresponding though attribute value `%2%' is equal "
+                     "by `%3%' object `%4%' and `%5%'") %
+                 "MESSAGEFORMAT" % "CANID" % "IPDU" % later.name() % earlier.name(),
+             [&] {
+               note_attribute_value(later, "MESSAGEFORMAT");
+               note_attribute_value(earlier, "MESSAGEFORMAT");
+             });
   }
   if (!later.data_id_format()) {
-    reporter().error(message("attribute `%1%' in %2% and `%3%' in %4% are `%5%'") % "CANID" %
-                     later.name() % "CANID" % earlier.name() % later.can_id());
+    error_at({},
+             message("attribute `%1%' in %2% and `%3%' in %4% are `%5%'") % "CANID" %
+                 later.name() % "CANID" % earlier.name() % later.can_id(),
+             [&] {
+               both_declared();
+               note_identifier(attribute_position(later, "CANID"), later.can_id());
+             });
   }
   if (later.data_id() == earlier.data_id()) {
-    reporter().error(message("attribute `%1%' in %2% and `%3%' in %4% are `%5%'") % "DATAID" %
-                     later.name() % "DATAID" % earlier.name() % later.data_id());
+    error_at({},
+             message("attribute `%1%' in %2% and `%3%' in %4% are `%5%'") % "DATAID" %
+                 later.name() % "DATAID" % earlier.name() % later.data_id(),
+             both_declared);
   }
 }
 
@@ -163,12 +181,18 @@ void check_ipdus(const element_list& objects) {
 namespace {
 
 struct placed_network_message {
-  std::string name;
+  const oil_networkmessage* object;
   std::uint32_t bit_position;
 };
 
-[[noreturn]] void report_unreferred(const std::string& name) {
-  reporter().error(message("`%1%' is not referred from every object") % name);
+// `object' is an IPDU no NETWORKMESSAGE names, or a NETWORKMESSAGE no
+// MESSAGE names; `referrer' is the type that should name it.
+[[noreturn]] void report_unreferred(const oil_cpu::object& object, const char* referrer) {
+  error_at({}, message("`%1%' is not referred from every object") % object.name(), [&] {
+    note_declared(object);
+    note_at({}, message("no %1% names `%2%' as its %3%") % referrer % note_name(object.name()) %
+                    object.type_keyword());
+  });
 }
 
 // Who names whom, from one walk over the CPU section: the network messages
@@ -203,9 +227,9 @@ frame_layout oil_ipdu::collect_layout() const {
   std::vector<placed_network_message> placed;
   auto named = index.network_messages.find(name());
   if (named != index.network_messages.end()) {
-    for (const oil_networkmessage* n : named->second) placed.push_back({n->name(), n->bit_position()});
+    for (const oil_networkmessage* n : named->second) placed.push_back({n, n->bit_position()});
   }
-  if (placed.empty()) report_unreferred(name());
+  if (placed.empty()) report_unreferred(*this, oil_networkmessage::keyword);
   std::stable_sort(placed.begin(), placed.end(),
                    [](const placed_network_message& a, const placed_network_message& b) {
                      return a.bit_position < b.bit_position;
@@ -213,18 +237,24 @@ frame_layout oil_ipdu::collect_layout() const {
   frame_layout layout;
   const placed_network_message* first_unnamed = nullptr;
   for (const placed_network_message& n : placed) {
-    const oil_message* m = first_message_for(index, n.name);
+    const oil_message* m = first_message_for(index, n.object->name());
     if (!m) {
       if (!first_unnamed) first_unnamed = &n;
       continue;
     }
-    layout.push_back({n.name, m->name(), n.bit_position, m->message_size(), m->initial_value()});
+    layout.push_back({n.object->name(), m->name(), n.bit_position, m->message_size(),
+                      m->initial_value()});
     if (m->received() != received_) {
-      reporter().error(message("attribute `%1%' in %2% is different direction from `%3%' in %4%") %
-                       "MESSAGEPROPERTY" % m->name() % "IPDUPROPERTY" % name());
+      error_at({},
+               message("attribute `%1%' in %2% is different direction from `%3%' in %4%") %
+                   "MESSAGEPROPERTY" % m->name() % "IPDUPROPERTY" % name(),
+               [&] {
+                 note_attribute_value(*m, "MESSAGEPROPERTY");
+                 note_attribute_value(*this, "IPDUPROPERTY");
+               });
     }
   }
-  if (first_unnamed) report_unreferred(first_unnamed->name);
+  if (first_unnamed) report_unreferred(*first_unnamed->object, oil_message::keyword);
   return layout;
 }
 
@@ -234,6 +264,60 @@ frame_source oil_ipdu::initial_frame_source() const {
 
 std::uint32_t oil_ipdu::byte_count() const {
   return static_cast<std::uint32_t>((std::uint64_t{size_in_bits_} + 7) / 8);
+}
+
+namespace {
+
+source_position declaration_of(const oil_ipdu& ipdu, const std::string& network_message) {
+  const oil_cpu::object* n =
+      ipdu.root() ? find_object(cpu_objects(*ipdu.root()), oil_networkmessage::keyword,
+                                network_message)
+                  : nullptr;
+  return n ? n->position() : source_position();
+}
+
+// REQUIRES: the message has at least one bit (an entry others lie inside).
+void note_covered_bits(const oil_ipdu& ipdu, const layout_entry& entry) {
+  const source_position where = declaration_of(ipdu, entry.network_message_name);
+  const std::string network = note_name(entry.network_message_name);
+  const std::string carried = note_name(entry.message_name);
+  if (entry.message_size <= 1) {
+    note_at(where, message("`%1%' is declared here: its MESSAGE `%2%' covers bit %3% of `%4%'") %
+                       network % carried % entry.bit_position % note_name(ipdu.name()));
+    return;
+  }
+  const std::uint64_t last = std::uint64_t{entry.bit_position} + entry.message_size - 1;
+  note_at(where,
+          message("`%1%' is declared here: its MESSAGE `%2%' covers bits %3% to %4% of `%5%'") %
+              network % carried % entry.bit_position % last % note_name(ipdu.name()));
+}
+
+// The notes of a layout fault: where the network messages involved are
+// declared and which bits each takes.
+}  // namespace
+
+frame_fault_notes oil_ipdu::layout_fault_notes() const {
+  const oil_ipdu& ipdu = *this;
+  frame_fault_notes notes;
+  notes.overlap = [&ipdu](const layout_entry* earlier, const layout_entry& later) {
+    if (earlier) {
+      note_covered_bits(ipdu, *earlier);
+    } else {
+      note_at(attribute_position(ipdu, "MESSAGEFORMAT"),
+              message("the data ID of `%1%' fills bits 0 to 7") % note_name(ipdu.name()));
+    }
+    const std::uint64_t first_free =
+        earlier ? std::uint64_t{earlier->bit_position} + earlier->message_size : 8;
+    note_at(declaration_of(ipdu, later.network_message_name),
+            message("`%1%' is declared here: its BITPOSITION %2% lies inside those bits; the "
+                    "first free bit is %3%") %
+                note_name(later.network_message_name) % later.bit_position % first_free);
+  };
+  notes.beyond = [&ipdu](const layout_entry& entry) {
+    note_attribute_value(ipdu, "SIZEINBITS");
+    note_covered_bits(ipdu, entry);
+  };
+  return notes;
 }
 
 // ---- records ----
@@ -252,7 +336,7 @@ std::shared_ptr<kernel_cfg::initial_block> oil_ipdu::make_initial_block() {
   block->set_value("dlc", decimal(byte_count()));
   block->set_value("dlcsizeover", size_over_text(size_over_));
   block->set_value("dlcsizeunder", size_under_text(size_under_));
-  block->set_value("def", initial_frame_text(initial_frame_source()));
+  block->set_value("def", initial_frame_text(initial_frame_source(), layout_fault_notes()));
   block->set_value("timeoffset", decimal(time_offset_));
   block->set_value("timeperiod", decimal(time_period_));
   return block;
@@ -260,7 +344,8 @@ std::shared_ptr<kernel_cfg::initial_block> oil_ipdu::make_initial_block() {
 
 std::shared_ptr<kernel_id::id_number> oil_ipdu::make_id_number() {
   auto record = named_id_number<idb>(*this);
-  const bit_field_list fields = split_bit_fields(name(), data_id_format_, collect_layout());
+  const bit_field_list fields =
+      split_bit_fields(data_id_format_, collect_layout(), layout_fault_notes());
   record->structure_text = structure_text(name(), fields);
   record->macro_text = macro_text(name(), id(), received_, fields);
   return record;

@@ -48,6 +48,10 @@ class oil_ipdu : public oil_cpu::object {
   frame_layout collect_layout() const;
   // What the initial frame is built from: the IPDU's values and its layout.
   frame_source initial_frame_source() const;
+  // The notes for a fault the frame builders find in that layout: where the
+  // network messages concerned are declared and which bits they take.
+  // REQUIRES: the IPDU outlives the answer.
+  frame_fault_notes layout_fault_notes() const;
 
   // The frame's byte count, the DLC: SIZEINBITS divided by 8, rounded up.
   std::uint32_t byte_count() const;

@@ -23,6 +23,36 @@ const message_pair messages[] = {
      "`%3%'オブジェクトの`%1%(%2%)'が`%5%'オブジェクトの`%4%'に存在しません"},
     {"OWNNODE ( Attribute `%1%' of `%2%' object is specified for `%3%' ) is undefined.",
      "OWNNODE ( `%2%'オブジェクトの属性`%1%'を`%3%'に指定 ) が未定義です"},
+    // Notes (oil_cancommon.cpp, oil_cannode.cpp, main_cycle_notes.cpp).
+    {"WINDOWMASK %1% must set bits 8 to 10 (0x700) and clear bits 0 to 2 (0x007), as 0x7F0 "
+     "does",
+     "WINDOWMASK %1%はビット8から10 (0x700) をすべて1に、ビット0から2 (0x007) をすべて0に"
+     "しなければなりません (0x7F0のように)"},
+    {"SOURCEID %1% shares the bits %2% with WINDOWMASK %3%: SOURCEID must lie outside the mask",
+     "SOURCEID %1%はWINDOWMASK %3%とビット%2%が重なっています。SOURCEIDはマスクの外に"
+     "なければなりません"},
+    {"IDBASE %1% moved to the lowest set bit of WINDOWMASK %2% is %3%, which the mask does not "
+     "cover",
+     "IDBASE %1%をWINDOWMASK %2%の最下位の1のビットまでずらすと%3%になり、マスクに"
+     "収まりません"},
+    {"`%1%' sets OWNNODE = TRUE here", "`%1%'はここでOWNNODE = TRUEを設定しています"},
+    {"mark the node the generated code runs on with OWNNODE = TRUE { OWNCANID = <its CAN-ID>; "
+     "}; every other node has OWNNODE = FALSE",
+     "生成コードが動作するノードにOWNNODE = TRUE { OWNCANID = <そのCAN-ID>; }を設定し、"
+     "他のノードはすべてOWNNODE = FALSEにしてください"},
+    {"no IPDU is received", "受信するIPDUがありません"},
+    {"no IPDU is sent", "送信するIPDUがありません"},
+    {"the received IPDUs carry CANID %1%", "受信IPDUのCANIDは%1%です"},
+    {"the sent IPDUs carry CANID %1%", "送信IPDUのCANIDは%1%です"},
+    {"%1% of `%2%' is %3% and MAINCYCLE of `%4%' is %5%: %1% must be a multiple of it and at "
+     "least %6%",
+     "`%2%'の%1%は%3%、`%4%'のMAINCYCLEは%5%です。%1%はその倍数で、かつ%6%以上でなければ"
+     "なりません"},
+    {"%1% of `%2%' is %3% and MAINCYCLE of `%4%' is %5%: the nearest multiples are %6% and %7%",
+     "`%2%'の%1%は%3%、`%4%'のMAINCYCLEは%5%です。近い倍数は%6%と%7%です"},
+    {"every time of NM and COM is counted in main cycles, so MAINCYCLE must be above 0",
+     "NMとCOMの時間はすべてメイン周期を単位に数えるため、MAINCYCLEは0より大きくなければ"
+     "なりません"},
 };
 
 const char* translate(const char* english, int language) {

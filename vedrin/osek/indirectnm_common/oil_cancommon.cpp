@@ -4,6 +4,7 @@
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
 
 #include "vedrin/message.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -17,9 +18,15 @@ const char illegal_pair[] = "attribute `%1%' or `%2%' of `%3%' is illegal";
 
 // The mask must cover the three top bits of an identifier and leave the
 // three lowest free for the node's own part.
-void check_mask(const std::string& object_name, std::uint32_t mask) {
+void check_mask(const oil_cpu::object& common, std::uint32_t mask) {
   if ((mask & 0x700) != 0x700 || (mask & 0x7) != 0) {
-    reporter().error(message(invalid_value) % "WINDOWMASK" % object_name % decimal(mask));
+    error_at({}, message(invalid_value) % "WINDOWMASK" % common.name() % decimal(mask), [&] {
+      note_declared(common);
+      note_at(attribute_position(common, "WINDOWMASK"),
+              message("WINDOWMASK %1% must set bits 8 to 10 (0x700) and clear bits 0 to 2 "
+                      "(0x007), as 0x7F0 does") %
+                  hex_id(mask));
+    });
   }
 }
 
@@ -42,19 +49,31 @@ void oil_cancommon::parse(const syntax::tree_array& clause) {
   const std::uint32_t source_id = optional_number(*this, "SOURCEID");
   const std::uint32_t id_base = optional_number(*this, "IDBASE");
   const std::uint32_t mask = optional_number(*this, "WINDOWMASK");
-  check_mask(name(), mask);
+  check_mask(*this, mask);
   receive_interrupt_ = optional_value(*this, "COMUSERCVINT");
 
   // Communication alone has no NM window, so the node's place in it is moot.
   std::uint32_t node_base_id = 0;
   if (!any_option({"-indirectnm_cancom"})) {
     if ((mask & source_id) != 0) {
-      reporter().error(message(illegal_pair) % "SOURCEID" % "WINDOWMASK" % name());
+      error_at({}, message(illegal_pair) % "SOURCEID" % "WINDOWMASK" % name(), [&] {
+        note_declared(*this);
+        note_at(attribute_position(*this, "SOURCEID"),
+                message("SOURCEID %1% shares the bits %2% with WINDOWMASK %3%: SOURCEID must "
+                        "lie outside the mask") %
+                    hex_id(source_id) % hex_id(mask & source_id) % hex_id(mask));
+      });
     }
     const std::uint32_t base = id_base << window_shift(mask);
     node_base_id = base + source_id;
     if ((mask & base) != base) {
-      reporter().error(message(illegal_pair) % "IDBASE" % "WINDOWMASK" % name());
+      error_at({}, message(illegal_pair) % "IDBASE" % "WINDOWMASK" % name(), [&] {
+        note_declared(*this);
+        note_at(attribute_position(*this, "IDBASE"),
+                message("IDBASE %1% moved to the lowest set bit of WINDOWMASK %2% is %3%, which "
+                        "the mask does not cover") %
+                    hex_id(id_base) % hex_id(mask) % hex_id(base));
+      });
     }
   }
   main_cycle_ = main_cycle;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
 
@@ -47,29 +48,83 @@ bool contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
 
-void check_own_node_count() {
+// The notes name the first two own nodes: enough to see the conflict, and
+// a count of hundreds would say nothing more.
+void check_own_node_count(const oil_cannode& node) {
   if (own_nodes >= 2) {
-    reporter().error(
-        message("Two or more TRUE cannot be set to attribute `%1%' of CANNODE object.") %
-        "OWNNODE");
+    error_at({},
+             message("Two or more TRUE cannot be set to attribute `%1%' of CANNODE object.") %
+                 "OWNNODE",
+             [&] {
+               if (!node.root()) return;
+               int shown = 0;
+               for (const auto& other : objects_of<oil_cannode>(sibling_objects(node))) {
+                 if (!other->is_own_node()) continue;
+                 if (shown++ == 2) break;
+                 note_at(attribute_position(*other, "OWNNODE"),
+                         message("`%1%' sets OWNNODE = TRUE here") % note_name(other->name()));
+               }
+             });
   }
   if (own_nodes == 0) {
-    reporter().error(
-        message(
-            "OWNNODE ( Attribute `%1%' of `%2%' object is specified for `%3%' ) is undefined.") %
-        "OWNNODE" % "CANNODE" % "TRUE");
+    error_at({},
+             message("OWNNODE ( Attribute `%1%' of `%2%' object is specified for `%3%' ) is "
+                     "undefined.") %
+                 "OWNNODE" % "CANNODE" % "TRUE",
+             [] {
+               note_at({}, message("mark the node the generated code runs on with OWNNODE = TRUE "
+                                   "{ OWNCANID = <its CAN-ID>; }; every other node has "
+                                   "OWNNODE = FALSE"));
+             });
   }
 }
 
-// The first pair of (name, value) entries i before j with equal values.
-void check_unique(const std::vector<std::pair<std::string, std::uint32_t>>& entries,
-                  const char* attribute) {
+// "0x220, 0x230" without repeats, or null when there is none.
+std::string distinct_ids(const std::vector<std::uint32_t>& ids) {
+  std::vector<std::uint32_t> distinct;
+  for (std::uint32_t id : ids) {
+    if (!contains(distinct, id)) distinct.push_back(id);
+  }
+  return hex_id_list(distinct);
+}
+
+// After "`N(ATTRIBUTE)' of `CANNODE' object doesn't exist in `CANID' of
+// `IPDU' object": the node, the identifier in hexadecimal and the CAN-IDs
+// the IPDUs of that direction do carry.
+void note_not_in_ipdu(const oil_cannode& node, const char* path, std::uint32_t id,
+                      const std::vector<std::uint32_t>& carried, bool received) {
+  note_declared(node);
+  note_identifier(attribute_position(node, path), id);
+  if (carried.empty()) {
+    note_at({}, received ? message("no IPDU is received") : message("no IPDU is sent"));
+  } else {
+    note_at({}, (received ? message("the received IPDUs carry CANID %1%")
+                          : message("the sent IPDUs carry CANID %1%")) %
+                    distinct_ids(carried));
+  }
+}
+
+using named_value = std::pair<const oil_cannode*, std::uint32_t>;
+
+// The first pair of entries i before j with equal values. `path` leads to
+// the value within a node; an identifier is shown in hexadecimal too.
+void check_unique(const std::vector<named_value>& entries, const char* attribute,
+                  const char* path, bool identifier) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      if (entries[i].second == entries[j].second) {
-        reporter().error(message(equal_values) % attribute % entries[i].first % attribute %
-                         entries[j].first % decimal(entries[i].second));
-      }
+      if (entries[i].second != entries[j].second) continue;
+      const oil_cannode& first = *entries[i].first;
+      const oil_cannode& second = *entries[j].first;
+      error_at({},
+               message(equal_values) % attribute % first.name() % attribute % second.name() %
+                   decimal(entries[i].second),
+               [&] {
+                 note_declared(first);
+                 note_declared(second);
+                 if (identifier) {
+                   note_identifier(attribute_position(second, path), entries[j].second);
+                 }
+               });
     }
   }
 }
@@ -101,16 +156,25 @@ void oil_cannode::parse(const syntax::tree_array& clause) {
 
 std::shared_ptr<kernel_cfg::initial_block> oil_cannode::make_initial_block() {
   auto block = named_initial_block<inib>(*this);
-  check_own_node_count();
+  check_own_node_count(*this);
   if (any_option({"-indirectnm_canmw", "-indirectnm_cancom"})) {
     const ipdu_ids& ids = root()->derived<ipdu_ids>();
     if (!is_own_node() && !contains(ids.received, main_use_can_id_)) {
-      reporter().error(message(not_in_ipdu) % decimal(main_use_can_id_) % "MAINUSECANID" %
-                       "CANNODE" % "CANID" % "IPDU");
+      error_at({},
+               message(not_in_ipdu) % decimal(main_use_can_id_) % "MAINUSECANID" % "CANNODE" %
+                   "CANID" % "IPDU",
+               [&] {
+                 note_not_in_ipdu(*this, "OWNNODE.FALSE.MAINUSECANID", main_use_can_id_,
+                                  ids.received, true);
+               });
     }
     if (is_own_node() && !contains(ids.sent, own_can_id_)) {
-      reporter().error(message(not_in_ipdu) % decimal(own_can_id_) % "OWNNODE" % "CANNODE" %
-                       "CANID" % "IPDU");
+      error_at({},
+               message(not_in_ipdu) % decimal(own_can_id_) % "OWNNODE" % "CANNODE" % "CANID" %
+                   "IPDU",
+               [&] {
+                 note_not_in_ipdu(*this, "OWNNODE.TRUE.OWNCANID", own_can_id_, ids.sent, false);
+               });
     }
   }
   block->set_value("NodeId", decimal(node_id_));
@@ -127,14 +191,15 @@ std::shared_ptr<kernel_id::id_number> oil_cannode::make_id_number() {
 
 void check_cannode_objects(const element_list& objects) {
   number_objects<oil_cannode>(objects, 0, 255);
-  std::vector<std::pair<std::string, std::uint32_t>> node_ids;
-  std::vector<std::pair<std::string, std::uint32_t>> main_use_ids;
-  for (const auto& node : objects_of<oil_cannode>(objects)) {
-    node_ids.emplace_back(node->name(), node->node_id());
-    if (!node->is_own_node()) main_use_ids.emplace_back(node->name(), node->main_use_can_id());
+  const auto nodes = objects_of<oil_cannode>(objects);
+  std::vector<named_value> node_ids;
+  std::vector<named_value> main_use_ids;
+  for (const auto& node : nodes) {
+    node_ids.emplace_back(node.get(), node->node_id());
+    if (!node->is_own_node()) main_use_ids.emplace_back(node.get(), node->main_use_can_id());
   }
-  check_unique(node_ids, "NODEID");
-  check_unique(main_use_ids, "MAINUSECANID");
+  check_unique(node_ids, "NODEID", "NODEID", false);
+  check_unique(main_use_ids, "MAINUSECANID", "OWNNODE.FALSE.MAINUSECANID", true);
 }
 
 }  // namespace indirectnm_common

@@ -8,6 +8,7 @@
 #include <boost/format.hpp>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -21,14 +22,26 @@ void line(std::ostream& out, const char* utf8_format, const T& value) {
   out << boost::format(cp932(utf8_format)) % value;
 }
 
+void note_declared_at(const kernel_id::id_number& record) {
+  const auto* cannm = dynamic_cast<const oil_cannm::idb*>(&record);
+  note_declared(cannm ? cannm->declared : source_position(), record.name());
+}
+
 const oil_cannm::idb& only_cannm_record(const kernel_id& writer) {
   const kernel_id::id_list* records = writer.id_numbers("CANNM");
-  if (!records || records->empty()) reporter().error(message("no %1% object") % "CANNM");
+  if (!records || records->empty()) {
+    error_at({}, message("no %1% object") % "CANNM", [] { note_missing_object("CANNM"); });
+  }
   // One header describes one network management; a second object would
   // silently lose its settings.
   if (records->size() > 1) {
-    reporter().error(message("more than one %1% object: `%2%' and `%3%'") % "CANNM" %
-                     records->at(0)->name() % records->at(1)->name());
+    error_at({},
+             message("more than one %1% object: `%2%' and `%3%'") % "CANNM" %
+                 records->at(0)->name() % records->at(1)->name(),
+             [&] {
+               note_declared_at(*records->at(0));
+               note_declared_at(*records->at(1));
+             });
   }
   const auto* record = dynamic_cast<const oil_cannm::idb*>(records->front().get());
   if (!record) fail_internal("CANNM record of another class");
@@ -39,7 +52,9 @@ const oil_cannm::idb& only_cannm_record(const kernel_id& writer) {
 // number plus one is their count.
 std::uint32_t node_count(const kernel_id& writer) {
   const kernel_id::id_list* records = writer.id_numbers("CANNODE");
-  if (!records || records->empty()) reporter().error(message("no %1% object") % "CANNODE");
+  if (!records || records->empty()) {
+    error_at({}, message("no %1% object") % "CANNODE", [] { note_missing_object("CANNODE"); });
+  }
   return static_cast<std::uint32_t>(records->back()->number()) + 1;
 }
 

@@ -5,6 +5,7 @@
 #include <boost/format.hpp>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/reporter.h"
 
@@ -29,7 +30,7 @@ void write_node_table(const kernel_cfg::block_list& nodes, std::ostream& out) {
 
 void write_can_nm_table(const kernel_cfg& writer, std::ostream& out) {
   if (writer.initial_blocks("CANNM").empty()) {
-    reporter().error(message("no %1% object") % "CANNM");
+    error_at({}, message("no %1% object") % "CANNM", [] { note_missing_object("CANNM"); });
   }
   write_node_table(writer.initial_blocks("CANNODE"), out);
 }

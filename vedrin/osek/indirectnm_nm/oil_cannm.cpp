@@ -5,7 +5,9 @@
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_common/main_cycle_notes.h"
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -34,9 +36,16 @@ std::shared_ptr<kernel_cfg::initial_block> oil_cannm::make_initial_block() {
 
 std::shared_ptr<kernel_id::id_number> oil_cannm::make_id_number() {
   auto record = named_id_number<idb>(*this);
-  const std::uint32_t main_cycle = first_main_cycle(sibling_objects(*this));
-  check_multiple_of_main_cycle("TERROR", error_time_, main_cycle, name());
-  check_multiple_of_main_cycle("TWAITBUSSLEEP", wait_bus_sleep_time_, main_cycle, name());
+  const oil_cpu::object* cancommon = nullptr;
+  const std::uint32_t main_cycle = first_main_cycle(sibling_objects(*this), &cancommon);
+  const auto check = [&](const char* attribute, std::uint32_t value) {
+    check_multiple_of_main_cycle(attribute, value, main_cycle, name(), [&] {
+      note_declared(*this);
+      indirectnm_common::note_multiple(*this, attribute, value, cancommon, main_cycle);
+    });
+  };
+  check("TERROR", error_time_);
+  check("TWAITBUSSLEEP", wait_bus_sleep_time_);
 
   record->error_time = error_time_;
   record->wait_bus_sleep_time = wait_bus_sleep_time_;
@@ -49,6 +58,7 @@ std::shared_ptr<kernel_id::id_number> oil_cannm::make_id_number() {
   record->cfg_threshold = cfg_threshold_;
   record->net_delta_inc = net_delta_inc_;
   record->net_delta_dec = net_delta_dec_;
+  record->declared = position();
   return record;
 }
 
@@ -59,26 +69,30 @@ bool oil_cannm::ref::must_resolve() const {
 void check_cannm_objects(const element_list& objects) { number_objects<oil_cannm>(objects); }
 
 void check_multiple_of_main_cycle(const std::string& attribute, std::uint32_t value,
-                                  std::uint32_t main_cycle, const std::string& object_name) {
+                                  std::uint32_t main_cycle, const std::string& object_name,
+                                  const std::function<void()>& notes) {
   if (value % main_cycle != 0) {
-    reporter().error(message("attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'") %
-                     attribute % "CANNM" % object_name % "MAINCYCLE");
+    error_at({},
+             message("attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'") %
+                 attribute % "CANNM" % object_name % "MAINCYCLE",
+             notes);
   }
 }
 
-std::uint32_t first_main_cycle(const element_list& objects) {
+std::uint32_t first_main_cycle(const element_list& objects, const oil_cpu::object** source) {
   using indirectnm_common::oil_cancommon;
   const auto commons = objects_of<oil_cancommon>(objects);
-  if (commons.empty()) reporter().error(message("no %1% object") % oil_cancommon::keyword);
+  if (commons.empty()) {
+    error_at({}, message("no %1% object") % oil_cancommon::keyword,
+             [] { note_missing_object(oil_cancommon::keyword); });
+  }
   // Read like every other module reads CANCOMMON: absent counts as 0.
   const oil_cancommon& first = *commons.front();
+  if (source) *source = &first;
   const std::uint32_t main_cycle = optional_number(first, "MAINCYCLE");
-  if (main_cycle == 0) {
-    // The same refusal as the communication module's, so one
-    // configuration error reads the same whichever module finds it.
-    reporter().error(message("attribute `%1%' in %2% is invalid value `%3%'") % "MAINCYCLE" %
-                     first.name() % main_cycle);
-  }
+  // The same refusal as the communication module's, so one configuration
+  // error reads the same whichever module finds it.
+  if (main_cycle == 0) indirectnm_common::report_zero_main_cycle(first);
   return main_cycle;
 }
 

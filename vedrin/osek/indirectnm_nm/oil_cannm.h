@@ -8,6 +8,7 @@
 #define VEDRIN_OSEK_INDIRECTNM_NM_OIL_CANNM_H
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -69,6 +70,7 @@ class oil_cannm::idb : public osek_kernel_id_base::id_number {
   std::uint32_t cfg_threshold = 0;
   std::uint32_t net_delta_inc = 0;
   std::uint32_t net_delta_dec = 0;
+  source_position declared;  // of the object, for the notes of the header's checks
 };
 
 // The model check of the module: numbers the CANNM objects from 0.
@@ -76,14 +78,16 @@ void check_cannm_objects(const element_list& objects);
 
 // Refuses a time limit that is not a whole multiple of the main cycle:
 // "attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'".
-// REQUIRES: main_cycle > 0.
+// `notes` follow the line. REQUIRES: main_cycle > 0.
 void check_multiple_of_main_cycle(const std::string& attribute, std::uint32_t value,
-                                  std::uint32_t main_cycle, const std::string& object_name);
+                                  std::uint32_t main_cycle, const std::string& object_name,
+                                  const std::function<void()>& notes = {});
 
-// MAINCYCLE of the first CANCOMMON object among `objects`. Refuses a model
-// without CANCOMMON ("no %1% object") and a main cycle of 0, which no time
-// limit can be a multiple of.
-std::uint32_t first_main_cycle(const element_list& objects);
+// MAINCYCLE of the first CANCOMMON object among `objects`, which `source`
+// is pointed at when given. Refuses a model without CANCOMMON ("no %1%
+// object") and a main cycle of 0, which no time limit can be a multiple of.
+std::uint32_t first_main_cycle(const element_list& objects,
+                               const oil_cpu::object** source = nullptr);
 
 }  // namespace indirectnm_nm
 }  // namespace osek

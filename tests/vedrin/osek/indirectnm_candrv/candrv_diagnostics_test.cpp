@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/note_lines.h"
 #include "support/process.h"
 #include "vedrin/message.h"
 
@@ -256,7 +257,7 @@ TEST_P(candrv_diagnostics, reports_the_first_fault_and_leaves_no_module_file) {
                 files_in(work.path()));
     }
   } else {
-    EXPECT_EQ("nira: " + c.where + "error: " + c.expected + "\n", r.err);
+    EXPECT_EQ("nira: " + c.where + "error: " + c.expected + "\n", without_notes(r.err));
     EXPECT_EQ(1, r.status);
     EXPECT_EQ((std::set<std::string>{"input.oil", "implementation.oil"}), files_in(work.path()));
   }
@@ -293,7 +294,7 @@ TEST(candrv_numbering, refuses_a_256th_object_of_a_type) {
       if (refused || std::string(type.keyword) != "CANNODE") {
         EXPECT_EQ(
             refused ? std::string("nira: error: too many ") + type.keyword + " objects\n" : "",
-            r.err)
+            without_notes(r.err))
             << type.keyword << " " << total;
       }
     }

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/note_lines.h"
 #include "support/process.h"
 
 namespace {
@@ -36,7 +37,7 @@ const char cancom[] = "  CANCOM com { };\n";
 struct error_case {
   const char* what;
   std::string objects;
-  const char* diagnostic;  // the whole standard error
+  const char* diagnostic;  // standard error without its notes (they have tests of their own)
   std::string common = "MAINCYCLE = 10;";
 };
 
@@ -50,7 +51,7 @@ std::string run_case(const error_case& c, std::vector<std::string>* left_behind,
     if (std::ifstream(dir.file(file))) left_behind->push_back(file);
   }
   EXPECT_EQ(1, r.status) << c.what;
-  return r.err;
+  return nira_test::without_notes(r.err);
 }
 
 TEST(com_run_errors, each_fault_ends_the_run_with_its_message) {
@@ -80,10 +81,16 @@ TEST(com_run_errors, each_fault_ends_the_run_with_its_message) {
        "  MESSAGE M_IN { MESSAGEPROPERTY = RECEIVE; MESSAGESIZE = 8; NETWORKMESSAGE = N_IN; };\n",
        "nira: error: attribute `MESSAGEPROPERTY' in M_IN is different direction from "
        "`IPDUPROPERTY' in TX\n"},
-      {"a message inside the data ID byte: the API's bit-position check comes first",
+      {"a message inside the data ID byte",
        "  NETWORKMESSAGE N_LOW { IPDU = TX; BITPOSITION = 4; };\n"
        "  MESSAGE M_LOW { MESSAGEPROPERTY = SEND; MESSAGESIZE = 4; NETWORKMESSAGE = N_LOW; };\n",
-       "nira: error: attribute `SIZEINBITS' in TX is invalid value `4'\n"},
+       "nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `DATAID' and `N_LOW' is "
+       "overlapping\n"},
+      {"a message inside the one before it",
+       "  NETWORKMESSAGE N_IN { IPDU = TX; BITPOSITION = 12; };\n"
+       "  MESSAGE M_IN { MESSAGEPROPERTY = SEND; MESSAGESIZE = 4; NETWORKMESSAGE = N_IN; };\n",
+       "nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `N_TX' and `N_IN' is "
+       "overlapping\n"},
       {"a message beyond SIZEINBITS, found by the initial frame",
        "  IPDU SHORT { SIZEINBITS = 16; IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT { }; };\n"
        "               CANID = 0x300; };\n"

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/note_lines.h"
 #include "support/process.h"
 
 namespace {
@@ -119,7 +120,7 @@ TEST_P(can_common_module_sets, check_what_the_enabled_modules_need) {
   std::vector<std::string> args = c.options;
   args.insert(args.end(), {"-I", data_dir(), "input.oil"});
   const process_result r = run_nira(args, work.path());
-  EXPECT_EQ(c.expected.empty() ? "" : "nira: error: " + c.expected + "\n", r.err);
+  EXPECT_EQ(c.expected.empty() ? "" : "nira: error: " + c.expected + "\n", without_notes(r.err));
   EXPECT_EQ(c.expected.empty() ? 0 : 1, r.status);
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/note_lines.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_nm/osek_can_nm_def.h"
 #include "vedrin/reporter.h"
@@ -97,13 +98,14 @@ class can_nm_def_body : public ::testing::Test {
       writer_.add_id_number("CANNODE", record);
     }
   }
-  // The diagnostic the body stops with; empty when it completes.
+  // The diagnostic the body stops with (without its notes); empty when it
+  // completes.
   std::string refusal() {
     std::ostringstream out;
     try {
       write_can_nm_def(writer_, out);
     } catch (const reporter::terminator&) {
-      return diagnostics_.str();
+      return nira_test::without_notes(diagnostics_.str());
     }
     return std::string();
   }

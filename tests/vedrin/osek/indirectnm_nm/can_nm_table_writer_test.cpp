@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/note_lines.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 #include "vedrin/osek/indirectnm_nm/osek_can_nm_table_cfg.h"
@@ -80,7 +81,7 @@ TEST_F(can_nm_table_body, refuses_a_model_without_cannm) {
   add_node("0", "1", "1");
   std::ostringstream out;
   EXPECT_THROW(write_can_nm_table(writer_, out), reporter::terminator);
-  EXPECT_EQ("nira: error: no CANNM object\n", diagnostics_.str());
+  EXPECT_EQ("nira: error: no CANNM object\n", nira_test::without_notes(diagnostics_.str()));
 }
 
 }  // namespace

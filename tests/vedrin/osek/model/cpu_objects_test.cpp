@@ -3,6 +3,7 @@
 #include "model_fixture.h"
 #include <functional>
 
+#include "support/note_lines.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/reporter.h"
 
@@ -181,7 +182,7 @@ TEST_F(cpu_objects_test, numbering_stops_past_the_limit) {
   reset_error_budget();
   EXPECT_THROW(number_objects<test_object>(objects, 0, 2), reporter::terminator);
   set_diagnostic_stream(nullptr);
-  EXPECT_EQ("nira: error: too many CANNODE objects\n", diagnostics.str());
+  EXPECT_EQ("nira: error: too many CANNODE objects\n", nira_test::without_notes(diagnostics.str()));
 }
 
 TEST_F(cpu_objects_test, os_option_requires_an_os_object) {

@@ -1,0 +1,34 @@
+// The faults both frame builders (the initial frame and the API bit
+// fields) find in a layout, and what they tell their caller about them.
+// The builders see only names and bit numbers; the caller, who knows the
+// objects behind the layout, writes the notes that say where they are.
+#ifndef VEDRIN_OSEK_INDIRECTNM_COM_FRAME_FAULTS_H
+#define VEDRIN_OSEK_INDIRECTNM_COM_FRAME_FAULTS_H
+
+#include <functional>
+
+#include "vedrin/osek/indirectnm_com/frame_layout.h"
+
+namespace vedrin {
+namespace osek {
+namespace indirectnm_com {
+
+struct frame_fault_notes {
+  // Written after the overlap error: `later` starts inside `earlier`, or
+  // inside the data ID byte when `earlier` is null.
+  std::function<void(const layout_entry* earlier, const layout_entry& later)> overlap;
+  // Written after the SIZEINBITS error: `entry` ends beyond SIZEINBITS.
+  std::function<void(const layout_entry& entry)> beyond;
+};
+
+// "`BITPOSITION' of `NETWORKMESSAGE' object `<earlier>' and `<later>' is
+// overlapping" ("DATAID" for the data ID byte), then the overlap notes;
+// ends the run. Whichever builder meets the overlap first, the line is the same.
+[[noreturn]] void report_overlap(const layout_entry* earlier, const layout_entry& later,
+                                 const frame_fault_notes& notes);
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
