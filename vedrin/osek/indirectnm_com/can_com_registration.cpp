@@ -44,9 +44,8 @@ const message_pair messages[] = {
     {"`%1%' is declared here: its MESSAGE `%2%' covers bit %3% of `%4%'",
      "`%1%'はここで宣言されています。そのMESSAGE `%2%'は`%4%'のビット%3%を占めます"},
     {"the data ID of `%1%' fills bits 0 to 7", "`%1%'のデータIDがビット0から7を占めます"},
-    {"`%1%' is declared here: its BITPOSITION %2% lies inside those bits; the first free bit "
-     "is %3%",
-     "`%1%'はここで宣言されています。そのBITPOSITION %2%はそれらのビットの中にあります。"
+    {"`%1%' is declared here: its BITPOSITION %2% is already taken; the first free bit is %3%",
+     "`%1%'はここで宣言されています。そのBITPOSITION %2%はすでに使われています。"
      "最初の空きビットは%3%です"},
     {"reception by interrupt needs RCVQUEUENUM of 2 or more",
      "割込み受信にはRCVQUEUENUMが2以上必要です"},

@@ -309,8 +309,8 @@ frame_fault_notes oil_ipdu::layout_fault_notes() const {
     const std::uint64_t first_free =
         earlier ? std::uint64_t{earlier->bit_position} + earlier->message_size : 8;
     note_at(declaration_of(ipdu, later.network_message_name),
-            message("`%1%' is declared here: its BITPOSITION %2% lies inside those bits; the "
-                    "first free bit is %3%") %
+            message("`%1%' is declared here: its BITPOSITION %2% is already taken; the first "
+                    "free bit is %3%") %
                 note_name(later.network_message_name) % later.bit_position % first_free);
   };
   notes.beyond = [&ipdu](const layout_entry& entry) {
