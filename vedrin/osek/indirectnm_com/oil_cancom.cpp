@@ -80,16 +80,17 @@ model_facts gather_facts(const oil_data& root) {
   return facts;
 }
 
+// `at_least_cycles`: the least number of main cycles the value must span.
 [[noreturn]] void report_not_multiple(const oil_cancom& com, const char* attribute,
-                                      std::uint32_t value, const model_facts& facts) {
+                                      std::uint32_t value, const model_facts& facts,
+                                      unsigned at_least_cycles = 0) {
   error_at({},
            message("attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'") % attribute %
                "CANCOM" % com.name() % "MAINCYCLE",
            [&] {
              note_declared(com);
              indirectnm_common::note_multiple(com, attribute, value, facts.cancommon,
-                                              facts.main_cycle,
-                                              std::string(attribute) == "SNDSTOP" ? 2 : 0);
+                                              facts.main_cycle, at_least_cycles);
            });
 }
 
@@ -118,7 +119,7 @@ void check_timing(const oil_cancom& com, const oil_cancom::idb& record, const mo
     report_not_multiple(com, "INITINTERVAL", record.init_interval, facts);
   }
   if (record.send_stop % cycle != 0 || record.send_stop < 2 * cycle) {
-    report_not_multiple(com, "SNDSTOP", record.send_stop, facts);
+    report_not_multiple(com, "SNDSTOP", record.send_stop, facts, 2);
   }
   if (record.event_interval % cycle != 0) {
     report_not_multiple(com, "EVNTINTERVAL", record.event_interval, facts);
