@@ -1,6 +1,7 @@
 #include "nira/process_state.h"
 
 #include "vedrin/front_end_settings.h"
+#include "vedrin/interrupt_cleanup.h"
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
@@ -21,8 +22,9 @@ void reset_process_state() {
   // The CAN common factory resets this when it is made; a run that stops
   // before the factories exist must not hand an old count to the next one.
   vedrin::osek::indirectnm_common::reset_own_node_count();
-  // An earlier run's own texts are not this run's.
+  // The own texts and the held files of an earlier run are not this run's.
   vedrin::forget_own_texts();
+  vedrin::release_all_on_interrupt();
 }
 
 }  // namespace nira

@@ -10,8 +10,9 @@ namespace nira {
 
 // Error budget, message language, front-end settings (-I, -sjis), module
 // registry, current factory, the own-node count of the CAN common module,
-// and the run's own texts (implementation.oil). The diagnostic stream is left as it is: it belongs to whoever
-// calls the run, not to the run.
+// the run's own texts (implementation.oil) and the files held for the
+// interrupt cleanup. The diagnostic stream is left as it is: it belongs to
+// whoever calls the run, not to the run.
 void reset_process_state();
 
 }  // namespace nira

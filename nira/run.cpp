@@ -18,6 +18,7 @@
 #include "vedrin/cmdline.h"
 #include "vedrin/file_guard.h"
 #include "vedrin/front_end_settings.h"
+#include "vedrin/interrupt_cleanup.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
 #include "vedrin/osek/oil_cpu.h"
@@ -163,6 +164,8 @@ int run_sequence(int argc, const char* const argv[]) {
 
 int run(int argc, const char* const argv[]) {
   reset_process_state();
+  // A signal from here on removes the run's temporary and module files.
+  const vedrin::interrupt_handling interrupts;
   return exit_status_of([&] { return run_sequence(argc, argv); });
 }
 

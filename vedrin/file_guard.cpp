@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "vedrin/interrupt_cleanup.h"
 
 namespace vedrin {
 
@@ -20,8 +21,8 @@ file_guard::file_guard() : previous_(active), uncaught_at_start_(std::uncaught_e
 
 file_guard::~file_guard() {
   const bool failed = std::uncaught_exceptions() > uncaught_at_start_;
-  if (failed) {
-    for (const entry& e : entries_) {
+  for (const entry& e : entries_) {
+    if (failed) {
       // Missing or locked files are skipped; a directory standing where an
       // output should have gone is the user's and stays.
       std::error_code ignored;
@@ -29,12 +30,13 @@ file_guard::~file_guard() {
       const bool replaced = e.saved.known && identity_of(e.path.c_str()) != e.saved;
       if (!in_the_way && !replaced) std::filesystem::remove(e.path, ignored);
     }
+    release_on_interrupt(e.held);
   }
   active = previous_;
 }
 
 void file_guard::register_path(const std::string& path) {
-  if (active) active->entries_.push_back(entry{path, {}});
+  if (active) active->entries_.push_back(entry{path, {}, -1});
 }
 
 void file_guard::claim(const std::string& path, const file_identity& identity) {
@@ -43,10 +45,13 @@ void file_guard::claim(const std::string& path, const file_identity& identity) {
   auto it = entries.rbegin();
   while (it != entries.rend() && it->path != path) ++it;
   if (it == entries.rend()) {
-    entries.push_back(entry{path, {}});
+    entries.push_back(entry{path, {}, -1});
     it = entries.rbegin();
   }
+  release_on_interrupt(it->held);
+  it->held = -1;
   it->saved = identity;
+  it->held = hold_on_interrupt(path, held_file::saved, identity);
 }
 
 }  // namespace vedrin

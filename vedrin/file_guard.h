@@ -3,7 +3,8 @@
 // propagating, every registered file is removed (missing ones are skipped).
 // A file this run saved is removed only while its name still leads to that
 // very file: in a folder shared with another run, the other run's file that
-// has replaced it since is not this run's to remove.
+// has replaced it since is not this run's to remove. The saved files are
+// also held for the interrupt cleanup while the guard lives.
 #ifndef VEDRIN_FILE_GUARD_H
 #define VEDRIN_FILE_GUARD_H
 
@@ -32,6 +33,7 @@ class file_guard {
   struct entry {
     std::string path;
     file_identity saved;  // known once this run has saved the file
+    int held = -1;        // its slot in the interrupt cleanup
   };
   std::vector<entry> entries_;
   file_guard* previous_;

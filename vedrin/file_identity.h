@@ -1,8 +1,7 @@
 // Which file a path leads to, as the file system tells files apart (device
-// and inode number), not by name: another run may rename its own file over
-// a name at any time, and a file must be recognised however a path names it.
-// Windows reports no inode number; there all files of one drive compare
-// equal, so checks built on this fall back to going by the name.
+// and inode number; on Windows the volume and the file index), not by
+// name: another run may rename its own file over a name at any time, and a
+// file must be recognised however a path names it.
 #ifndef VEDRIN_FILE_IDENTITY_H
 #define VEDRIN_FILE_IDENTITY_H
 
@@ -20,7 +19,7 @@ bool operator==(const file_identity& a, const file_identity& b);
 inline bool operator!=(const file_identity& a, const file_identity& b) { return !(a == b); }
 
 // The file `path` leads to (symbolic links followed); not known when there
-// is none. Safe inside a signal handler: no allocation, one stat call.
+// is none. On POSIX hosts safe inside a signal handler: one stat call.
 file_identity identity_of(const char* path);
 
 // The file an open stream writes to.

@@ -1,5 +1,7 @@
-// A run killed half-way (SIGKILL, a power cut) leaves at most a
-// ".<name>.<process>.<n>.tmp" that no run ever reads, renames or reuses.
+// While a temporary file exists it is held for the interrupt cleanup, so a
+// run stopped by a signal leaves none behind; one killed outright (SIGKILL,
+// a power cut) leaves a ".<name>.<process>.<n>.tmp" that no run ever reads,
+// renames or reuses.
 #include "vedrin/file_save.h"
 
 #include <cerrno>
@@ -13,6 +15,8 @@
 #else
 #include <process.h>
 #endif
+
+#include "vedrin/interrupt_cleanup.h"
 
 namespace fs = std::filesystem;
 
@@ -29,17 +33,35 @@ bool write_and_close(std::FILE* file, const std::string& text) {
   return std::fclose(file) == 0 && ok;
 }
 
+// The slot of a temporary file, released however the save ends.
+class held_slot {
+ public:
+  held_slot() = default;
+  ~held_slot() { release_on_interrupt(slot_); }
+  held_slot(const held_slot&) = delete;
+  held_slot& operator=(const held_slot&) = delete;
+  void hold(const std::string& path) {
+    release_on_interrupt(slot_);
+    slot_ = hold_on_interrupt(path, held_file::temporary);
+  }
+
+ private:
+  int slot_ = -1;
+};
+
 // Creates a temporary file that did not exist before in the directory of
 // `target` and sets `temporary` to its path; null when none could be made.
 // The process number in the name keeps runs in one folder apart; the
-// serial keeps this run's own files apart.
-std::FILE* open_temporary(const fs::path& target, fs::path& temporary) {
+// serial keeps this run's own files apart. The name is held before the
+// file exists, so no instant of its life escapes the interrupt cleanup.
+std::FILE* open_temporary(const fs::path& target, fs::path& temporary, held_slot& held) {
   static unsigned serial = 0;
   const fs::path directory = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::ostringstream name;
     name << '.' << target.filename().string() << '.' << getpid() << '.' << ++serial << ".tmp";
     temporary = directory / name.str();
+    held.hold(temporary.string());
     // "x": exclusive creation, so an existing file is never reused.
     if (std::FILE* file = std::fopen(temporary.string().c_str(), "wx")) return file;
     if (errno != EEXIST) break;
@@ -66,8 +88,9 @@ bool write_direct(const std::string& path, const std::string& text, std::ios_bas
 
 bool write_by_rename(const std::string& path, const fs::path& target, const std::string& text,
                      before_rename_hook before_rename) {
+  held_slot held;
   fs::path temporary;
-  std::FILE* file = open_temporary(target, temporary);
+  std::FILE* file = open_temporary(target, temporary, held);
   if (!file) return false;
   const file_identity identity = identity_of(file);
   bool ok = write_and_close(file, text);
