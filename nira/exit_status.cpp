@@ -1,6 +1,7 @@
 #include "nira/exit_status.h"
 
 #include <exception>
+#include <new>
 #include <ostream>
 
 #include "vedrin/message.h"
@@ -31,6 +32,23 @@ int report_internal_error() {
   return 1;
 }
 
+// Out of memory anywhere in the run. By the time the exception arrives here
+// the run's objects have been released on the way, so the few bytes the
+// report needs are there again. Should even those fail, the same line goes
+// out in English from constant text.
+int report_out_of_memory() {
+  try {
+    vedrin::reporter().fatal(vedrin::message("out of memory"));
+  } catch (const vedrin::reporter::terminator&) {
+  } catch (...) {
+    try {
+      vedrin::diagnostic_stream() << vedrin::program_name << ": fatal error: out of memory\n" << std::flush;
+    } catch (...) {
+    }
+  }
+  return 1;
+}
+
 ending latest = ending::returned;
 
 }  // namespace
@@ -42,6 +60,9 @@ int exit_status_of(const std::function<int()>& sequence) {
   } catch (const vedrin::reporter::terminator&) {
     latest = ending::diagnostic;
     return 1;  // the diagnostic has been written
+  } catch (const std::bad_alloc&) {
+    latest = ending::out_of_memory;
+    return report_out_of_memory();
   } catch (const std::exception& e) {
     latest = ending::standard_exception;
     return report_standard_exception(e);

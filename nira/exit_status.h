@@ -8,15 +8,17 @@
 namespace nira {
 
 // Calls `sequence` and answers what it answers. A diagnostic that stopped
-// the run (reporter::terminator) gives 1; a standard exception prints its
-// own text and a newline on the diagnostic stream and gives 1; anything
-// else is reported as "internal error" and gives 1. Nothing escapes.
+// the run (reporter::terminator) gives 1; running out of memory
+// (std::bad_alloc) is reported as the fatal error "out of memory" and gives
+// 1; any other standard exception prints its own text and a newline on the
+// diagnostic stream and gives 1; anything else is reported as "internal
+// error" and gives 1. Nothing escapes.
 int exit_status_of(const std::function<int()>& sequence);
 
 // How the latest exit_status_of call ended. A run in the process (the fuzz
 // targets) tells by this a fault of the program (an exception that is no
 // diagnostic) from the diagnostics that bad input deserves.
-enum class ending { returned, diagnostic, standard_exception, other_exception };
+enum class ending { returned, diagnostic, out_of_memory, standard_exception, other_exception };
 ending last_ending();
 
 }  // namespace nira

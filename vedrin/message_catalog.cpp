@@ -197,6 +197,7 @@ const message_pair added[] = {
     {"object type `%1%' is not defined in IMPLEMENTATION",
      "オブジェクト型`%1%'がIMPLEMENTATIONで定義されていません"},
     {"cannot add the object `%1%'", "オブジェクト`%1%'を追加できません"},
+    {"out of memory", "メモリが不足しています"},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "nira/exit_status.h"
 
 #include <functional>
+#include <new>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -42,6 +43,10 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
       {"help", [] { return 1; }, 1, "", ending::returned},
       {"diagnostic", [] () -> int { vedrin::reporter().error(boost::format("e")); }, 1, "nira: error: e\n",
        ending::diagnostic},
+      {"out_of_memory", [] () -> int { throw std::bad_alloc(); }, 1, "nira: fatal error: out of memory\n",
+       ending::out_of_memory},
+      {"array_too_long", [] () -> int { throw std::bad_array_new_length(); }, 1,
+       "nira: fatal error: out of memory\n", ending::out_of_memory},
       {"standard_exception", [] () -> int { throw std::runtime_error("disk on fire"); }, 1, "disk on fire\n",
        ending::standard_exception},
       {"format_mismatch", [] () -> int { return (boost::format("%1% %2%") % 1).str().size(); }, 1,
@@ -61,10 +66,13 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
   }
 }
 
-TEST_F(exit_status_test, internal_error_is_translated_standard_exception_is_not) {
+TEST_F(exit_status_test, internal_error_and_out_of_memory_are_translated_standard_exception_is_not) {
   vedrin::select_japanese();
   EXPECT_EQ(1, exit_status_of([]() -> int { throw 1; }));
   EXPECT_EQ(std::string("nira: ") + vedrin::cp932("内部エラーが発生しました") + "\n", out_.str());
+  out_.str("");
+  EXPECT_EQ(1, exit_status_of([]() -> int { throw std::bad_alloc(); }));
+  EXPECT_EQ(std::string("nira: ") + vedrin::cp932("致命的エラー: メモリが不足しています") + "\n", out_.str());
   out_.str("");
   EXPECT_EQ(1, exit_status_of([]() -> int { throw std::logic_error("no input file"); }));
   EXPECT_EQ("no input file\n", out_.str());
