@@ -26,7 +26,7 @@ std::string whole_middleware_oil() {
         i, i, i, i % 8 + 1);
   }
   t += "  CANDRV driver {\n";
-  for (int id = 1; id <= 2047; ++id) add(t, "    RCVCANID = 0x%03X;\n", id);
+  for (int id = 1; id < 255; ++id) add(t, "    RCVCANID = 0x%03X;\n", id);
   t += "  };\n";
   t += "  CANNM nm { TERROR = 1000; TWAITBUSSLEEP = 1500; USEMONITOR = TOB { TOBTIME = 500; }; MYNODEID = 0; };\n";
   t += "  CANCOM com { SNDINTERVAL = 10; SNDSTOP = 1000; INITINTERVAL = 100; EVNTINTERVAL = 50; "
@@ -40,7 +40,7 @@ std::string whole_middleware_oil() {
     const bool data = i % 2 == 0;
     add(t, "  IPDU ipdu%d { SIZEINBITS = 64; IPDUPROPERTY = RECEIVED { TIMEOUT = %d; FIRSTTIMEOUT = 500; "
            "DLCSIZEOVER = GETDATA8BYTE; DLCSIZEUNDER = GETDATAAND0; }; CANID = 0x%03X; ",
-        i, 100 + i, i);
+        i, 100 + 10 * i, i);
     if (data) {
       add(t, "MESSAGEFORMAT = DATA { DATAID = %d; }; };\n", i);
     } else {

@@ -9,9 +9,9 @@
 namespace nira_test {
 
 // Run with -indirectnm_canmw -I data: 255 CANNODE objects, a CANDRV that
-// receives every identifier 0x001-0x7FF, CANNM, CANCOM and 255 IPDUs with
-// one NETWORKMESSAGE and one MESSAGE each. About 100 KB; the run writes
-// all eight module files.
+// receives the identifier of every received IPDU, CANNM, CANCOM and 255
+// IPDUs with one NETWORKMESSAGE and one MESSAGE each. About 130 KB; the run
+// writes all eight module files and prints nothing, not even a warning.
 std::string whole_middleware_oil();
 
 // `objects` IPDU objects of about 120 bytes each that pass every check;
