@@ -136,6 +136,20 @@ bool preprocessor::read_logical_line() {
   return process_line();
 }
 
+namespace {
+
+// The first '#', '%' or '?' of the line, or npos. Every line is scanned, and
+// find_first_of searches its set once per character of the line.
+std::size_t first_directive_mark(const std::string& line) {
+  for (std::size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '#' || c == '%' || c == '?') return i;
+  }
+  return std::string::npos;
+}
+
+}  // namespace
+
 // An #include line yields no text of its own: the loop goes straight on
 // with the first line of the included file (or, for an empty file, the line
 // after the directive), so a run of includes costs no stack.
@@ -148,7 +162,7 @@ bool preprocessor::process_line() {
     }
     // Only a '#', a "%:" or a "??=" marks a directive, so the scan starts at
     // the first of those characters; most lines hold none and need no scan.
-    const std::size_t first_mark = p.buf_.find_first_of("#%?");
+    const std::size_t first_mark = first_directive_mark(p.buf_);
     if (first_mark == std::string::npos) return true;
     std::string scratch = p.buf_;
     std::size_t hash = std::string::npos;

@@ -37,6 +37,16 @@ class text_iterator {
   std::size_t line_index() const { return line_; }
   std::size_t column() const { return column_; }
 
+  // The text of the line designated, for a lexer that reads a run of
+  // characters at once. REQUIRES: not at the end.
+  const std::string& line_text() const { return (*text_)[line_].text; }
+  // `n` steps within the line at once (the last may move to the next line).
+  // REQUIRES: column() + n <= line_text().size().
+  void advance_in_line(std::size_t n) {
+    column_ += n;
+    if (column_ >= (*text_)[line_].text.size()) next_line();
+  }
+
  private:
   void next_line();
   void skip_empty_lines();

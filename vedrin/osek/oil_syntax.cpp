@@ -28,10 +28,24 @@ using syntax::token;
 // A universal character name is at most "??/U" and eight digits long.
 const int ucn_look_ahead = 12;
 
+// Every character of the input passes one of these tests, so the ASCII
+// ones are answered inline; the library (and its locale) decides the rest.
+bool is_ascii_alnum(int c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_hex_digit(int c) { return c >= 0 && std::isxdigit(c); }
-bool is_space(int c) { return c >= 0 && std::isspace(c); }
-bool is_name_char(int c) { return c == '_' || (c >= 0 && std::isalnum(c)); }
+bool is_hex_digit(int c) {
+  if (c >= 0 && c < 0x80) return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+  return c >= 0 && std::isxdigit(c);
+}
+bool is_space(int c) {
+  if (c >= 0 && c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
+  return c >= 0 && std::isspace(c);
+}
+bool is_name_char(int c) {
+  if (c >= 0 && c < 0x80) return c == '_' || is_ascii_alnum(c);
+  return c >= 0 && std::isalnum(c);
+}
 
 // Reads characters for one token and remembers the line of the last one
 // taken, which becomes the token's position. Copying the reader gives a
@@ -48,6 +62,22 @@ class reader {
   void take(std::string& text) {
     text += *next_;
     skip();
+  }
+  // Takes the longest run of characters passing `test` (into `text`, or
+  // nowhere when null): the same as peeking and taking them one by one, but
+  // a line's part of the run at once.
+  void take_run(bool (*test)(int), std::string* text) {
+    while (next_ != end_) {
+      const std::string& line = next_.line_text();
+      const std::size_t from = next_.column();
+      std::size_t to = from;
+      while (to < line.size() && test(static_cast<unsigned char>(line[to]))) ++to;
+      if (to == from) return;
+      if (text) text->append(line, from, to - from);
+      last_ = &next_.position();
+      next_.advance_in_line(to - from);
+      if (to < line.size()) return;
+    }
   }
   // The positions of the next `n` characters are not needed: they are only
   // looked at.
@@ -79,7 +109,7 @@ class reader {
 };
 
 void take_digits(reader& in, std::string& text, bool hex) {
-  while (hex ? is_hex_digit(in.peek()) : is_digit(in.peek())) in.take(text);
+  in.take_run(hex ? is_hex_digit : is_digit, &text);
 }
 
 // '.' and digits, or 'e' with an optional sign and digits: kept only when
@@ -130,7 +160,7 @@ const std::set<std::string>& type_keywords() {
 bool separator::next_token(text_iterator& next, const text_iterator& end, token& result) {
   result = token();
   reader in(next, end);
-  while (is_space(in.peek())) in.skip();
+  in.take_run(is_space, nullptr);
   const int c = in.peek();
   if (c < 0) return false;
   if (is_digit(c)) return scan_number(next, end, result);
@@ -154,7 +184,7 @@ bool separator::scan_signed_number(text_iterator& next, const text_iterator& end
   in.skip();
   const source_position sign_position = in.last_position();
   const text_iterator after_sign = next;
-  while (is_space(in.peek())) in.skip();
+  in.take_run(is_space, nullptr);
   if (!is_digit(in.peek())) {
     next = after_sign;
     result.kind = other;
@@ -226,7 +256,7 @@ bool separator::scan_identifier(text_iterator& next, const text_iterator& end, t
   reader in(next, end);
   std::string text;
   for (;;) {
-    while (is_name_char(in.peek())) in.take(text);
+    in.take_run(is_name_char, &text);
     if (in.peek() != '?' && in.peek() != '\\') break;
     const std::string ahead = in.look_ahead(ucn_look_ahead);
     const syntax::ucn name = syntax::decode_ucn(ahead.data(), ahead.data() + ahead.size());
