@@ -75,35 +75,6 @@ bool oil_data::register_element(const element_ptr& element) {
 
 namespace {
 
-// FNV-1a over the bytes of a path, last byte first, so that an element's
-// path is hashed while walking up from the element, without building it.
-constexpr std::uint64_t hash_start = 14695981039346656037ull;
-void mix(std::uint64_t& hash, char c) {
-  hash ^= static_cast<unsigned char>(c);
-  hash *= 1099511628211ull;
-}
-
-std::uint64_t path_hash(const std::string& path) {
-  std::uint64_t hash = hash_start;
-  for (auto c = path.rbegin(); c != path.rend(); ++c) mix(hash, *c);
-  return hash;
-}
-
-// The hash of element.full_name(): "." and each named ancestor's name;
-// `hash` holds what comes after it in the path, already mixed.
-std::uint64_t path_hash(const oil_element& element, std::uint64_t hash = hash_start) {
-  bool named = false;
-  for (const oil_element* e = &element; e; e = e->parent()) {
-    const std::string& name = e->name();
-    if (name.empty()) continue;
-    for (auto c = name.rbegin(); c != name.rend(); ++c) mix(hash, *c);
-    mix(hash, '.');
-    named = true;
-  }
-  if (!named) mix(hash, '.');
-  return hash;
-}
-
 // Whether element.full_name() == path, read from the end of the path.
 bool has_path(const oil_element& element, const std::string& path) {
   std::size_t end = path.size();
@@ -125,20 +96,11 @@ const oil_element* named_from(const oil_element* e) {
   return e;
 }
 
-// The hash of base.child_path(name). REQUIRES: base has a named ancestor
-// (or is named itself).
-std::uint64_t child_path_hash(const oil_element& base, const std::string& name) {
-  std::uint64_t hash = hash_start;
-  for (auto c = name.rbegin(); c != name.rend(); ++c) mix(hash, *c);
-  mix(hash, '.');
-  return path_hash(base, hash);
-}
-
 // Whether element.full_name() == base.child_path(name): the element's
 // names are matched against the dotted `name` from its end, the rest of its
 // chain against base's. Names never hold a dot, so this reads the path
-// exactly as the string comparison would. REQUIRES: as child_path_hash,
-// and a name that is not empty.
+// exactly as the string comparison would. REQUIRES: base or an ancestor
+// is named, and the name is not empty.
 bool has_child_path(const oil_element& element, const oil_element& base, const std::string& name) {
   std::size_t end = name.size();
   const oil_element* e = named_from(&element);
@@ -169,7 +131,7 @@ bool has_child_path(const oil_element& element, const oil_element& base, const s
 // The list for the element's path. Only when its hash is already taken is
 // the path itself built, to tell a second value from a different path.
 element_list& oil_data::entry_for(const oil_element& element) {
-  element_list& entry = index_[path_hash(element)];
+  element_list& entry = index_[element.path_hash()];
   if (entry.empty()) return entry;
   const std::string path = element.full_name();
   if (has_path(*entry.front(), path)) return entry;
@@ -196,7 +158,7 @@ element_ptr oil_data::find_element_at(const std::string& path, int i) const {
 
 const element_list& oil_data::find_elements(const std::string& path) const {
   static const element_list none;
-  auto it = index_.find(path_hash(path));
+  auto it = index_.find(path_hash_of(path));
   if (it != index_.end() && has_path(*it->second.front(), path)) return it->second;
   if (!collided_.empty()) {
     auto c = collided_.find(path);
@@ -211,7 +173,7 @@ const element_list& oil_data::find_children(const oil_element& base,
   // An unnamed chain has the path "." and the odd child path "..name", an
   // empty name the path of base and a dot: both are left to the string.
   if (name.empty() || !named_from(&base)) return find_elements(base.child_path(name));
-  auto it = index_.find(child_path_hash(base, name));
+  auto it = index_.find(base.child_path_hash(name));
   if (it != index_.end() && has_child_path(*it->second.front(), base, name)) return it->second;
   if (!collided_.empty()) return find_elements(base.child_path(name));
   return none;

@@ -39,8 +39,53 @@ std::string oil_element::path_then(const std::string* child) const {
   return path;
 }
 
+namespace {
+
+constexpr std::uint64_t hash_start = 14695981039346656037ull;
+
+std::uint64_t mixed(std::uint64_t hash, char c) {
+  return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+}
+std::uint64_t mixed(std::uint64_t hash, const std::string& text) {
+  for (char c : text) hash = mixed(hash, c);
+  return hash;
+}
+
+}  // namespace
+
+// The state walks up only as far as the first ancestor that knows its own,
+// so every element mixes its name once, however often it is looked up.
+void oil_element::know_path_state() const {
+  if (path_state_known_) return;
+  path_state_ = hash_start;
+  path_named_ = false;
+  if (parent_) {
+    parent_->know_path_state();
+    path_state_ = parent_->path_state_;
+    path_named_ = parent_->path_named_;
+  }
+  if (!name_.empty()) {
+    path_state_ = mixed(mixed(path_state_, '.'), name_);
+    path_named_ = true;
+  }
+  path_state_known_ = true;
+}
+
+std::uint64_t oil_element::path_hash() const {
+  know_path_state();
+  return path_named_ ? path_state_ : mixed(hash_start, '.');  // an unnamed chain is "."
+}
+
+std::uint64_t oil_element::child_path_hash(const std::string& name) const {
+  know_path_state();
+  return mixed(mixed(path_state_, '.'), name);
+}
+
+std::uint64_t path_hash_of(const std::string& path) { return mixed(hash_start, path); }
+
 void oil_element::build(oil_element* parent, const syntax::tree_node& node) {
   parent_ = parent;
+  path_state_known_ = false;
   if (parent) root_ = parent->root();
   parse(node_array(node));
 }

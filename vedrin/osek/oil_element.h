@@ -52,11 +52,17 @@ class oil_element : public std::enable_shared_from_this<oil_element> {
   virtual void dump(std::ostream& out) const;
 
   const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  void set_name(std::string name) {
+    name_ = std::move(name);
+    path_state_known_ = false;
+  }
   const std::string& description_part() const;
   void set_description(std::string text);
   oil_element* parent() const { return parent_; }
-  void set_parent(oil_element* parent) { parent_ = parent; }
+  void set_parent(oil_element* parent) {
+    parent_ = parent;
+    path_state_known_ = false;
+  }
   oil_data* root() const { return root_; }
   void set_root(oil_data* root) { root_ = root; }
   const source_position& position() const { return position_; }
@@ -66,6 +72,17 @@ class oil_element : public std::enable_shared_from_this<oil_element> {
   // full_name() + "." + name, built at once: lookups of a child by name
   // (every query and every object's checks) need no intermediate strings.
   std::string child_path(const std::string& name) const;
+  // The hash the root's path index files full_name() under (FNV-1a over the
+  // path from its start; see path_hash_of for a path as text). It is worked
+  // out once per element from its parent's, as the path is "." and the
+  // names of the named ancestors in order. REQUIRES: the names and parents
+  // of the element and its ancestors do not change any more (the model
+  // sets them before an element is registered or looked up).
+  std::uint64_t path_hash() const;
+  // The hash of child_path(name), from this element's.
+  // REQUIRES: as path_hash, and the element or an ancestor is named (an
+  // unnamed chain's child path is "..name").
+  std::uint64_t child_path_hash(const std::string& name) const;
 
   // Sets the parent and root, then parses the tree array held by `node`.
   void build(oil_element* parent, const syntax::tree_node& node);
@@ -84,7 +101,16 @@ class oil_element : public std::enable_shared_from_this<oil_element> {
   oil_data* root_ = nullptr;       // not owning; the root points to itself
   source_position position_;
   element_kind kind_;
+  // The hash state after "." and the name of each named element of the
+  // chain, root first; path_named_ tells whether there was one.
+  void know_path_state() const;
+  mutable bool path_state_known_ = false;
+  mutable bool path_named_ = false;
+  mutable std::uint64_t path_state_ = 0;
 };
+
+// The hash of a path given as text: path_hash_of(e.full_name()) == e.path_hash().
+std::uint64_t path_hash_of(const std::string& path);
 
 class oil_element_list : public oil_element {
  public:
