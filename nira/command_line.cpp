@@ -7,11 +7,15 @@
 #include <algorithm>
 #include <iostream>
 #include <ostream>
+#include <sstream>
 #include <vector>
 
 #include <boost/format.hpp>
 
 #include "nira/implementation_oil.h"
+#include "vedrin/closest_name.h"
+#include "vedrin/diagnostic_notes.h"
+#include "vedrin/front_end_notes.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
@@ -29,6 +33,77 @@ const char program_option_words[] =
     "-h --help --version -lj --japanese -le --english -I+ -W* -cfg= -id= -cpu= -tool= -ovec= -sjis -n: "
     "-debug -os= -osinc= -withoutinfo -template= -odep= ";
 
+// Every option as a user types it: the option word without the marks that
+// tell the parser how it takes its value, and for -W each switch it knows.
+std::vector<std::string> typed_option_words() {
+  std::vector<std::string> typed;
+  std::istringstream in(recognised_option_words());
+  std::string word;
+  while (in >> word) {
+    const char last = word.back();
+    if (last == ':' || last == '+') word.pop_back();
+    if (last != '*') {
+      typed.push_back(word);
+      continue;
+    }
+    for (const std::string& name : vedrin::lint_names()) {
+      typed.push_back("-W" + name);
+      typed.push_back("-Wno-" + name);
+    }
+    typed.push_back("-Werror");
+  }
+  return typed;
+}
+
+// An option that takes its value as the next word ("-n out") written as
+// one word ("-nout"): the one mistake the closest name cannot point out.
+const std::string* joined_value_option(const std::string& word) {
+  static const std::vector<std::string> separate = {"-n"};
+  for (const std::string& option : separate) {
+    if (word.size() > option.size() && word.compare(0, option.size(), option) == 0) return &option;
+  }
+  return nullptr;
+}
+
+std::string without_dashes(const std::string& word) {
+  return word.substr(std::min(word.find_first_not_of('-'), word.size()));
+}
+
+// The option closest to `word`, compared without the dashes (one dash or
+// two is no spelling) and only for a word of a few letters: "-x" is close
+// to every short option and means none of them. An option with an
+// attached value (-cfg=) is compared up to its '='.
+void note_closest_option(const std::string& word) {
+  const std::size_t equals = word.find('=');
+  const std::string compared =
+      without_dashes(equals == std::string::npos ? word : word.substr(0, equals + 1));
+  if (compared.size() < 3) return;
+  const std::vector<std::string> options = typed_option_words();
+  std::vector<std::string> cores;
+  for (const std::string& option : options) cores.push_back(without_dashes(option));
+  const std::string* closest = vedrin::closest_name(compared, cores);
+  if (!closest) return;
+  const std::string& option = options[static_cast<std::size_t>(closest - cores.data())];
+  vedrin::note_at(vedrin::source_position(), vedrin::message("did you mean `%1%'?") % option);
+}
+
+// The closest option to an illegal one, and where every option is listed.
+void note_illegal_option(const std::string& word) {
+  const vedrin::source_position none;
+  if (const std::string* option = joined_value_option(word)) {
+    vedrin::note_at(none, vedrin::message("`%1%' takes its value as the next word: `%1% %2%'") %
+                              *option % vedrin::quote_for_note(word.substr(option->size())));
+  } else {
+    note_closest_option(word);
+  }
+  vedrin::note_at(none, vedrin::message("`nira -h' lists every option"));
+}
+
+[[noreturn]] void report_illegal_option(const std::string& word) {
+  vedrin::error_at(vedrin::source_position(), vedrin::message("illegal option `%1%'") % word,
+                   [&] { note_illegal_option(word); });
+}
+
 void select_language(const vedrin::cmdline::option_array& options) {
   if (options.has("-lj") || options.has("--japanese")) vedrin::select_japanese();
 }
@@ -40,6 +115,7 @@ void configure_front_end(const vedrin::cmdline::option_array& options) {
   settings.include_directories.insert(settings.include_directories.end(), directories.begin(),
                                       directories.end());
   settings.shift_jis = options.has("-sjis");
+  settings.definition_directory = NIRA_DEFINITION_DIR;
 }
 
 // -W<name> turns a lint warning on again, -Wno-<name> off, -Werror makes
@@ -59,7 +135,7 @@ void configure_lint(const vedrin::cmdline::option_array& options) {
       continue;
     }
     if (std::find(names.begin(), names.end(), name) == names.end()) {
-      vedrin::reporter().error(vedrin::message("illegal option `%1%'") % ("-W" + value));
+      report_illegal_option("-W" + value);
     }
     auto& silenced = lint.silenced;
     silenced.erase(std::remove(silenced.begin(), silenced.end(), name), silenced.end());
@@ -86,7 +162,7 @@ void check_input_words(const vedrin::cmdline::option_array& options) {
   const std::vector<std::string>& words = options.input_files();
   if (words.empty()) vedrin::reporter().fatal_plain(vedrin::message("no input file"));
   if (const std::string* word = first_option_like(words)) {
-    vedrin::reporter().error(vedrin::message("illegal option `%1%'") % *word);
+    report_illegal_option(*word);
   }
   if (words.size() > 1) vedrin::reporter().fatal_plain(vedrin::message("too many input files"));
 }

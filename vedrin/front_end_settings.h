@@ -12,6 +12,9 @@ namespace vedrin {
 struct front_end_settings {
   std::vector<std::string> include_directories;
   bool shift_jis = false;
+  // Where this program's definition files are installed, for the note
+  // under a definition file not found; empty when unknown.
+  std::string definition_directory;
 };
 
 front_end_settings& front_end();

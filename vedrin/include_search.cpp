@@ -33,6 +33,7 @@ include_search_result find_include(const std::string& name, bool quoted,
   include_search_result result;
   auto tried = [&](const std::string& candidate) {
     result.path = candidate;
+    result.tried.push_back(candidate);
     result.found = is_candidate(candidate);
     return result.found;
   };

@@ -14,7 +14,8 @@ namespace vedrin {
 
 struct include_search_result {
   bool found = false;
-  std::string path;  // the winner, or the last candidate tried
+  std::string path;                // the winner, or the last candidate tried
+  std::vector<std::string> tried;  // every candidate, in the order tried
 };
 
 // `including_files`: the current file first, then the suspended ones from

@@ -38,9 +38,17 @@ void join_continued_lines(std::string& line, const physical_line_reader& read_ne
 
 // The scan copies the text it keeps into `out` and never erases from the
 // line it reads, so a long line with many comments costs time in
-// proportion to its length.
-bool make_logical_line(std::string& line, const physical_line_reader& read_next, bool shift_jis) {
-  join_continued_lines(line, read_next, shift_jis);
+// proportion to its length. `reads` counts the lines taken from read_next,
+// for the place of a comment that never closes.
+bool make_logical_line(std::string& line, const physical_line_reader& read_next, bool shift_jis,
+                       std::size_t* comment_start) {
+  std::size_t reads = 0;
+  const physical_line_reader counted = [&](std::string& next) {
+    if (!read_next(next)) return false;
+    ++reads;
+    return true;
+  };
+  join_continued_lines(line, counted, shift_jis);
   if (line.find('/') == std::string::npos) return true;  // most lines hold no comment
   std::string in = std::move(line);
   std::string out;
@@ -59,23 +67,29 @@ bool make_logical_line(std::string& line, const physical_line_reader& read_next,
       i = 0;
       if (std::size_t cut = continuation_length(out, shift_jis)) {
         out.resize(out.size() - cut);
-        if (read_next(in)) {
-          join_continued_lines(in, read_next, shift_jis);
+        if (counted(in)) {
+          join_continued_lines(in, counted, shift_jis);
         } else {
           out += '\n';
         }
       }
       continue;
     }
+    // A comment opened on a line joined from continuations counts from the
+    // last of them: the joined text no longer knows its line ends.
+    const std::size_t opened = reads;
     std::size_t close = in.find("*/", i + 2);
     while (close == std::string::npos) {
       // Lines inside the comment are dropped whole; "*/" cannot span a line end.
-      if (!read_next(in)) return false;
+      if (!counted(in)) {
+        if (comment_start) *comment_start = opened;
+        return false;
+      }
       close = in.find("*/");
     }
     out += ' ';
     i = close + 2;
-    join_continued_lines(in, read_next, shift_jis);
+    join_continued_lines(in, counted, shift_jis);
   }
   line = std::move(out);
   return true;

@@ -24,8 +24,11 @@ std::size_t continuation_length(const std::string& line, bool shift_jis);
 // line, reading further lines with `read_next` while a line is continued
 // or a block comment is open. A comment is replaced by one blank; a line
 // comment ends the line. Answers false when the file ends inside a block
-// comment.
-bool make_logical_line(std::string& line, const physical_line_reader& read_next, bool shift_jis);
+// comment; `comment_start`, when given, then holds the number of lines
+// read_next had given before the line on which that comment opens (0: the
+// first line), so the caller can say where it starts.
+bool make_logical_line(std::string& line, const physical_line_reader& read_next, bool shift_jis,
+                       std::size_t* comment_start = nullptr);
 
 }  // namespace vedrin
 

@@ -10,6 +10,7 @@
 
 #include <iterator>
 
+#include "vedrin/front_end_notes.h"
 #include "vedrin/osek/object_notes.h"
 
 namespace vedrin {
@@ -213,7 +214,8 @@ std::vector<message_table> core_message_tables() {
   return {{main_catalog_begin(), main_catalog_end()},
           {added_catalog_begin(), added_catalog_end()},
           {osek::module_lint_texts_begin(), osek::module_lint_texts_end()},
-          {osek::object_note_texts_begin(), osek::object_note_texts_end()}};
+          {osek::object_note_texts_begin(), osek::object_note_texts_end()},
+          {front_end_note_texts_begin(), front_end_note_texts_end()}};
 }
 
 }  // namespace vedrin

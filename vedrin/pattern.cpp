@@ -1,5 +1,6 @@
 #include "vedrin/pattern.h"
 
+#include <cstring>
 #include <vector>
 
 #include "vedrin/message.h"
@@ -10,23 +11,58 @@ namespace syntax {
 
 namespace {
 
-// REQUIRES: `last` is a real token. A committed sequence has always used at
-// least one token of its own before it can run out (every element needs a
-// token to be present, and the commit mark is passed only with one present),
-// so the token before the end is one it has seen.
-[[noreturn]] void report_end_of_tokens(const token& last) {
-  error_at(last.position, message("syntax error before `%1%'") % "EOF");
+failure_record record;
+
+bool same_test(const element& a, const element& b) {
+  if (a.what != b.what || a.rule != b.rule || a.kind != b.kind) return false;
+  if (!a.text || !b.text) return a.text == b.text;
+  return std::strcmp(a.text, b.text) == 0;
 }
 
-// Answers whether `found` passes the test; a committed mismatch is reported.
-bool passes(const element& test, const token& found, bool is_committed) {
-  if (found.kind != test.kind) {
-    if (is_committed) error_at(found.position, message("syntax error before `%1%'") % found.value_);
+// Cheap on the common path: most failures happen at the furthest place
+// already, and the list there holds a handful of tests. A sub-rule is
+// never tried where no token is left, so there the rule itself stands for
+// what it would have read.
+void remember_failure(const element& test, token_iterator at) {
+  if (!record.active) return;
+  if (test.what != element::type::token_test && !(test.what == element::type::sub_rule && at == record.end)) {
+    return;
+  }
+  if (!record.any || at > record.furthest) {
+    record.any = true;
+    record.furthest = at;
+    record.expected.clear();
+  } else if (at < record.furthest) {
+    return;
+  }
+  for (const element& known : record.expected) {
+    if (same_test(known, test)) return;
+  }
+  record.expected.push_back(test);
+}
+
+// A committed sequence has always used at least one token of its own
+// before it can run out (every element needs a token to be present, and
+// the commit mark is passed only with one present), so the token before
+// the end is one it has seen.
+[[noreturn]] void report_end_of_tokens(token_iterator end) { report_syntax_error(end, end); }
+
+// Answers whether the token at `found` passes the test; a committed
+// mismatch is reported.
+bool passes(const element& test, token_iterator found, token_iterator end, bool is_committed) {
+  if (found->kind != test.kind) {
+    remember_failure(test, found);
+    if (is_committed) report_syntax_error(found, end);
     return false;
   }
-  if (test.text && found.value_ != test.text) {
+  if (test.text && found->value_ != test.text) {
+    remember_failure(test, found);
     if (is_committed) {
-      error_at(found.position, message("missing `%1%' before %2%") % test.text % found.value_);
+      if (record.active) {
+        record.reported = true;
+        record.reported_at = found;
+      }
+      error_at(found->position, message("missing `%1%' before %2%") % test.text % found->value_);
     }
     return false;
   }
@@ -79,12 +115,13 @@ bool match_sequence(const element* sequence, token_iterator& position, token_ite
   bool is_committed = false;
   for (const element* e = sequence; e->what != element::type::end; ++e) {
     if (current == end) {
-      if (is_committed) report_end_of_tokens(*(current - 1));
+      remember_failure(*e, end);
+      if (is_committed) report_end_of_tokens(end);
       return false;
     }
     if (e->commit) is_committed = true;
     if (e->what == element::type::token_test) {
-      if (!passes(*e, *current, is_committed)) return false;
+      if (!passes(*e, current, end, is_committed)) return false;
       output.push_back(tree_node(&*current));
       ++current;
     } else {
@@ -165,6 +202,31 @@ bool match_separated(rule_function item, int separator_kind, token_iterator& pos
   items.keep();
   position = current;
   return true;
+}
+
+failure_recording::failure_recording(token_iterator begin, token_iterator end)
+    : saved_(std::move(record)) {
+  record = failure_record();
+  record.active = true;
+  record.begin = begin;
+  record.end = end;
+  record.furthest = end;
+  record.reported_at = end;
+}
+
+failure_recording::~failure_recording() {
+  record = std::move(saved_);
+}
+
+const failure_record& last_failure() { return record; }
+
+void report_syntax_error(token_iterator at, token_iterator end) {
+  if (record.active) {
+    record.reported = true;
+    record.reported_at = at;
+  }
+  if (at == end) error_at((at - 1)->position, message("syntax error before `%1%'") % "EOF");
+  error_at(at->position, message("syntax error before `%1%'") % at->value_);
 }
 
 }  // namespace syntax

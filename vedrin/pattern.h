@@ -88,6 +88,51 @@ bool match_zero_or_more(rule_function item, token_iterator& position, token_iter
 bool match_separated(rule_function item, int separator_kind, token_iterator& position,
                      token_iterator end, parse_tree& output);
 
+// ---- What the grammar expected where a parse went wrong ----
+//
+// Every token test that fails is remembered when it lies at least as far
+// into the tokens as any failure before it, together with the place; the
+// tests remembered at the furthest place are what the grammar would have
+// taken there. A committed sequence may report its error earlier than that:
+// when a sub-rule gives up quietly (a parameter without a value), the list
+// it was in simply ends, and the sequence around the list names the token
+// where the list stopped. The furthest place then says where the input
+// really went wrong. The record serves only the notes under a syntax error;
+// it never changes what a parse accepts.
+struct failure_record {
+  bool active = false;               // a recording is running
+  token_iterator begin, end;         // the tokens of the parse
+  bool any = false;                  // some test has failed
+  token_iterator furthest;           // where (end: the tokens ran out)
+  std::vector<element> expected;     // the tests that failed there, each once;
+                                     // at the end also the sub-rules not tried
+  bool reported = false;             // a syntax error came from the tables
+  token_iterator reported_at;        // the token it names (end: EOF)
+};
+
+// Records the failures of the parses over [begin, end) while it lives, and
+// gives back the record that was running before (a parse of generated text
+// inside another parse keeps the outer record intact). Outside a recording
+// nothing is remembered. REQUIRES: the tokens outlive the recording.
+class failure_recording {
+ public:
+  failure_recording(token_iterator begin, token_iterator end);
+  ~failure_recording();
+  failure_recording(const failure_recording&) = delete;
+  failure_recording& operator=(const failure_recording&) = delete;
+
+ private:
+  failure_record saved_;
+};
+
+// The running record; an inactive one outside a recording.
+const failure_record& last_failure();
+
+// "syntax error before `X'" at the token `at` of [.., end), or before EOF
+// on the last token's line when at == end. REQUIRES: at == end only after
+// at least one token.
+[[noreturn]] void report_syntax_error(token_iterator at, token_iterator end);
+
 }  // namespace syntax
 }  // namespace vedrin
 

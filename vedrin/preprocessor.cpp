@@ -11,6 +11,7 @@
 // text with "# line file" markers between the lines would give.
 #include "vedrin/preprocessor.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <istream>
@@ -18,6 +19,8 @@
 #include <vector>
 
 #include "vedrin/char_functions.h"
+#include "vedrin/diagnostic_notes.h"
+#include "vedrin/front_end_notes.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/include_search.h"
 #include "vedrin/logical_line.h"
@@ -79,6 +82,28 @@ bool parse_marker(const std::string& line, source_position& position) {
   const std::string name = line.substr(number_end + 1, line.size() - number_end - 2);
   position = source_position(name, static_cast<int>(negative ? -number : number));
   return true;
+}
+
+// Where the file was looked for, and for a definition file of the modules
+// (impl_*.oil, which implementation.oil includes) the -I that finds it.
+void note_include_search(const source_position& at, const std::string& name,
+                         const include_search_result& found) {
+  // A file beside a plain-named main input and the plain name itself are
+  // the same candidate: each is named once.
+  std::vector<std::string> tried;
+  for (const std::string& path : found.tried) {
+    if (std::find(tried.begin(), tried.end(), path) == tried.end()) tried.push_back(path);
+  }
+  note_at(at, message("looked for it as %1%") % path_list(tried));
+  const front_end_settings& settings = front_end();
+  if (settings.include_directories.empty()) note_at(at, message("no -I directory was given"));
+  const bool definition_file = name.compare(0, 5, "impl_") == 0 && name.size() > 9 &&
+                               name.compare(name.size() - 4, 4, ".oil") == 0;
+  if (definition_file && !settings.definition_directory.empty()) {
+    note_at(at, message("the definition files of the modules are found along -I: `-I %1%' where "
+                        "nira is installed, `-I data' in the source tree") %
+                    quote_for_note(settings.definition_directory, 128));
+  }
 }
 
 }  // namespace
@@ -157,8 +182,12 @@ bool preprocessor::process_line() {
   impl& p = *pimpl_;
   const physical_line_reader read_next = [&p](std::string& line) { return p.read_raw(line); };
   for (;;) {
-    if (!make_logical_line(p.buf_, read_next, front_end().shift_jis)) {
-      error_at(p.current_position(), message("unterminated comment"));
+    const int first_line = p.context_.line;
+    std::size_t comment_start = 0;
+    if (!make_logical_line(p.buf_, read_next, front_end().shift_jis, &comment_start)) {
+      const source_position start(p.context_.name, first_line + static_cast<int>(comment_start));
+      error_at(p.current_position(), message("unterminated comment"),
+               [&] { note_at(start, message("the comment starts here")); });
     }
     // Only a '#', a "%:" or a "??=" marks a directive, so the scan starts at
     // the first of those characters; most lines hold none and need no scan.
@@ -219,7 +248,10 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
   }
   const include_search_result found =
       find_include(name, quoted, including_files, front_end().include_directories);
-  if (!found.found) error_at(p.current_position(), message("%1%: no such file") % found.path);
+  if (!found.found) {
+    error_at(p.current_position(), message("%1%: no such file") % found.path,
+             [&] { note_include_search(p.current_position(), name, found); });
+  }
   if (p.include_stack_.size() >= max_include_depth) {
     reporter().fatal(message("too much nesting level for #include files"));
   }

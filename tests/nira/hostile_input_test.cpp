@@ -109,7 +109,8 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
       {"empty_file", [] { return std::string(); }, "nira: error: syntax error before `EOF'\n"},
       {"nul_byte",
        [] { return replaced(valid_configuration(), "CANDRV can0", std::string("CANDRV \0can0", 12)); },
-       std::string("nira: config.oil:5: error: syntax error before `") + '\0' + "'\n"},
+       std::string("nira: config.oil:5: error: syntax error before `") + '\0' + "'\n" +
+           "nira: config.oil:5: note: expected a name after `CANDRV'\n"},
       // A lone CR ends no line, so the #include line runs to the end of the
       // file and everything after the directive on it is ignored.
       {"lone_cr_line_ends",
@@ -118,21 +119,27 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
          for (char& c : text) c = c == '\n' ? '\r' : c;
          return text;
        },
-       "nira: implementation.oil:8: error: syntax error before `EOF'\n"},
+       "nira: implementation.oil:8: error: syntax error before `EOF'\n"
+       "nira: implementation.oil:8: note: expected `CPU' after `;'\n"},
       {"string_never_ends",
        [] { return replaced(valid_configuration(), "BAUDRATE = 500;", "BAUDRATE = \"500;"); },
-       // Reported where the text ends: strings may span lines.
-       "nira: config.oil:" + std::to_string(lines_of(valid_configuration())) + ": error: unterminated string\n"},
+       // Reported where the text ends: strings may span lines. The quote
+       // opened on line 6 closes at the description on line 12, so the
+       // string that never ends is the one that opens there.
+       "nira: config.oil:" + std::to_string(lines_of(valid_configuration())) + ": error: unterminated string\n" +
+           "nira: config.oil:12: note: the string starts here\n"},
       {"comment_never_ends", [] { return valid_configuration() + "/* to the end"; },
        "nira: config.oil:" + std::to_string(lines_of(valid_configuration()) + 1) +
-           ": error: unterminated comment\n"},
+           ": error: unterminated comment\n" + "nira: config.oil:" +
+           std::to_string(lines_of(valid_configuration()) + 1) + ": note: the comment starts here\n"},
       {"includes_itself", [] { return std::string("#include \"config.oil\"\n"); },
        "nira: fatal error: too much nesting level for #include files\n"},
       {"include_cycle", [] { return std::string("#include \"cycle/a.oil\"\n"); },
        "nira: fatal error: too much nesting level for #include files\n"},
       {"include_names_a_directory", [] { return std::string("#include \"cycle\"\n"); },
        // A directory is no candidate, so the search goes on to the -I directory.
-       "nira: config.oil:1: error: " + data_dir() + "/cycle: no such file\n"},
+       "nira: config.oil:1: error: " + data_dir() + "/cycle: no such file\n" +
+           "nira: config.oil:1: note: looked for it as cycle, " + data_dir() + "/cycle\n"},
       {"include_names_a_device", [] { return std::string("#include \"/dev/zero\"\n"); },
        "nira: config.oil:1: error: cannot open file `/dev/zero'\n"},
       {"million_nested_parameter_values", [] { return nested_parameter_values(1000000); },
@@ -147,13 +154,13 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
        "CANCOMMON objects\n"},
       {"decimal_beyond_64_bits",
        [] { return replaced(valid_configuration(), "BAUDRATE = 500", "BAUDRATE = 18446744073709551616"); },
-       "nira: config.oil:6: error: `18446744073709551616' is out of range\n"},
+       "nira: config.oil:6: error: `18446744073709551616' is out of range\n" "nira: config.oil:6: note: `BAUDRATE' of CANDRV `can0' takes one of 125, 250, 500, 1000\n"},
       {"hexadecimal_beyond_64_bits",
        [] { return replaced(valid_configuration(), "BAUDRATE = 500", "BAUDRATE = 0x" + std::string(40, 'F')); },
-       "nira: config.oil:6: error: `0x" + std::string(40, 'F') + "' is out of range\n"},
+       "nira: config.oil:6: error: `0x" + std::string(40, 'F') + "' is out of range\n" + "nira: config.oil:6: note: `BAUDRATE' of CANDRV `can0' takes one of 125, 250, 500, 1000\n"},
       {"negative_beyond_64_bits",
        [] { return replaced(valid_configuration(), "BAUDRATE = 500", "BAUDRATE = -" + std::string(30, '9')); },
-       "nira: config.oil:6: error: `-" + std::string(30, '9') + "' is out of range\n"},
+       "nira: config.oil:6: error: `-" + std::string(30, '9') + "' is out of range\n" + "nira: config.oil:6: note: `BAUDRATE' of CANDRV `can0' takes one of 125, 250, 500, 1000\n"},
   };
   for (const hostile_case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -177,11 +184,17 @@ TEST(hostile_input, random_bytes_end_in_an_error_diagnostic) {
     const process_result r =
         run_with_small_stack({"-I", data_dir(), "-n", "out", "-indirectnm_candrv", "config.oil"}, work.path());
     EXPECT_EQ(1, r.status);
+    // The error comes last but for the notes that explain it; a note quotes
+    // no more of the input than fits in a line.
     std::istringstream lines(r.err);
     std::string line, last;
     while (std::getline(lines, line)) {
       EXPECT_EQ(0u, line.compare(0, 6, "nira: ")) << line;
-      last = line;
+      if (line.find(": note: ") == std::string::npos) {
+        last = line;
+      } else {
+        EXPECT_LT(line.size(), 400u) << line;
+      }
     }
     EXPECT_NE(std::string::npos, last.find("error: ")) << last;
   }

@@ -110,7 +110,10 @@ TEST(japanese_output, diagnostics_decode_from_cp932) {
     const char* text;
   } cases[] = {
       {{"-lj"}, "nira: 入力ファイルが指定されていません\n"},
-      {{"-lj", "-nfoo"}, "nira: エラー: 不正なオプション `-nfoo'\n"},
+      {{"-lj", "-nfoo"},
+       "nira: エラー: 不正なオプション `-nfoo'\n"
+       "nira: 注記: `-n'の値は次の語として指定します: `-n foo'\n"
+       "nira: 注記: `nira -h'ですべてのオプションを表示します\n"},
       {{"--japanese", "-template=t.tf", "a.oil"}, "nira: エラー: ファイル`t.tf'が開けません\n"},
   };
   for (const auto& c : cases) {

@@ -191,19 +191,24 @@ TEST_F(preprocessor_test, errors_name_their_place) {
       {"open angle", {{"a.oil", "#include <b.oil\n"}}, {},
        "nira: a.oil:1: error: missing terminating character `>'\n"},
       {"missing file", {{"a.oil", "#include \"none.oil\"\n"}}, {},
-       "nira: a.oil:1: error: none.oil: no such file\n"},
+       "nira: a.oil:1: error: none.oil: no such file\n"
+       "nira: a.oil:1: note: looked for it as none.oil\n"
+       "nira: a.oil:1: note: no -I directory was given\n"},
       {"missing file names the last candidate", {{"a.oil", "\n#include <none.oil>\n"}}, {"i1", "i2"},
-       "nira: a.oil:2: error: i2/none.oil: no such file\n"},
+       "nira: a.oil:2: error: i2/none.oil: no such file\n"
+       "nira: a.oil:2: note: looked for it as none.oil, i1/none.oil, i2/none.oil\n"},
       {"error inside an include",
        {{"a.oil", "A\n#include \"b.oil\"\n"}, {"b.oil", "B\n#include\n"}}, {},
        "nira: b.oil:2: error: #include expects \"FILENAME\" or <FILENAME>\n"},
       {"directive after a joined line", {{"a.oil", "#include \\\n\\\n x\n"}}, {},
        "nira: a.oil:3: error: #include expects \"FILENAME\" or <FILENAME>\n"},
       {"unterminated comment", {{"a.oil", "X\n/* open\n\n"}}, {},
-       "nira: a.oil:3: error: unterminated comment\n"},
+       "nira: a.oil:3: error: unterminated comment\n"
+       "nira: a.oil:2: note: the comment starts here\n"},
       {"comment open at the end of an include",
        {{"a.oil", "#include \"b.oil\"\n*/\n"}, {"b.oil", "/*\n"}}, {},
-       "nira: b.oil:1: error: unterminated comment\n"},
+       "nira: b.oil:1: error: unterminated comment\n"
+       "nira: b.oil:1: note: the comment starts here\n"},
       {"include of itself", {{"a.oil", "#include \"a.oil\"\n"}}, {},
        "nira: fatal error: too much nesting level for #include files\n"},
   };

@@ -1,6 +1,7 @@
 // BOOLEAN definitions and values, with their nested parameters.
 #include "vedrin/osek/oil_boolean.h"
 
+#include "vedrin/front_end_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
 #include "vedrin/reporter.h"
@@ -46,6 +47,10 @@ void oil_boolean::def::parse(const syntax::tree_array& clause) {
 
 bool oil_boolean::def::check_value(const syntax::token& value) const {
   return value.value_ == "TRUE" || value.value_ == "FALSE";
+}
+
+std::string oil_boolean::def::allowed_values() const {
+  return (message("one of %1%") % name_list(value_words())).str();
 }
 
 void oil_boolean::boolean_parameter::parse(const syntax::tree_array& clause) {

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
@@ -28,6 +29,8 @@ class oil_boolean : public oil_cpu::attr_param {
     void parse(const syntax::tree_array& clause) override;
     std::string type_name() const override { return "BOOLEAN"; }
     bool check_value(const syntax::token& value) const override;
+    std::string allowed_values() const override;
+    std::vector<std::string> value_words() const override { return {"TRUE", "FALSE"}; }
 
     // Null when the definition lists no values.
     const std::shared_ptr<boolean_spec>& true_spec() const { return true_spec_; }

@@ -6,8 +6,10 @@
 
 #include <ostream>
 
+#include "vedrin/diagnostic_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_notes.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/os_level.h"
 #include "vedrin/osek/osek_sg_factory.h"
@@ -73,16 +75,21 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
   // The grammar admits an object without braces, but an object always has
   // a parameter list to match against its definitions.
   if (clause.size() != 6) {
-    error_at(keyword.position, message("object `%1%' has no parameter list") % name.value_);
+    error_at(keyword.position, message("object `%1%' has no parameter list") % name.value_, [&] {
+      note_at(keyword.position, message("write `{ }' after `%1%', even when every attribute takes "
+                                        "its default") % quote_for_note(name.value_));
+    });
   }
   auto spec = find_spec(*root(), keyword);
   if (!spec) {
     error_at(keyword.position,
-             message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value_);
+             message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value_,
+             [&] { note_undefined_object_type(keyword.position, *root()); });
   }
   created->set_spec(spec);
-  if (root()->find_child(*this, name.value_)) {
-    error_at(created->position(), message("redefinition of `%1%'") % name.value_);
+  if (element_ptr first = root()->find_child(*this, name.value_)) {
+    error_at(created->position(), message("redefinition of `%1%'") % name.value_,
+             [&] { note_first_definition(*first); });
   }
   created->build(this, item);
   return created;
@@ -147,8 +154,8 @@ void check_references(const element_list& parameters) {
   for (const element_ptr& child : parameters) {
     const oil_cpu::ref_param* reference = as_reference(child.get());
     if (reference && !reference->target() && reference->must_resolve()) {
-      error_at(reference->position(),
-               message("object `%1%' is undefined") % reference->value_text());
+      error_at(reference->position(), message("object `%1%' is undefined") % reference->value_text(),
+               [&] { note_unknown_reference(*reference); });
     }
   }
 }
@@ -200,23 +207,33 @@ void oil_cpu::parameter::parse(const syntax::tree_array& clause) {
   parse_description(clause_array(clause, 3));
 }
 
+// Every error about the value itself (AUTO where none is allowed, a value
+// out of range, a number its type cannot hold) is explained by what the
+// attribute takes; the nested parameters of the value are built later, in
+// the typed parse, outside this scope.
 void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
   parameter::parse(clause);
   const syntax::token& value = parameter_value_token(clause);
   const oil_implementation::attr_def* definition = attr_definition();
   if (!definition) fail_internal("attr_param::parse");
-  if (value.value_ == "AUTO") {
-    if (!definition->with_auto()) {
-      error_at(value.position, message("cannot specify `AUTO' without `WITH_AUTO'"));
-    }
-    is_auto_ = true;
-    set_value_text(std::string());
-    return;
-  }
-  is_auto_ = false;
-  if (!definition->check_value(value)) {
-    error_at(value.position, message("`%1%' is out of range") % value.value_);
-  }
+  with_notes(
+      [&] {
+        if (value.value_ == "AUTO") {
+          if (!definition->with_auto()) {
+            error_at(value.position, message("cannot specify `AUTO' without `WITH_AUTO'"));
+          }
+          is_auto_ = true;
+          set_value_text(std::string());
+          return;
+        }
+        is_auto_ = false;
+        if (!definition->check_value(value)) {
+          error_at(value.position, message("`%1%' is out of range") % value.value_);
+        }
+      },
+      [&] {
+        if (parent()) note_allowed_value(value.position, *this, *parent(), &value.value_);
+      });
 }
 
 const oil_implementation::attr_def* oil_cpu::attr_param::attr_definition() const {

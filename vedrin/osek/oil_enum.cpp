@@ -1,8 +1,10 @@
 // ENUM definitions and values, with their nested parameters.
 #include "vedrin/osek/oil_enum.h"
 
+#include "vedrin/front_end_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_notes.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/reporter.h"
@@ -50,6 +52,16 @@ bool oil_enum::def::check_value(const syntax::token& value) const {
   return find_enumerator(value.value_) != nullptr;
 }
 
+std::vector<std::string> oil_enum::def::value_words() const {
+  std::vector<std::string> words;
+  for (const auto& e : enumerators_) words.push_back(e->name());
+  return words;
+}
+
+std::string oil_enum::def::allowed_values() const {
+  return (message("one of %1%") % name_list(value_words())).str();
+}
+
 void oil_enum::enum_parameter::parse(const syntax::tree_array& clause) {
   set_name(clause_token(clause, 0).value_);
   // A value written without braces is matched against no given parameter,
@@ -76,7 +88,9 @@ void oil_enum::parse(const syntax::tree_array& clause) {
   if (t.value_ == "AUTO") return;
   const syntax::tree_array& value = parameter_value_clause(clause);
   if (!syntax::get_token(value[0]) || t.kind != oil_syntax::identifier) {
-    error_at(t.position, message("invalid attribute value `%1%'") % t.value_);
+    error_at(t.position, message("invalid attribute value `%1%'") % t.value_, [&] {
+      if (parent()) note_allowed_value(t.position, *this, *parent(), nullptr);
+    });
   }
   auto enum_definition = dynamic_cast<const def*>(definition().get());
   nested_ = std::make_shared<enum_parameter>();

@@ -30,6 +30,8 @@ class oil_enum : public oil_cpu::attr_param {
     void parse(const syntax::tree_array& clause) override;
     std::string type_name() const override { return "ENUM"; }
     bool check_value(const syntax::token& value) const override;
+    std::string allowed_values() const override;
+    std::vector<std::string> value_words() const override;
 
     const enumerator_list& enumerators() const { return enumerators_; }
     // The enumerator named `name`, or null.

@@ -68,15 +68,25 @@ void oil_float::def::parse(const syntax::tree_array& clause) {
   set_name(clause_token(clause_array(clause, 3), 0).value_);
   lower_ = -std::numeric_limits<float>::max();
   upper_ = std::numeric_limits<float>::max();
+  written_lower_.clear();
+  written_upper_.clear();
   const syntax::tree_array& range = clause_array(clause, 2);
   if (range.empty()) return;
   const syntax::token& low = clause_token(range, 1);
   const syntax::token& high = clause_token(range, 3);
+  written_lower_ = low.value_;
+  written_upper_ = high.value_;
   if (!convert_float(low, lower_)) error_at(low.position, message("`%1%' is out of range") % low.value_);
   if (!convert_float(high, upper_)) {
     error_at(high.position, message("`%1%' is out of range") % high.value_);
   }
   if (upper_ < lower_) error_at(position(), message("upper bound is less than lower bound"));
+}
+
+std::string oil_float::def::allowed_values() const {
+  if (written_lower_.empty()) return lookup("a number with a decimal point (1.0, not 1)");
+  return (message("a number with a decimal point from %1% to %2%") % written_lower_ % written_upper_)
+      .str();
 }
 
 bool oil_float::def::check_value(const syntax::token& value) const {

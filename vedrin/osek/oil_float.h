@@ -25,6 +25,7 @@ class oil_float : public oil_cpu::attr_param {
     void parse(const syntax::tree_array& clause) override;
     std::string type_name() const override { return "FLOAT"; }
     bool check_value(const syntax::token& value) const override;
+    std::string allowed_values() const override;
 
     float lower() const { return lower_; }
     float upper() const { return upper_; }
@@ -32,6 +33,7 @@ class oil_float : public oil_cpu::attr_param {
    private:
     float lower_ = 0;
     float upper_ = 0;
+    std::string written_lower_, written_upper_;  // empty without a range
   };
 };
 

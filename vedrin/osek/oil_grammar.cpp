@@ -125,10 +125,7 @@ bool description_part(token_iterator& position, token_iterator end, parse_tree& 
 bool required_object_definitions(token_iterator& position, token_iterator end,
                                  parse_tree& output) {
   if (object_definitions(position, end, output)) return true;
-  if (position == end) {
-    error_at((position - 1)->position, message("syntax error before `%1%'") % "EOF");
-  }
-  error_at(position->position, message("syntax error before `%1%'") % position->value_);
+  syntax::report_syntax_error(position, end);
 }
 
 // implementation_section =

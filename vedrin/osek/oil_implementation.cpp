@@ -166,6 +166,19 @@ void oil_implementation::ref_def::parse(const syntax::tree_array& clause) {
   parse_description(clause_array(clause, 3));
 }
 
+std::string oil_implementation::ref_def::allowed_values() const {
+  return (message("the name of an object of type %1%") % referenced_object_type(type_name())).str();
+}
+
+std::string referenced_object_type(const std::string& reference_type) {
+  const std::string suffix = "_TYPE";
+  if (reference_type.size() <= suffix.size() ||
+      reference_type.compare(reference_type.size() - suffix.size(), suffix.size(), suffix) != 0) {
+    return reference_type;
+  }
+  return reference_type.substr(0, reference_type.size() - suffix.size());
+}
+
 void oil_implementation::ref_def::dump(std::ostream& out) const {
   out << "   +--[" << name() << "] : " << type_name();
   if (multiple()) out << " []";

@@ -8,6 +8,7 @@
 #include <iosfwd>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "vedrin/osek/oil_element.h"
 
@@ -56,6 +57,10 @@ class oil_implementation::def : public oil_element {
 
   bool multiple() const { return multiple_; }
   void set_multiple(bool multiple) { multiple_ = multiple; }
+  // What a parameter of this definition may be, in the words of a note
+  // ("one of 125, 250, 500, 1000"), translated; empty when there is
+  // nothing useful to say.
+  virtual std::string allowed_values() const { return std::string(); }
   // True when an enclosing element is a multiple def.
   bool inside_multiple_def() const;
 
@@ -78,6 +83,9 @@ class oil_implementation::attr_def : public oil_implementation::def {
   // give decimal text, so a default 0x7F0 reads as 2032).
   // REQUIRES: !no_default() and the default has passed check_value.
   virtual std::string default_parameter_text() const { return default_value_; }
+  // The words a value may be (the enumerators, TRUE and FALSE), for the
+  // closest one to a misspelt value; empty for the other types.
+  virtual std::vector<std::string> value_words() const { return {}; }
 
   bool with_auto() const { return with_auto_; }
   bool no_default() const { return no_default_; }
@@ -100,7 +108,12 @@ class oil_implementation::ref_def : public oil_implementation::def {
   ref_def() : def(element_kind::reference_definition) {}
   void parse(const syntax::tree_array& clause) override;
   void dump(std::ostream& out) const override;
+  std::string allowed_values() const override;
 };
+
+// The object type a reference type names: "IPDU" for IPDU_TYPE; the
+// reference type itself when it does not end in "_TYPE".
+std::string referenced_object_type(const std::string& reference_type);
 
 }  // namespace osek
 }  // namespace vedrin

@@ -6,6 +6,7 @@
 
 #include <boost/lexical_cast.hpp>
 
+#include "vedrin/front_end_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
 #include "vedrin/osek/oil_token_kind.h"
@@ -108,8 +109,10 @@ const char* integer_keyword<std::uint64_t>() { return "UINT64"; }
 namespace {
 // number = [integer_literal] | [hex_literal]
 template <class T>
-T convert_number_clause(const syntax::tree_node& number) {
-  return convert_integer<T>(clause_token(node_array(number), 0));
+T convert_number_clause(const syntax::tree_node& number, std::vector<std::string>& written) {
+  const syntax::token& t = clause_token(node_array(number), 0);
+  written.push_back(t.value_);
+  return convert_integer<T>(t);
 }
 }  // namespace
 
@@ -120,12 +123,13 @@ void oil_integer<T>::def::parse(const syntax::tree_array& clause) {
   set_name(clause_token(clause_array(clause, 3), 0).value_);
   const syntax::tree_array& range = clause_array(clause, 2);
   values_.clear();
+  written_.clear();
   is_range_ = false;
   if (range.empty()) return;
   const syntax::token* dots = range.size() == 5 ? syntax::get_token(range[2]) : nullptr;
   if (dots && dots->kind == oil_syntax::range) {
-    const T low = convert_number_clause<T>(range[1]);
-    const T high = convert_number_clause<T>(range[3]);
+    const T low = convert_number_clause<T>(range[1], written_);
+    const T high = convert_number_clause<T>(range[3], written_);
     is_range_ = true;
     values_ = {low, high};
     if (high < low) error_at(position(), message("upper bound is less than lower bound"));
@@ -133,7 +137,7 @@ void oil_integer<T>::def::parse(const syntax::tree_array& clause) {
   }
   // number_list = number "," number_list | number
   for_each_list_item(clause_array(range, 1), [&](const syntax::tree_node& number) {
-    values_.push_back(convert_number_clause<T>(number));
+    values_.push_back(convert_number_clause<T>(number, written_));
   });
 }
 
@@ -155,6 +159,18 @@ std::string oil_integer<T>::def::default_parameter_text() const {
     canonical_default_known_ = true;
   }
   return canonical_default_;
+}
+
+// The bounds as the definition writes them, or the type's own limits.
+template <class T>
+std::string oil_integer<T>::def::allowed_values() const {
+  if (written_.empty()) {
+    return (message("a value from %1% to %2%") % boost::lexical_cast<std::string>(std::numeric_limits<T>::min()) %
+            boost::lexical_cast<std::string>(std::numeric_limits<T>::max()))
+        .str();
+  }
+  if (is_range_) return (message("a value from %1% to %2%") % written_[0] % written_[1]).str();
+  return (message("one of %1%") % name_list(written_)).str();
 }
 
 template <class T>

@@ -51,6 +51,7 @@ class oil_integer : public oil_cpu::attr_param {
     std::string type_name() const override { return integer_keyword<T>(); }
     bool check_value(const syntax::token& value) const override;
     std::string default_parameter_text() const override;
+    std::string allowed_values() const override;
 
     // [low, high] when is_range(); the listed values otherwise; empty when
     // the definition restricts nothing.
@@ -60,6 +61,7 @@ class oil_integer : public oil_cpu::attr_param {
    private:
     bool is_range_ = false;
     std::vector<T> values_;
+    std::vector<std::string> written_;  // values_ as written (0x7FF stays hex)
     // Every object that omits the attribute takes this text; read it once.
     mutable std::string canonical_default_;
     mutable bool canonical_default_known_ = false;

@@ -5,9 +5,12 @@
 
 #include <deque>
 
+#include "vedrin/diagnostic_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/oil_grammar.h"
 #include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/osek/syntax_notes.h"
+#include "vedrin/pattern.h"
 #include "vedrin/reporter.h"
 #include "vedrin/separator.h"
 #include "vedrin/text_iterator.h"
@@ -24,14 +27,18 @@ bool oil_parser::parse_tokens(syntax::token_list::const_iterator begin,
                               syntax::parse_tree& result) {
   if (begin == end) reporter().error(message("syntax error before `%1%'") % "EOF");
   syntax::token_iterator position = begin;
-  return oil_grammar::oil_file(position, end, result);
+  const syntax::failure_recording recording(begin, end);
+  return with_notes([&] { return oil_grammar::oil_file(position, end, result); },
+                    [] { write_syntax_notes(syntax::last_failure()); });
 }
 
 bool oil_parser::parse_object(syntax::token_list::const_iterator begin,
                               syntax::token_list::const_iterator end,
                               syntax::parse_tree& result) {
   syntax::token_iterator position = begin;
-  return oil_grammar::object_item(position, end, result);
+  const syntax::failure_recording recording(begin, end);
+  return with_notes([&] { return oil_grammar::object_item(position, end, result); },
+                    [] { write_syntax_notes(syntax::last_failure()); });
 }
 
 // REQUIRES: a current factory (it makes the separator).

@@ -231,13 +231,17 @@ bool separator::scan_number(text_iterator& next, const text_iterator& end, token
 // OIL strings have no escapes: a backslash never hides the closing quote.
 bool separator::scan_string(text_iterator& next, const text_iterator& end, token& result) {
   reader in(next, end);
+  const source_position start = in.current_position();
   in.skip();
   const bool shift_jis = front_end().shift_jis;
   std::string text;
   int before = '"';
   for (;;) {
     const int c = in.peek();
-    if (c < 0) error_at(end.position(), message("unterminated string"));
+    if (c < 0) {
+      error_at(end.position(), message("unterminated string"),
+               [&] { note_at(start, message("the string starts here")); });
+    }
     if (c == '"') break;
     if (c == '\\' && !(shift_jis && is_sjis_lead_byte(static_cast<unsigned char>(before)))) {
       warning_at(in.current_position(), message("cannot use C style escape sequence in OIL"));

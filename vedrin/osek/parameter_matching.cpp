@@ -8,6 +8,7 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_notes.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/osek_sg_factory.h"
@@ -56,7 +57,13 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
     const syntax::tree_array& clause = node_array(item);
     const syntax::token& name = clause_token(clause_array(clause, 0), 0);
     const long index = find(name.value_);
-    if (index < 0) error_at(name.position, message("undefined attribute `%1%'") % name.value_);
+    if (index < 0) {
+      error_at(name.position, message("undefined attribute `%1%'") % name.value_, [&] {
+        std::vector<std::string> known;
+        for (const slot& s : slots) known.push_back(s.candidate->name());
+        note_unknown_attribute(name.position, name.value_, container, known);
+      });
+    }
     slot& s = slots[index];
     parameter_ptr p = s.candidate;
     if (s.given) {
@@ -87,8 +94,17 @@ void settle_one(oil_element_list& container, const parameter_ptr& p, element_lis
     if (!is_auto) {
       const source_position& where =
           p->position().has_position() ? p->position() : container.position();
-      error_at(where, message("`%1%' does not have a parameter `%2%'") % container.name() %
-                          p->name());
+      error_at(where,
+               message("`%1%' does not have a parameter `%2%'") % container.name() % p->name(),
+               [&] {
+                 // A value written in the wrong form (a number for a
+                 // reference) was given: only what it takes is news.
+                 if (given) {
+                   note_allowed_value(where, *p, container, nullptr);
+                 } else {
+                   note_required(where, *p, container);
+                 }
+               });
     }
   }
   // A default of AUTO reads like an AUTO that was written: no text.
@@ -101,7 +117,11 @@ void settle_one(oil_element_list& container, const parameter_ptr& p, element_lis
     p->set_root(container.root());
   }
   if (!container.root()->register_element(p, p->definition()->multiple())) {
-    error_at(p->position(), message("redefinition of `%1%'") % p->name());
+    error_at(p->position(), message("redefinition of `%1%'") % p->name(), [&] {
+      if (element_ptr first = container.root()->find_element(p->full_name())) {
+        note_first_definition(*first);
+      }
+    });
   }
   children.push_back(p);
 }

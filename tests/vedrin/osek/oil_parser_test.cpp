@@ -64,7 +64,9 @@ TEST_F(oil_parser_test, implementation_without_definitions_is_a_syntax_error) {
   EXPECT_THROW(parser_.parse_tokens(tokens.begin(), tokens.end(), result_),
                vedrin::reporter::terminator);
   EXPECT_TRUE(result_.empty());
-  EXPECT_EQ(diagnostics_.str(), "nira: test.oil:1: error: syntax error before `}'\n");
+  EXPECT_EQ(diagnostics_.str(),
+            "nira: test.oil:1: error: syntax error before `}'\n"
+            "nira: test.oil:1: note: expected an object type after `{'\n");
 }
 
 TEST_F(oil_parser_test, object_entry_parses_one_object_item) {

@@ -129,7 +129,9 @@ TEST_F(oil_syntax_test, strings) {
       {"\"one\ntwo\"", "string:one\ntwo@2", ""},
       {"\"one\n\\two\"", "string:one\n\\two@2",
        "nira: a.oil:2: warning: cannot use C style escape sequence in OIL\n"},
-      {"X \"open\n\n", "stopped", "nira: a.oil:2: error: unterminated string\n"},
+      {"X \"open\n\n", "stopped",
+       "nira: a.oil:2: error: unterminated string\n"
+       "nira: a.oil:1: note: the string starts here\n"},
   };
   run_cases(cases);
 }

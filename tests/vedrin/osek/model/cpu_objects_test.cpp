@@ -18,6 +18,16 @@ const char* const node_and_driver =
     "CANNODE { UINT32 ID = 5; UINT32 LIST []; STRING NAME; }; "
     "CANDRV { CANNODE_TYPE NODE; CANNODE_TYPE PEERS []; UINT32 WITH_AUTO RATE = 1; };";
 
+// "nira: " before every line, and the final newline.
+std::string with_program_name(const std::string& lines) {
+  std::string text;
+  std::size_t at = 0;
+  for (std::size_t end; (end = lines.find('\n', at)) != std::string::npos; at = end + 1) {
+    text += "nira: " + lines.substr(at, end + 1 - at);
+  }
+  return text + "nira: " + lines.substr(at) + "\n";
+}
+
 std::shared_ptr<oil_cpu::object> object_at(const oil_data& model, const std::string& path) {
   return std::dynamic_pointer_cast<oil_cpu::object>(model.find_element(path));
 }
@@ -40,20 +50,47 @@ TEST_F(cpu_objects_test, defaults_and_repeated_values_in_source_order) {
 TEST_F(cpu_objects_test, object_errors) {
   struct row {
     const char* objects;  // from line 6 on
-    const char* message;
+    const char* message;  // with the notes that follow it, each line after "nira: "
   };
   const row rows[] = {
-      {"CANNODE n1 { NAME = \"a\"; NAME = \"b\"; };", "input.oil:6: error: redefinition of `NAME'"},
+      {"CANNODE n1 { NAME = \"a\"; NAME = \"b\"; };",
+       "input.oil:6: error: redefinition of `NAME'\n"
+       "input.oil:6: note: `NAME' is first defined here"},
       {"CANNODE n1 { NAME = \"a\"; };\nCANDRV n1 { NODE = n1; };",
-       "input.oil:7: error: redefinition of `n1'"},
-      {"CANNODE n1 { NAME = \"a\"; COLOR = 1; };", "input.oil:6: error: undefined attribute `COLOR'"},
-      {"CANDRV d1 { };", "input.oil:6: error: `d1' does not have a parameter `NODE'"},
-      {"CANDRV d1 { NODE = ghost; };", "input.oil:6: error: object `ghost' is undefined"},
-      {"CANNODE n1;", "input.oil:6: error: object `n1' has no parameter list"},
-      {"CANCOM c1 { };", "input.oil:6: error: object type `CANCOM' is not defined in IMPLEMENTATION"},
+       "input.oil:7: error: redefinition of `n1'\n"
+       "input.oil:6: note: `n1' is first defined here"},
+      {"CANNODE n1 { NAME = \"a\"; COLOR = 1; };",
+       "input.oil:6: error: undefined attribute `COLOR'\n"
+       "input.oil:6: note: the attributes of CANNODE `n1' are ID, LIST, NAME"},
+      {"CANNODE n1 { NAME = \"a\"; NAMES = \"b\"; };",
+       "input.oil:6: error: undefined attribute `NAMES'\n"
+       "input.oil:6: note: did you mean `NAME'?"},
+      {"CANDRV d1 { };",
+       "input.oil:6: error: `d1' does not have a parameter `NODE'\n"
+       "input.oil:6: note: `NODE' is required in CANDRV `d1' and has no default\n"
+       "input.oil:6: note: `NODE' of CANDRV `d1' takes the name of an object of type CANNODE"},
+      {"CANDRV d1 { NODE = ghost; };",
+       "input.oil:6: error: object `ghost' is undefined\n"
+       "input.oil:6: note: there is no CANNODE object"},
+      // Only objects of the referenced type are offered, however close.
+      {"CANDRV node_b { NODE = node_a; };\nCANNODE node_a { NAME = \"a\"; };\n"
+       "CANDRV d1 { NODE = node_c; };",
+       "input.oil:8: error: object `node_c' is undefined\n"
+       "input.oil:8: note: did you mean `node_a'?"},
+      {"CANNODE n1 { NAME = \"a\"; };\nCANDRV d1 { NODE = other; };",
+       "input.oil:7: error: object `other' is undefined\n"
+       "input.oil:7: note: the CANNODE objects are n1"},
+      {"CANNODE n1;",
+       "input.oil:6: error: object `n1' has no parameter list\n"
+       "input.oil:6: note: write `{ }' after `n1', even when every attribute takes its default"},
+      {"CANCOM c1 { };",
+       "input.oil:6: error: object type `CANCOM' is not defined in IMPLEMENTATION\n"
+       "input.oil:6: note: the object types defined in IMPLEMENTATION are CANNODE, CANDRV\n"
+       "input.oil:6: note: the module options are -indirectnm_candrv, -indirectnm_canmw, "
+       "-indirectnm_cancom, -indirectnm_cannm"},
   };
   for (const row& r : rows) {
-    EXPECT_EQ(std::string("nira: ") + r.message + "\n", failure(oil_file(node_and_driver, r.objects)))
+    EXPECT_EQ(with_program_name(r.message), failure(oil_file(node_and_driver, r.objects)))
         << r.objects;
   }
 }
@@ -119,20 +156,33 @@ TEST_F(cpu_objects_test, nested_errors) {
       "CANDRV { BOOLEAN [TRUE { UINT32 X; }, FALSE] USE; ENUM [ONE { CANDRV_TYPE TO; }, TWO] MODE; };";
   struct row {
     const char* objects;
-    const char* message;
+    const char* message;  // with its notes, as above
   };
+  const char* const x_required =
+      "input.oil:6: error: `TRUE' does not have a parameter `X'\n"
+      "input.oil:6: note: `X' is required in `USE = TRUE' in CANDRV `d1' and has no default\n"
+      "input.oil:6: note: `X' of `USE = TRUE' in CANDRV `d1' takes a value from 0 to 4294967295";
   const row rows[] = {
-      {"CANDRV d1 { USE = TRUE { }; MODE = TWO; };", "input.oil:6: error: `TRUE' does not have a parameter `X'"},
+      {"CANDRV d1 { USE = TRUE { }; MODE = TWO; };", x_required},
       {"CANDRV d1 { USE = FALSE; MODE = TWO { TO = d1; }; };",
-       "input.oil:6: error: undefined attribute `TO'"},
+       "input.oil:6: error: undefined attribute `TO'\n"
+       "input.oil:6: note: `MODE = TWO' in CANDRV `d1' takes no attributes"},
       {"CANDRV d1 { USE = FALSE; MODE = ONE { TO = ghost; }; };",
-       "input.oil:6: error: object `ghost' is undefined"},
+       "input.oil:6: error: object `ghost' is undefined\n"
+       "input.oil:6: note: the CANDRV objects are d1"},
       // Without braces the nested definitions are still matched.
-      {"CANDRV d1 { USE = TRUE; MODE = TWO; };", "input.oil:6: error: `TRUE' does not have a parameter `X'"},
+      {"CANDRV d1 { USE = TRUE; MODE = TWO; };", x_required},
+      {"CANDRV d1 { USE = TRUE { X = 1; }; MODE = TOW; };",
+       "input.oil:6: error: `TOW' is out of range\n"
+       "input.oil:6: note: `MODE' of CANDRV `d1' takes one of ONE, TWO\n"
+       "input.oil:6: note: did you mean `TWO'?"},
+      // A value nested deeper is explained by its own definition only.
+      {"CANDRV d1 { USE = TRUE { X = ONE; }; MODE = TWO; };",
+       "input.oil:6: error: `ONE' is out of range\n"
+       "input.oil:6: note: `X' of `USE = TRUE' in CANDRV `d1' takes a value from 0 to 4294967295"},
   };
   for (const row& r : rows) {
-    EXPECT_EQ(std::string("nira: ") + r.message + "\n", failure(oil_file(definitions, r.objects)))
-        << r.objects;
+    EXPECT_EQ(with_program_name(r.message), failure(oil_file(definitions, r.objects))) << r.objects;
   }
 }
 
@@ -189,7 +239,9 @@ TEST_F(cpu_objects_test, os_option_requires_an_os_object) {
   const std::string oil = oil_file(node_and_driver, "CANDRV d1 { NODE = ghost; };");
   // The OS check comes before the references are resolved.
   EXPECT_EQ("nira: error: there is not OS object\n", failure(oil, {{"-os=", "ECC1"}}));
-  EXPECT_EQ("nira: input.oil:6: error: object `ghost' is undefined\n", failure(oil));
+  EXPECT_EQ("nira: input.oil:6: error: object `ghost' is undefined\n"
+            "nira: input.oil:6: note: there is no CANNODE object\n",
+            failure(oil));
 }
 
 TEST_F(cpu_objects_test, to_uint32_clamps) {

@@ -63,7 +63,9 @@ TEST_F(implementation_test, no_default_and_auto_defaults) {
 }
 
 TEST_F(implementation_test, a_missing_required_value_is_reported_at_the_object) {
-  EXPECT_EQ("nira: input.oil:6: error: `obj' does not have a parameter `A2'\n",
+  EXPECT_EQ("nira: input.oil:6: error: `obj' does not have a parameter `A2'\n"
+            "nira: input.oil:6: note: `A2' is required in CANDRV `obj' and has no default\n"
+            "nira: input.oil:6: note: `A2' of CANDRV `obj' takes a value from 0 to 4294967295\n",
             failure(oil_file("CANDRV { UINT32 A1 = 1; UINT32 A2 = NO_DEFAULT; };",
                              "CANDRV obj { A1 = 2; };")));
 }

@@ -1,0 +1,109 @@
+#include "vedrin/osek/model_notes.h"
+
+#include <boost/format.hpp>
+
+#include "vedrin/diagnostic_notes.h"
+#include "vedrin/front_end_notes.h"
+#include "vedrin/message.h"
+#include "vedrin/osek/oil_data.h"
+#include "vedrin/osek/oil_implementation.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+
+namespace {
+
+const oil_cpu::object* enclosing_object(const oil_element& element) {
+  for (const oil_element* e = &element; e; e = e->parent()) {
+    if (auto o = dynamic_cast<const oil_cpu::object*>(e)) return o;
+  }
+  return nullptr;
+}
+
+std::string object_text(const oil_cpu::object& object) {
+  return (boost::format("%1% `%2%'") % quote_for_note(object.type_keyword()) %
+          quote_for_note(object.name()))
+      .str();
+}
+
+}  // namespace
+
+// A nested value list is named after its value (TRUE, an enumerator) and
+// hangs under the parameter that holds it.
+std::string container_text(const oil_element& container) {
+  if (auto object = dynamic_cast<const oil_cpu::object*>(&container)) return object_text(*object);
+  const oil_element* holder = container.parent();
+  const oil_cpu::object* object = enclosing_object(container);
+  if (!holder || !object) return "`" + quote_for_note(container.name()) + "'";
+  return (message("`%1% = %2%' in %3%") % quote_for_note(holder->name()) %
+          quote_for_note(container.name()) % object_text(*object))
+      .str();
+}
+
+void note_allowed_value(const source_position& at, const oil_cpu::parameter& parameter,
+                        const oil_element& container, const std::string* written) {
+  const oil_implementation::def* definition = parameter.definition().get();
+  if (!definition) return;
+  const std::string allowed = definition->allowed_values();
+  if (!allowed.empty()) {
+    note_at(at, message("`%1%' of %2% takes %3%") % quote_for_note(parameter.name()) %
+                    container_text(container) % allowed);
+  }
+  auto attribute = dynamic_cast<const oil_implementation::attr_def*>(definition);
+  if (attribute && written) note_closest(at, *written, attribute->value_words());
+}
+
+void note_required(const source_position& at, const oil_cpu::parameter& parameter,
+                   const oil_element& container) {
+  note_at(at, message("`%1%' is required in %2% and has no default") %
+                  quote_for_note(parameter.name()) % container_text(container));
+  note_allowed_value(at, parameter, container, nullptr);
+}
+
+void note_unknown_attribute(const source_position& at, const std::string& name,
+                            const oil_element& container, const std::vector<std::string>& known) {
+  if (note_closest(at, name, known)) return;
+  if (known.empty()) {
+    note_at(at, message("%1% takes no attributes") % container_text(container));
+  } else {
+    note_at(at, message("the attributes of %1% are %2%") % container_text(container) %
+                    name_list(known));
+  }
+}
+
+void note_unknown_reference(const oil_cpu::ref_param& reference) {
+  const oil_cpu* cpu = enclosing_cpu(reference);
+  if (!cpu || !reference.definition()) return;
+  const std::string type = referenced_object_type(reference.definition()->type_name());
+  std::vector<std::string> names;
+  for (const element_ptr& child : cpu->children()) {
+    auto object = dynamic_cast<const oil_cpu::object*>(child.get());
+    if (object && object->type_keyword() == type) names.push_back(object->name());
+  }
+  const source_position& at = reference.position();
+  if (note_closest(at, reference.value_text(), names)) return;
+  if (names.empty()) {
+    note_at(at, message("there is no %1% object") % quote_for_note(type));
+  } else {
+    note_at(at, message("the %1% objects are %2%") % quote_for_note(type) % name_list(names));
+  }
+}
+
+void note_first_definition(const oil_element& first) {
+  note_at(first.position(), message("`%1%' is first defined here") % quote_for_note(first.name()));
+}
+
+void note_undefined_object_type(const source_position& at, const oil_data& root) {
+  std::vector<std::string> defined;
+  if (auto implementation = root.implementation()) {
+    for (const element_ptr& spec : implementation->children()) defined.push_back(spec->name());
+  }
+  if (!defined.empty()) {
+    note_at(at, message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
+  }
+  note_at(at, message("the module options are %1%") % name_list(module_option_words()));
+}
+
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,256 @@
+// Reading the failure record: the tests that failed at the furthest place
+// are described in the user's terms (a value, a name, `;'), and a few
+// shapes of the tokens around the error point to a cause of their own.
+// Only tokens inside the record's range are looked at, so a note can never
+// read past the input, whatever shape the input has.
+#include "vedrin/osek/syntax_notes.h"
+
+#include <string>
+#include <vector>
+
+#include "vedrin/diagnostic_notes.h"
+#include "vedrin/front_end_notes.h"
+#include "vedrin/message.h"
+#include "vedrin/module_registry.h"
+#include "vedrin/osek/oil_grammar.h"
+#include "vedrin/osek/oil_token_kind.h"
+#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+
+namespace {
+
+using syntax::element;
+using syntax::failure_record;
+using syntax::token_iterator;
+using namespace oil_syntax;  // the token kinds
+
+bool has_kind(const std::vector<element>& tests, int kind) {
+  for (const element& e : tests) {
+    if (e.what == element::type::token_test && e.kind == kind) return true;
+  }
+  return false;
+}
+
+void add_once(std::vector<std::string>& list, const std::string& text) {
+  for (const std::string& known : list) {
+    if (known == text) return;
+  }
+  list.push_back(text);
+}
+
+std::string quoted(const std::string& text) { return "`" + text + "'"; }
+
+const char* punctuation_text(int kind) {
+  switch (kind) {
+    case left_brace: return "{";
+    case right_brace: return "}";
+    case left_bracket: return "[";
+    case right_bracket: return "]";
+    case comma: return ",";
+    case colon: return ":";
+    case semicolon: return ";";
+    case range: return "..";
+    case assign: return "=";
+    default: return nullptr;
+  }
+}
+
+// Where a parameter value may stand, the grammar tries a name, TRUE or
+// FALSE, the numbers and a string one after the other: that is "a value".
+bool is_value_place(const std::vector<element>& tests) {
+  return has_kind(tests, identifier) && has_kind(tests, integer_literal) &&
+         has_kind(tests, string_literal);
+}
+
+bool is_value_kind(int kind) {
+  return kind == identifier || kind == boolean_keyword || kind == integer_literal ||
+         kind == hex_literal || kind == float_literal || kind == string_literal;
+}
+
+// A sub-rule the tokens ended before: the few whose first word is plain.
+void describe_rule(syntax::rule_function rule, std::vector<std::string>& out) {
+  if (rule == oil_grammar::version_statement) add_once(out, quoted("OIL_VERSION"));
+  if (rule == oil_grammar::implementation_section) add_once(out, quoted("IMPLEMENTATION"));
+  if (rule == oil_grammar::cpu_section) add_once(out, quoted("CPU"));
+  if (rule == oil_grammar::parameter_value) add_once(out, lookup("a value"));
+}
+
+void describe(const element& test, std::vector<std::string>& out) {
+  if (test.what == element::type::sub_rule) return describe_rule(test.rule, out);
+  if (test.kind == type_keyword) return add_once(out, lookup("an attribute type"));
+  if (test.text) return add_once(out, quoted(test.text));
+  switch (test.kind) {
+    case integer_literal:
+    case hex_literal:
+    case float_literal: return add_once(out, lookup("a number"));
+    case string_literal: return add_once(out, lookup("a string in double quotes"));
+    case identifier: return add_once(out, lookup("a name"));
+    case boolean_keyword:
+      add_once(out, quoted("TRUE"));
+      return add_once(out, quoted("FALSE"));
+    case object_keyword: return add_once(out, lookup("an object type"));
+    case reference_keyword: return add_once(out, lookup("a reference type"));
+    case version_keyword: return add_once(out, quoted("OIL_VERSION"));
+    default:
+      if (const char* text = punctuation_text(test.kind)) add_once(out, quoted(text));
+  }
+}
+
+// What the tests ask for, in the order the grammar tried them. A
+// description (":" and its text) may follow almost anything; it is named
+// only when nothing else would have done.
+std::string expectation(const std::vector<element>& tests) {
+  std::vector<std::string> items;
+  const bool value_place = is_value_place(tests);
+  if (value_place) items.push_back(lookup("a value"));
+  for (const element& test : tests) {
+    if (value_place && test.what == element::type::token_test && is_value_kind(test.kind)) continue;
+    if (test.what == element::type::token_test && test.kind == colon && tests.size() > 1) continue;
+    describe(test, items);
+  }
+  if (items.empty()) return std::string();
+  if (items.size() == 1) return items.front();
+  return (message("one of %1%") % name_list(items)).str();
+}
+
+void note_expected(const failure_record& r) {
+  // A committed test that fails is remembered, so the furthest place is the
+  // reported one or lies beyond it; only a sub-rule that the tokens ended
+  // before can leave it short, and then it tells nothing about the error.
+  if (r.furthest < r.reported_at) return;
+  const token_iterator at = r.furthest;
+  const std::string wanted = expectation(r.expected);
+  if (wanted.empty()) return;
+  if (at != r.begin) {
+    const syntax::token& previous = *(at - 1);
+    note_at(previous.position,
+            message("expected %1% after `%2%'") % wanted % quote_for_note(previous.value_));
+  } else {
+    note_at(at->position, message("expected %1% here") % wanted);
+  }
+}
+
+bool in_cpu_section(const failure_record& r, token_iterator at) {
+  for (token_iterator t = r.begin; t != at; ++t) {
+    if (t->kind == section_keyword && t->value_ == "CPU") return true;
+  }
+  return false;
+}
+
+// The object types the IMPLEMENTATION section defines: its keywords
+// followed by a brace, before the CPU section.
+std::vector<std::string> defined_object_types(const failure_record& r, token_iterator limit) {
+  std::vector<std::string> types;
+  for (token_iterator t = r.begin; t != limit && t + 1 != r.end; ++t) {
+    if (t->kind == section_keyword && t->value_ == "CPU") break;
+    if (t->kind == object_keyword && (t + 1)->kind == left_brace) add_once(types, t->value_);
+  }
+  return types;
+}
+
+// An identifier where an object type may begin is a type nira does not
+// know: in the CPU section one the IMPLEMENTATION section does not define.
+bool explain_unknown_object_type(const failure_record& r) {
+  const token_iterator at = r.reported_at;
+  if (at == r.end || at != r.furthest || at->kind != identifier ||
+      !has_kind(r.expected, object_keyword)) {
+    return false;
+  }
+  note_at(at->position, message("`%1%' is not an object type") % quote_for_note(at->value_));
+  if (in_cpu_section(r, at)) {
+    const std::vector<std::string> defined = defined_object_types(r, at);
+    if (!note_closest(at->position, at->value_, defined) && !defined.empty()) {
+      note_at(at->position,
+              message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
+    }
+  } else {
+    const std::vector<std::string> known(registry().object_keywords.begin(),
+                                         registry().object_keywords.end());
+    note_closest(at->position, at->value_, known);
+  }
+  return true;
+}
+
+bool any_module_selected() {
+  const std::shared_ptr<osek_sg_factory>& factory = current_factory();
+  if (!factory) return false;
+  for (const auto& entry : factory->modules()) {
+    std::string value;
+    if (entry.second->is_enabled(value)) return true;
+  }
+  return false;
+}
+
+bool ends_with(const std::string& text, const std::string& tail) {
+  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// "IMPLEMENTATION name { }" in implementation.oil of a run without module
+// option: the section that file is written with then.
+bool explain_empty_implementation(const failure_record& r) {
+  const token_iterator at = r.reported_at;
+  if (at == r.end || at->kind != right_brace || at - r.begin < 3 ||
+      !ends_with(at->position.file(), "implementation.oil")) {
+    return false;
+  }
+  const syntax::token& section = *(at - 3);
+  if ((at - 1)->kind != left_brace || section.kind != section_keyword ||
+      section.value_ != "IMPLEMENTATION" || any_module_selected()) {
+    return false;
+  }
+  note_at(at->position,
+          message("no module option was given, so implementation.oil includes no definition file"));
+  note_at(at->position, message("the module options are %1%") % name_list(module_option_words()));
+  return true;
+}
+
+// OIL_VERSION a second time: usually a configuration that has its own
+// before the #include of implementation.oil, which begins with one.
+bool explain_second_version(const failure_record& r) {
+  const token_iterator at = r.reported_at;
+  if (at == r.end || at == r.begin || at->kind != version_keyword) return false;
+  for (token_iterator t = r.begin; t != at; ++t) {
+    if (t->kind == version_keyword) {
+      note_at(t->position,
+              message("`OIL_VERSION' is given here already; it may appear only once, at the start"));
+      return true;
+    }
+  }
+  return false;
+}
+
+// No OIL_VERSION or no IMPLEMENTATION section where they must stand: the
+// configuration does not include implementation.oil.
+bool explain_missing_implementation(const failure_record& r) {
+  const token_iterator at = r.reported_at;
+  if (at == r.end || at != r.furthest) return false;
+  bool missing = at == r.begin && has_kind(r.expected, version_keyword);
+  for (const element& test : r.expected) {
+    if (test.what == element::type::token_test && test.kind == section_keyword && test.text &&
+        std::string(test.text) == "IMPLEMENTATION") {
+      missing = true;
+    }
+  }
+  if (!missing) return false;
+  note_at(at->position,
+          message("a configuration begins with `#include \"implementation.oil\"', which gives "
+                  "OIL_VERSION and the IMPLEMENTATION section"));
+  return true;
+}
+
+}  // namespace
+
+void write_syntax_notes(const failure_record& r) {
+  if (!r.active || !r.reported || !r.any) return;
+  if (explain_empty_implementation(r) || explain_second_version(r) ||
+      explain_missing_implementation(r) || explain_unknown_object_type(r)) {
+    return;
+  }
+  note_expected(r);
+}
+
+}  // namespace osek
+}  // namespace vedrin

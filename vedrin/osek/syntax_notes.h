@@ -1,0 +1,22 @@
+// The notes under an OIL syntax error: what the grammar would have taken
+// where the input went wrong ("expected `;' after `10'"), and the usual
+// causes the bare line cannot name: a misspelt object type, a run without
+// module option (implementation.oil then includes nothing), a second
+// OIL_VERSION, a configuration that does not include implementation.oil.
+#ifndef VEDRIN_OSEK_SYNTAX_NOTES_H
+#define VEDRIN_OSEK_SYNTAX_NOTES_H
+
+#include "vedrin/pattern.h"
+
+namespace vedrin {
+namespace osek {
+
+// Writes the notes for the syntax error of `record`; nothing when the
+// record holds none (the parse stopped for another reason).
+// REQUIRES: the record's tokens are still alive.
+void write_syntax_notes(const syntax::failure_record& record);
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
