@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "vedrin/closest_name.h"
+#include "vedrin/cmdline.h"
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/module_registry.h"
 #include "vedrin/reporter.h"
@@ -112,11 +113,19 @@ bool note_closest(const source_position& position, const std::string& word,
   return true;
 }
 
+// A module option is one that makes implementation.oil include definition
+// files; the modules' other options (output switches) write nothing there.
 std::vector<std::string> module_option_words() {
   std::vector<std::string> words;
   std::istringstream in(registry().option_words);
   std::string word;
-  while (in >> word) words.push_back(word);
+  while (in >> word) {
+    cmdline::option_array alone;
+    alone.add(word, std::string());
+    std::ostringstream text;
+    for (implementation_writer write : registry().implementation_writers) write(text, alone);
+    if (!text.str().empty()) words.push_back(word);
+  }
   return words;
 }
 

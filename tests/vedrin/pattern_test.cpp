@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "support/rule_outcome.h"
+#include "vedrin/reporter.h"
 
 namespace {
 
@@ -246,6 +247,89 @@ TEST(pattern_lists, long_list_builds_and_dies_without_recursion) {
   }
   EXPECT_EQ(items, count);
   EXPECT_EQ(position, tokens.end() - 1);
+}
+
+// --- The failure record behind the notes under a syntax error --------------
+
+const char* kind_name(int kind) {
+  switch (kind) {
+    case word: return "word";
+    case open: return "(";
+    case close: return ")";
+    case comma: return ",";
+    case semi: return ";";
+    case equals: return "=";
+    default: return "?";
+  }
+}
+
+// "at 3: ; reported 3": the furthest place (token index or "end"), the
+// tests remembered there, and the token the error named, if one was reported.
+std::string record_of(rule_function rule, const std::string& input) {
+  const token_list tokens = toy_tokens(input);
+  const bool was_active = last_failure().active;
+  std::string summary;
+  {
+    failure_recording recording(tokens.begin(), tokens.end());
+    token_iterator position = tokens.begin();
+    parse_tree output;
+    vedrin::reset_error_budget();
+    std::ostringstream ignored;
+    vedrin::set_diagnostic_stream(&ignored);
+    try {
+      rule(position, tokens.end(), output);
+    } catch (const vedrin::reporter::terminator&) {
+    }
+    vedrin::set_diagnostic_stream(nullptr);
+    const failure_record& r = last_failure();
+    auto place = [&](token_iterator at) {
+      return at == tokens.end() ? std::string("end") : std::to_string(at - tokens.begin());
+    };
+    if (!r.any) return "none";  // the recording ends here as well
+    summary = "at " + place(r.furthest) + ":";
+    for (const element& e : r.expected) {
+      summary += " ";
+      summary += e.what == element::type::sub_rule ? "rule" : e.text ? e.text : kind_name(e.kind);
+    }
+    if (r.reported) summary += " reported " + place(r.reported_at);
+  }
+  EXPECT_EQ(was_active, last_failure().active) << "the recording outlived its scope";
+  return summary;
+}
+
+TEST(pattern_failures, the_furthest_failure_is_remembered_with_what_was_tried_there) {
+  const struct {
+    const char* what;
+    rule_function rule;
+    const char* input;
+    const char* record;
+  } cases[] = {
+      {"a match leaves only the quiet tries", call, "f ;", "at 1: ("},
+      {"the committed test itself", statement, "a = b )", "at 3: ; reported 3"},
+      {"the end of the tokens", statement, "a = b", "at end: ; reported end"},
+      // The optional arguments fell back, so the error names `(' while the
+      // input really went wrong at `;', where `)' was wanted.
+      {"a quiet sub-rule that got further", call, "f ( x ;", "at 3: ) reported 1"},
+      {"each test once, in the order tried", choice, ")", "at 0: word"},
+      {"every alternative at the same place", choice, "a )", "at 1: = ;"},
+      {"a wrong text", keyword, "a was b", "at 1: is reported 1"},
+      {"a sub-rule the tokens ended before", call, "f", "at end: rule"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.record, record_of(c.rule, c.input)) << c.what << ": " << c.input;
+  }
+}
+
+TEST(pattern_failures, nothing_is_remembered_outside_a_recording) {
+  run_rule(statement, "a = b )");
+  EXPECT_FALSE(last_failure().active);
+  EXPECT_FALSE(last_failure().any);
+  // A recording inside another gives the outer one back as it was.
+  const token_list outer = toy_tokens("a = b )");
+  failure_recording recording(outer.begin(), outer.end());
+  EXPECT_EQ("at 3: ; reported 3", record_of(statement, "a = b )"));
+  EXPECT_TRUE(last_failure().active);
+  EXPECT_FALSE(last_failure().any);
 }
 
 }  // namespace

@@ -205,6 +205,14 @@ TEST_F(preprocessor_test, errors_name_their_place) {
       {"unterminated comment", {{"a.oil", "X\n/* open\n\n"}}, {},
        "nira: a.oil:3: error: unterminated comment\n"
        "nira: a.oil:2: note: the comment starts here\n"},
+      // The start is the line the comment that never closes opens on, after
+      // closed comments and after joined lines (counted from the last one).
+      {"unterminated comment after a closed one", {{"a.oil", "A\nB /* c */ D\n\nE /* x */ /* open\nF\n"}}, {},
+       "nira: a.oil:5: error: unterminated comment\n"
+       "nira: a.oil:4: note: the comment starts here\n"},
+      {"unterminated comment on a joined line", {{"a.oil", "A \\\nB /* open\n\n"}}, {},
+       "nira: a.oil:3: error: unterminated comment\n"
+       "nira: a.oil:2: note: the comment starts here\n"},
       {"comment open at the end of an include",
        {{"a.oil", "#include \"b.oil\"\n*/\n"}, {"b.oil", "/*\n"}}, {},
        "nira: b.oil:1: error: unterminated comment\n"

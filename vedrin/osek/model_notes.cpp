@@ -1,3 +1,5 @@
+// Notes about objects and their values, worded from the definitions and
+// the objects the model holds at the error.
 #include "vedrin/osek/model_notes.h"
 
 #include <boost/format.hpp>

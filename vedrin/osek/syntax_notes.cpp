@@ -99,16 +99,27 @@ void describe(const element& test, std::vector<std::string>& out) {
   }
 }
 
+bool is_token_test(const element& test, int kind) {
+  return test.what == element::type::token_test && test.kind == kind;
+}
+
 // What the tests ask for, in the order the grammar tried them. A
-// description (":" and its text) may follow almost anything; it is named
-// only when nothing else would have done.
-std::string expectation(const std::vector<element>& tests) {
+// description (":" and its text) may follow almost anything, and a brace
+// any value written as a name (for the parameters nested in it): these
+// are named only when nothing else would have done, since the `;' beside
+// them is what the input nearly always lacks there.
+std::string expectation(const std::vector<element>& tests, bool after_value) {
   std::vector<std::string> items;
   const bool value_place = is_value_place(tests);
   if (value_place) items.push_back(lookup("a value"));
   for (const element& test : tests) {
     if (value_place && test.what == element::type::token_test && is_value_kind(test.kind)) continue;
-    if (test.what == element::type::token_test && test.kind == colon && tests.size() > 1) continue;
+    if (tests.size() > 1 && (is_token_test(test, colon) || (after_value && is_token_test(test, left_brace)))) {
+      continue;
+    }
+    // Attribute and reference names may be spelt like object types (IPDU):
+    // beside a name, an object type keyword is just another name.
+    if (is_token_test(test, object_keyword) && has_kind(tests, identifier)) continue;
     describe(test, items);
   }
   if (items.empty()) return std::string();
@@ -122,7 +133,9 @@ void note_expected(const failure_record& r) {
   // before can leave it short, and then it tells nothing about the error.
   if (r.furthest < r.reported_at) return;
   const token_iterator at = r.furthest;
-  const std::string wanted = expectation(r.expected);
+  const bool after_value = at - r.begin >= 2 && (at - 2)->kind == assign &&
+                           ((at - 1)->kind == identifier || (at - 1)->kind == boolean_keyword);
+  const std::string wanted = expectation(r.expected, after_value);
   if (wanted.empty()) return;
   if (at != r.begin) {
     const syntax::token& previous = *(at - 1);

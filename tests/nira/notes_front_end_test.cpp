@@ -1,0 +1,319 @@
+// A new user's first mistakes, each one edit of one valid door/body
+// configuration, run the way the README shows (-indirectnm_canmw -I data).
+// Per edit the test pins the line the program has always printed, exactly,
+// and the facts the notes after it must give: which attribute of which
+// object, what it takes, the closest known name, where something starts.
+// Notes only follow that line; the run fails without writing a module file.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "support/process.h"
+#include "vedrin/message.h"
+
+namespace nira_test {
+namespace {
+
+const char door_oil[] =
+    "/* A door module talking to the body controller. */\n"  // 1
+    "#include \"implementation.oil\"\n"
+    "\n"
+    "CPU door_ecu {\n"
+    "\tCANCOMMON common {\n"  // 5
+    "\t\tMAINCYCLE = 10;\n"
+    "\t};\n"
+    "\tCANNODE door {\n"
+    "\t\tNODEID = 0;\n"
+    "\t\tOWNNODE = TRUE { OWNCANID = 0x110; };\n"  // 10
+    "\t};\n"
+    "\tCANNODE body {\n"
+    "\t\tNODEID = 1;\n"
+    "\t\tOWNNODE = FALSE { MAINUSECANID = 0x121; };\n"
+    "\t};\n"  // 15
+    "\tCANDRV driver {\n"
+    "\t\tBAUDRATE = 500;\n"
+    "\t\tUSEPOLRCV = TRUE;\n"
+    "\t\tRCVCANID = 0x121;\n"
+    "\t};\n"  // 20
+    "\tCANNM nm {\n"
+    "\t\tTERROR = 1000;\n"
+    "\t\tTWAITBUSSLEEP = 1500;\n"
+    "\t\tMYNODEID = 0;\n"
+    "\t};\n"  // 25
+    "\tCANCOM com {\n"
+    "\t};\n"
+    "\tIPDU DOOR_STATUS {\n"
+    "\t\tSIZEINBITS = 16;\n"
+    "\t\tIPDUPROPERTY = SENT {\n"  // 30
+    "\t\t\tTRANSMISSIONMODE = PERIODIC { TIMEPERIOD = 100; };\n"
+    "\t\t};\n"
+    "\t\tCANID = 0x110;\n"
+    "\t\tMESSAGEFORMAT = CANID;\n"
+    "\t};\n"  // 35
+    "\tIPDU BODY_COMMAND {\n"
+    "\t\tSIZEINBITS = 8;\n"
+    "\t\tIPDUPROPERTY = RECEIVED { TIMEOUT = 500; };\n"
+    "\t\tCANID = 0x121;\n"
+    "\t\tMESSAGEFORMAT = CANID;\n"  // 40
+    "\t};\n"
+    "\tNETWORKMESSAGE NM_DOOR_OPEN { IPDU = DOOR_STATUS; BITPOSITION = 0; };\n"
+    "\tNETWORKMESSAGE NM_LOCK_REQUEST { IPDU = BODY_COMMAND; BITPOSITION = 0; };\n"
+    "\tMESSAGE DOOR_OPEN {\n"
+    "\t\tMESSAGEPROPERTY = SEND; MESSAGESIZE = 8;\n"  // 45
+    "\t\tNETWORKMESSAGE = NM_DOOR_OPEN;\n"
+    "\t};\n"
+    "\tMESSAGE LOCK_REQUEST {\n"
+    "\t\tMESSAGEPROPERTY = RECEIVE; MESSAGESIZE = 8;\n"
+    "\t\tNETWORKMESSAGE = NM_LOCK_REQUEST;\n"  // 50
+    "\t};\n"
+    "};\n";  // 52
+
+const std::vector<std::string> as_readme_shows = {"-indirectnm_canmw", "-I", "data", "-n", "out"};
+
+struct edit_case {
+  const char* name;
+  std::string from;  // the text replaced (its first occurrence); empty: no edit
+  std::string to;
+  std::vector<std::string> args;  // before the file name; "data" is the definition folder
+  std::string line;               // the error line, whole
+  std::vector<std::string> facts;  // each in one of the note lines, in this order
+};
+
+std::string edited(const edit_case& c) {
+  std::string text = door_oil;
+  if (c.from.empty()) return text;
+  const std::size_t at = text.find(c.from);
+  if (at == std::string::npos) throw std::logic_error(std::string("no such text in door.oil: ") + c.from);
+  return text.replace(at, c.from.size(), c.to);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+process_result run_edit(const edit_case& c, const scoped_temp_dir& work, bool japanese = false) {
+  write_file(work.file("door.oil"), edited(c));
+  std::filesystem::create_directories(work.file("out"));
+  std::vector<std::string> args = c.args;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    if (args[i] == "data" && args[i - 1] == "-I") args[i] = data_dir();
+  }
+  if (japanese) args.insert(args.begin(), "-lj");
+  args.push_back("door.oil");
+  return run_nira(args, work.path());
+}
+
+// The error line (after warnings at most), then note lines only, holding
+// the facts in order; no module file.
+void expect_explained(const edit_case& c, const process_result& r, const scoped_temp_dir& work,
+                      const std::string& note_word) {
+  EXPECT_EQ(1, r.status);
+  const std::vector<std::string> lines = lines_of(r.err);
+  const auto line = std::find(lines.begin(), lines.end(), c.line);
+  ASSERT_NE(line, lines.end()) << r.err;
+  for (auto before = lines.begin(); before != line; ++before) {
+    EXPECT_NE(std::string::npos, before->find("warning: ")) << *before;
+  }
+  auto fact = c.facts.begin();
+  for (auto note = line + 1; note != lines.end(); ++note) {
+    EXPECT_NE(std::string::npos, note->find(": " + note_word)) << "not a note: " << *note;
+    while (fact != c.facts.end() && note->find(*fact) != std::string::npos) ++fact;
+  }
+  if (fact != c.facts.end()) ADD_FAILURE() << "missing from the notes: " << *fact << "\n" << r.err;
+  EXPECT_TRUE(std::filesystem::is_empty(work.file("out")));
+}
+
+TEST(notes_front_end, the_configuration_itself_is_valid) {
+  scoped_temp_dir work;
+  const process_result r = run_edit({"valid", "", "", as_readme_shows, "", {}}, work);
+  EXPECT_EQ(0, r.status) << r.err;
+  EXPECT_EQ(std::string::npos, r.err.find("error: ")) << r.err;
+}
+
+const std::string definition_hint = "/share/nira' where nira is installed, `-I data' in the source tree";
+
+const edit_case english_cases[] = {
+    // The mistakes of a first hour.
+    {"no_module_option", "", "", {"-I", "data", "-n", "out"},
+     "nira: implementation.oil:6: error: syntax error before `}'",
+     {"implementation.oil:6: note: no module option was given, so implementation.oil includes no "
+      "definition file",
+      "-indirectnm_candrv", "-indirectnm_canmw", "-indirectnm_cancom", "-indirectnm_cannm"}},
+    {"include_directory_forgotten", "", "", {"-indirectnm_canmw", "-n", "out"},
+     "nira: implementation.oil:5: error: impl_indirectnm_candrv.oil: no such file",
+     {"implementation.oil:5: note: looked for it as impl_indirectnm_candrv.oil",
+      "note: no -I directory was given", "the definition files of the modules are found along -I: `-I /",
+      definition_hint}},
+    {"baudrate_not_allowed", "BAUDRATE = 500;", "BAUDRATE = 300;", as_readme_shows,
+     "nira: door.oil:17: error: `300' is out of range",
+     {"door.oil:17: note: `BAUDRATE' of CANDRV `driver' takes one of 125, 250, 500, 1000"}},
+    {"enum_word_misspelt", "MESSAGEFORMAT = CANID;", "MESSAGEFORMAT = CANIDX;", as_readme_shows,
+     "nira: door.oil:34: error: `CANIDX' is out of range",
+     {"door.oil:34: note: `MESSAGEFORMAT' of IPDU `DOOR_STATUS' takes one of CANID, DATA",
+      "door.oil:34: note: did you mean `CANID'?"}},
+    {"boolean_as_yes", "OWNNODE = TRUE", "OWNNODE = YES", as_readme_shows,
+     "nira: door.oil:10: error: `YES' is out of range",
+     {"door.oil:10: note: `OWNNODE' of CANNODE `door' takes one of TRUE, FALSE"}},
+    {"nodeid_left_out", "\t\tNODEID = 1;\n", "", as_readme_shows,
+     "nira: door.oil:12: error: `body' does not have a parameter `NODEID'",
+     {"door.oil:12: note: `NODEID' is required in CANNODE `body' and has no default",
+      "`NODEID' of CANNODE `body' takes a value from 0 to 255"}},
+    {"semicolon_missing_before_an_attribute", "USEPOLRCV = TRUE;", "USEPOLRCV = TRUE", as_readme_shows,
+     "nira: door.oil:19: error: syntax error before `RCVCANID'",
+     {"door.oil:18: note: expected `;' after `TRUE'"}},
+    {"semicolon_missing_before_a_brace", "MAINCYCLE = 10;", "MAINCYCLE = 10", as_readme_shows,
+     "nira: door.oil:7: error: syntax error before `}'", {"door.oil:6: note: expected `;' after `10'"}},
+    // Values.
+    {"value_missing", "BAUDRATE = 500;", "BAUDRATE = ;", as_readme_shows,
+     "nira: door.oil:17: error: syntax error before `BAUDRATE'",
+     {"door.oil:17: note: expected a value after `='"}},
+    {"boolean_misspelt", "USEPOLRCV = TRUE;", "USEPOLRCV = TRU;", as_readme_shows,
+     "nira: door.oil:18: error: `TRU' is out of range", {"takes one of TRUE, FALSE", "did you mean `TRUE'?"}},
+    {"nested_value_out_of_range", "OWNCANID = 0x110", "OWNCANID = 0x900", as_readme_shows,
+     "nira: door.oil:10: error: `0x900' is out of range",
+     {"`OWNCANID' of `OWNNODE = TRUE' in CANNODE `door' takes a value from 0x001 to 0x7FF"}},
+    {"nested_value_left_out", "OWNCANID = 0x110;", "", as_readme_shows,
+     "nira: door.oil:10: error: `TRUE' does not have a parameter `OWNCANID'",
+     {"`OWNCANID' is required in `OWNNODE = TRUE' in CANNODE `door' and has no default"}},
+    {"number_beyond_its_type", "NODEID = 1;", "NODEID = 99999999999999999999;", as_readme_shows,
+     "nira: door.oil:13: error: `99999999999999999999' is out of range",
+     {"`NODEID' of CANNODE `body' takes a value from 0 to 255"}},
+    // Names.
+    {"attribute_misspelt", "BAUDRATE = 500;", "BAUDRAT = 500;", as_readme_shows,
+     "nira: door.oil:17: error: undefined attribute `BAUDRAT'", {"door.oil:17: note: did you mean `BAUDRATE'?"}},
+    {"attribute_unknown", "BAUDRATE = 500;", "SPEED = 500;", as_readme_shows,
+     "nira: door.oil:17: error: undefined attribute `SPEED'",
+     {"note: the attributes of CANDRV `driver' are BAUDRATE, CHANNEL, "}},
+    {"nested_attribute_unknown", "TIMEOUT = 500;", "TIMEOUT = 500; PERIOD = 5;", as_readme_shows,
+     "nira: door.oil:38: error: undefined attribute `PERIOD'",
+     {"the attributes of `IPDUPROPERTY = RECEIVED' in IPDU `BODY_COMMAND' are TIMEOUT, FIRSTTIMEOUT"}},
+    {"object_type_misspelt", "CANDRV driver", "CANDRIVER driver", as_readme_shows,
+     "nira: door.oil:16: error: syntax error before `CANDRIVER'",
+     {"door.oil:16: note: `CANDRIVER' is not an object type", "did you mean `CANDRV'?"}},
+    {"object_type_of_another_system", "CANDRV driver", "TASK driver", as_readme_shows,
+     "nira: door.oil:16: error: syntax error before `TASK'",
+     {"`TASK' is not an object type", "the object types defined in IMPLEMENTATION are CANDRV, CANCOM, IPDU"}},
+    {"object_type_of_another_module", "", "", {"-indirectnm_candrv", "-I", "data", "-n", "out"},
+     "nira: door.oil:8: error: object type `CANNODE' is not defined in IMPLEMENTATION",
+     {"door.oil:8: note: the object types defined in IMPLEMENTATION are CANDRV, CANCOMMON",
+      "the module options are -indirectnm_candrv"}},
+    {"reference_misspelt", "IPDU = BODY_COMMAND", "IPDU = BODY_COMAND", as_readme_shows,
+     "nira: door.oil:43: error: object `BODY_COMAND' is undefined",
+     {"door.oil:43: note: did you mean `BODY_COMMAND'?"}},
+    {"reference_to_nothing_known", "IPDU = BODY_COMMAND", "IPDU = FRAME", as_readme_shows,
+     "nira: door.oil:43: error: object `FRAME' is undefined",
+     {"note: the IPDU objects are DOOR_STATUS, BODY_COMMAND"}},
+    {"reference_as_number", "IPDU = BODY_COMMAND", "IPDU = 5", as_readme_shows,
+     "nira: door.oil:43: error: `NM_LOCK_REQUEST' does not have a parameter `IPDU'",
+     {"`IPDU' of NETWORKMESSAGE `NM_LOCK_REQUEST' takes the name of an object of type IPDU"}},
+    {"object_twice", "CANNODE body", "CANNODE door", as_readme_shows,
+     "nira: door.oil:12: error: redefinition of `door'", {"door.oil:8: note: `door' is first defined here"}},
+    // The text around the objects.
+    {"own_version_line", "/* A door", "OIL_VERSION = \"2.5\"; /* A door", as_readme_shows,
+     "nira: implementation.oil:1: error: syntax error before `OIL_VERSION'",
+     {"door.oil:1: note: `OIL_VERSION' is given here already"}},
+    {"implementation_not_included", "#include \"implementation.oil\"", "", as_readme_shows,
+     "nira: door.oil:4: error: syntax error before `CPU'",
+     {"door.oil:4: note: a configuration begins with `#include \"implementation.oil\"'"}},
+    {"comment_never_closed", "\tCANNODE body {", "\t/* CANNODE body {", as_readme_shows,
+     "nira: door.oil:52: error: unterminated comment", {"door.oil:12: note: the comment starts here"}},
+    {"string_never_closed", "BAUDRATE = 500;", "BAUDRATE = 500; } : \"driver", as_readme_shows,
+     "nira: door.oil:52: error: unterminated string", {"door.oil:17: note: the string starts here"}},
+    {"file_of_own_not_found", "#include \"implementation.oil\"",
+     "#include \"implementation.oil\"\n#include \"door_frames.oil\"", as_readme_shows,
+     "nira: door.oil:3: error: " + data_dir() + "/door_frames.oil: no such file",
+     {"door.oil:3: note: looked for it as door_frames.oil, " + data_dir() + "/door_frames.oil"}},
+    // The command line.
+    {"module_option_misspelt", "", "", {"-indirectnm_cannmx", "-I", "data"},
+     "nira: error: illegal option `-indirectnm_cannmx'",
+     {"nira: note: did you mean `-indirectnm_cannm'?", "nira: note: `nira -h' lists every option"}},
+    {"output_directory_joined", "", "", {"-indirectnm_canmw", "-I", "data", "-nout"},
+     "nira: error: illegal option `-nout'", {"`-n' takes its value as the next word: `-n out'", "`nira -h'"}},
+};
+
+class notes_front_end : public ::testing::TestWithParam<edit_case> {};
+
+TEST_P(notes_front_end, the_line_stays_and_its_notes_say_what_to_change) {
+  const edit_case& c = GetParam();
+  scoped_temp_dir work;
+  expect_explained(c, run_edit(c, work), work, "note: ");
+}
+
+std::string name_of(const ::testing::TestParamInfo<edit_case>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(edits, notes_front_end, ::testing::ValuesIn(english_cases), name_of);
+
+// The error line prints a word as written, however long; a note quotes a
+// short piece of one line of it, and names nothing that does not exist.
+TEST(notes_front_end, notes_quote_little_of_hostile_words) {
+  const std::string word(100000, 'Q');
+  const edit_case cases[] = {
+      {"object_type", "CANDRV driver", word + " driver", as_readme_shows,
+       "nira: door.oil:16: error: syntax error before `" + word + "'", {"is not an object type"}},
+      {"enum_value", "MESSAGEFORMAT = CANID;", "MESSAGEFORMAT = " + word + ";", as_readme_shows,
+       "nira: door.oil:34: error: `" + word + "' is out of range", {"takes one of CANID, DATA"}},
+      {"attribute", "BAUDRATE = 500;", word + " = 500;", as_readme_shows,
+       "nira: door.oil:17: error: undefined attribute `" + word + "'", {"the attributes of CANDRV"}},
+      {"reference", "IPDU = BODY_COMMAND", "IPDU = " + word, as_readme_shows,
+       "nira: door.oil:43: error: object `" + word + "' is undefined", {"the IPDU objects are"}},
+  };
+  for (const edit_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scoped_temp_dir work;
+    const process_result r = run_edit(c, work);
+    expect_explained(c, r, work, "note: ");
+    for (const std::string& line : lines_of(r.err)) {
+      if (line.find(": note: ") == std::string::npos) continue;
+      EXPECT_LT(line.size(), 400u) << line;
+    }
+  }
+}
+
+// The same notes with -lj, in Japanese (CP932 on the console; UTF-8 here).
+std::string cp932(const std::string& utf8) { return vedrin::utf8_to_cp932(utf8); }
+
+TEST(notes_front_end_japanese, notes_are_translated) {
+  const edit_case cases[] = {
+      {"baudrate_not_allowed", "BAUDRATE = 500;", "BAUDRATE = 300;", as_readme_shows,
+       "nira: door.oil:17: " + cp932("エラー: `300'が範囲を超えています"),
+       {"door.oil:17: " + cp932("注記: CANDRV `driver'の`BAUDRATE'には125, 250, 500, 1000のいずれかを指定します")}},
+      {"enum_word_misspelt", "MESSAGEFORMAT = CANID;", "MESSAGEFORMAT = CANIDX;", as_readme_shows,
+       "nira: door.oil:34: " + cp932("エラー: `CANIDX'が範囲を超えています"),
+       {cp932("IPDU `DOOR_STATUS'の`MESSAGEFORMAT'にはCANID, DATAのいずれかを指定します"),
+        cp932("`CANID'の誤りではありませんか?")}},
+      {"nodeid_left_out", "\t\tNODEID = 1;\n", "", as_readme_shows,
+       "nira: door.oil:12: " + cp932("エラー: `body'にパラメータ`NODEID'がありません"),
+       {cp932("`NODEID'はCANNODE `body'の必須の属性で、既定値がありません"),
+        cp932("CANNODE `body'の`NODEID'には0から255までの値を指定します")}},
+      {"semicolon_missing", "USEPOLRCV = TRUE;", "USEPOLRCV = TRUE", as_readme_shows,
+       "nira: door.oil:19: " + cp932("エラー: `RCVCANID'の直前で文法エラー"),
+       {"door.oil:18: " + cp932("注記: `TRUE'の後には`;'が必要です")}},
+      {"no_module_option", "", "", {"-I", "data", "-n", "out"},
+       "nira: implementation.oil:6: " + cp932("エラー: `}'の直前で文法エラー"),
+       {cp932("モジュールオプションが指定されていないため"), cp932("モジュールオプションは-indirectnm_candrv")}},
+      {"include_directory_forgotten", "", "", {"-indirectnm_canmw", "-n", "out"},
+       "nira: implementation.oil:5: " +
+           cp932("エラー: impl_indirectnm_candrv.oil: そのようなファイルはありません"),
+       {cp932("次の名前で探しました: impl_indirectnm_candrv.oil"), cp932("-Iのディレクトリが指定されていません"),
+        cp932("モジュールの定義ファイルは-Iのディレクトリから探します")}},
+      {"module_option_misspelt", "", "", {"-indirectnm_cannmx"},
+       "nira: " + cp932("エラー: 不正なオプション `-indirectnm_cannmx'"),
+       {cp932("`-indirectnm_cannm'の誤りではありませんか?"), cp932("`nira -h'ですべてのオプションを表示します")}},
+  };
+  for (const edit_case& c : cases) {
+    SCOPED_TRACE(c.name);
+    scoped_temp_dir work;
+    expect_explained(c, run_edit(c, work, true), work, cp932("注記: "));
+  }
+}
+
+}  // namespace
+}  // namespace nira_test
