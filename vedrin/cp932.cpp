@@ -1,6 +1,7 @@
-// UTF-8 to CP932 conversion. Our Japanese texts are fixed literals, so each
-// is converted once and cached by its address.
-#include <iconv.h>
+// The conversions every host shares; the converter itself is the host's
+// (cp932_posix.cpp, cp932_windows.cpp). Our Japanese texts are fixed
+// literals, so each is converted once and cached by its address.
+#include "vedrin/cp932.h"
 
 #include <map>
 #include <stdexcept>
@@ -11,23 +12,18 @@
 namespace vedrin {
 
 std::string utf8_to_cp932(const std::string& utf8) {
-  iconv_t cd = iconv_open("CP932", "UTF-8");
-  if (cd == reinterpret_cast<iconv_t>(-1)) {
-    throw std::runtime_error("cannot convert text to CP932");
-  }
-  std::string out;
-  out.resize(utf8.size() * 2 + 16);
-  char* in_ptr = const_cast<char*>(utf8.data());
-  size_t in_left = utf8.size();
-  char* out_ptr = &out[0];
-  size_t out_left = out.size();
-  size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-  iconv_close(cd);
-  if (rc == static_cast<size_t>(-1)) {
+  std::string bytes;
+  std::string back;
+  if (!host::utf8_to_cp932(utf8, bytes) || !host::cp932_to_utf8(bytes, back) || back != utf8) {
     throw std::runtime_error("cannot convert text to CP932: " + utf8);
   }
-  out.resize(out.size() - out_left);
-  return out;
+  return bytes;
+}
+
+std::string cp932_to_utf8(const std::string& cp932) {
+  std::string text;
+  if (!host::cp932_to_utf8(cp932, text)) throw std::runtime_error("text is not CP932");
+  return text;
 }
 
 const char* cp932(const char* utf8) {

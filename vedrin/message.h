@@ -10,6 +10,8 @@
 
 #include <boost/format.hpp>
 
+#include "vedrin/cp932.h"
+
 namespace vedrin {
 
 // The English text itself, or its translation in the selected language.
@@ -45,8 +47,7 @@ const char* lookup_in_table(const message_pair* begin, const message_pair* end,
 // Japanese text that enters generated files or the console.
 const char* cp932(const char* utf8);
 
-// Plain conversion without caching.
-std::string utf8_to_cp932(const std::string& utf8);
+// The plain conversions, without caching, are in vedrin/cp932.h.
 
 }  // namespace vedrin
 

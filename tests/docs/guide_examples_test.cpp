@@ -4,8 +4,6 @@
 // holding the file converted from Shift-JIS to UTF-8; a ```text stdout
 // block holds what the run prints on standard output. The run must succeed
 // and every listing must match, so the guide shows what nira really writes.
-#include <iconv.h>
-
 #include <string>
 #include <vector>
 
@@ -13,8 +11,10 @@
 
 #include "support/markdown_blocks.h"
 #include "support/process.h"
+#include "vedrin/cp932.h"
 
 using namespace nira_test;
+using vedrin::cp932_to_utf8;
 
 namespace {
 
@@ -42,22 +42,6 @@ std::vector<worked_example> read_examples() {
     }
   }
   return examples;
-}
-
-std::string cp932_to_utf8(const std::string& text) {
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) return "<no CP932 converter>";
-  std::string in = text;
-  std::string out(in.size() * 3 + 16, '\0');
-  char* in_ptr = &in[0];
-  char* out_ptr = &out[0];
-  size_t in_left = in.size();
-  size_t out_left = out.size();
-  const size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-  iconv_close(cd);
-  if (rc == static_cast<size_t>(-1)) return "<not CP932 text>";
-  out.resize(out.size() - out_left);
-  return out;
 }
 
 // The listings leave out the empty lines a file may end with.

@@ -1,8 +1,6 @@
 // The usage text as users see it, byte for byte, and the Japanese console
 // output decoded back from CP932: the built program is run as a child so
 // that what reaches standard error is exactly what is checked.
-#include <iconv.h>
-
 #include <fstream>
 #include <stdexcept>
 #include <string>
@@ -11,9 +9,12 @@
 #include <gtest/gtest.h>
 
 #include "support/process.h"
+#include "vedrin/cp932.h"
 
 namespace nira_test {
 namespace {
+
+using vedrin::cp932_to_utf8;
 
 // The program's own usage text, then one line per module option, then the
 // empty line that ends the help.
@@ -69,21 +70,6 @@ const char japanese_help[] =
     "  -indirectnm_cancom        非OS InDirectNM対応 CANCOMモジュールを使用します\n"
     "  -indirectnm_cannm     非OS InDirectNM対応 CANNMモジュールを使用します\n"
     "\n";
-
-std::string cp932_to_utf8(const std::string& bytes) {
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
-  std::string out(bytes.size() * 3 + 16, '\0');
-  char* in_ptr = const_cast<char*>(bytes.data());
-  size_t in_left = bytes.size();
-  char* out_ptr = &out[0];
-  size_t out_left = out.size();
-  size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-  iconv_close(cd);
-  if (rc == static_cast<size_t>(-1)) throw std::runtime_error("output is not CP932");
-  out.resize(out.size() - out_left);
-  return out;
-}
 
 TEST(usage_text, english_help_is_printed_exactly_with_status_1_and_no_file) {
   scoped_temp_dir work;

@@ -2,8 +2,6 @@
 // from the module hooks first, then the main catalog, by exact content.
 #include "vedrin/message.h"
 
-#include <iconv.h>
-
 #include <algorithm>
 #include <cstring>
 #include <set>
@@ -17,22 +15,6 @@
 
 namespace vedrin {
 namespace {
-
-// CP932 back to UTF-8, to prove a converted text round-trips.
-std::string cp932_to_utf8(const std::string& bytes) {
-  iconv_t cd = iconv_open("UTF-8", "CP932");
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("no CP932 converter");
-  std::string out(bytes.size() * 3 + 16, '\0');
-  char* in_ptr = const_cast<char*>(bytes.data());
-  size_t in_left = bytes.size();
-  char* out_ptr = &out[0];
-  size_t out_left = out.size();
-  size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
-  iconv_close(cd);
-  if (rc == static_cast<size_t>(-1)) throw std::runtime_error("not CP932: " + bytes);
-  out.resize(out.size() - out_left);
-  return out;
-}
 
 class message_test : public ::testing::Test {
  protected:
