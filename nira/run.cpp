@@ -6,7 +6,6 @@
 #include "nira/run.h"
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -18,6 +17,7 @@
 #include "vedrin/cmdline.h"
 #include "vedrin/file_guard.h"
 #include "vedrin/front_end_settings.h"
+#include "vedrin/input_file.h"
 #include "vedrin/interrupt_cleanup.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
@@ -33,25 +33,15 @@ namespace nira {
 
 namespace {
 
-// A directory or a device is no template, as it is no input file: a
-// directory opens but reads nothing, /dev/zero would feed one endless line
-// until memory runs out, a terminal would wait for typing.
-bool is_device_or_directory(const std::string& name) {
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_type type = fs::status(name, ec).type();
-  return type == fs::file_type::directory || type == fs::file_type::character || type == fs::file_type::block;
-}
-
-// The template file only has to be readable; nothing in it is used.
+// The template file only has to be readable; nothing in it is used. A
+// directory or a device is no template, as it is no input file.
 void read_template_file(const vedrin::cmdline::option_array& options) {
   std::string name;
   if (!options.get("-template=", name)) return;
-  std::ifstream file;
-  if (!is_device_or_directory(name)) file.open(name);
-  if (!file.is_open()) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % name);
+  const std::shared_ptr<std::istream> file = vedrin::open_input_file(name);
+  if (!file) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % name);
   std::string line;
-  while (std::getline(file, line)) {
+  while (std::getline(*file, line)) {
   }
 }
 

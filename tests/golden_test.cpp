@@ -98,7 +98,7 @@ TEST_P(golden, matches_expected_output) {
 
   std::map<std::string, std::string> produced;
   for (const std::string& rel : relative_files(work.path())) {
-    if (!inputs.count(rel)) produced[rel] = mask_banner(read_file(work.file(rel)));
+    if (!inputs.count(rel)) produced[rel] = mask_banner(read_generated(work.file(rel)));
   }
 
   if (std::getenv("NIRA_UPDATE_GOLDEN")) {

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "vedrin/input_file.h"
+
 namespace vedrin {
 
 namespace fs = std::filesystem;
@@ -10,10 +12,10 @@ namespace {
 
 // A directory of the same name is no candidate: the search goes on, so a
 // folder next to the including file cannot hide the file in a -I directory.
+// A device is found, and then refused when it is opened.
 bool is_candidate(const std::string& path) {
-  std::error_code ec;
-  const fs::file_status status = fs::status(path, ec);
-  return !ec && fs::exists(status) && !fs::is_directory(status);
+  const input_kind kind = kind_of_input(path);
+  return kind == input_kind::file || kind == input_kind::device;
 }
 
 }  // namespace
@@ -22,8 +24,11 @@ std::string directory_of(const std::string& file_name) {
   return fs::path(file_name).parent_path().string();
 }
 
+// A name with a root is taken as given: on Windows also one with a drive
+// ("C:a.oil") or one under the root of the current drive ("\inc\a.oil"),
+// neither of which is absolute there.
 std::string join_path(const std::string& directory, const std::string& name) {
-  if (directory.empty() || fs::path(name).is_absolute()) return name;
+  if (directory.empty() || fs::path(name).has_root_path()) return name;
   return directory + "/" + name;
 }
 

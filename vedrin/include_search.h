@@ -27,8 +27,8 @@ include_search_result find_include(const std::string& name, bool quoted,
 // The directory part of a file name as opened ("" for a plain name).
 std::string directory_of(const std::string& file_name);
 
-// A directory and a name joined with '/'; the plain name for an empty
-// directory or an absolute name.
+// A directory and a name joined with '/' (Windows takes it as well as '\\');
+// the plain name for an empty directory or a name with a root.
 std::string join_path(const std::string& directory, const std::string& name);
 
 }  // namespace vedrin

@@ -12,8 +12,6 @@
 #include "vedrin/preprocessor.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
 #include <istream>
 #include <sstream>
 #include <vector>
@@ -23,6 +21,7 @@
 #include "vedrin/front_end_notes.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/include_search.h"
+#include "vedrin/input_file.h"
 #include "vedrin/logical_line.h"
 #include "vedrin/message.h"
 #include "vedrin/own_text.h"
@@ -46,21 +45,13 @@ std::size_t skip_blanks(const std::string& line, std::size_t i) {
   return i;
 }
 
-// Opens `name` for reading, or answers null. A directory is no input file,
-// and neither is a device: /dev/zero or /dev/urandom would feed one endless
-// line until memory runs out, a terminal would wait for typing. Pipes stay
-// readable, so an input from a shell's process substitution still works.
-// A file this run has written itself (implementation.oil) is read from the
-// run's own text: another run may have replaced the file since.
+// Opens `name` for reading, or answers null (vedrin/input_file.h tells
+// which names are no input file). A file this run has written itself
+// (implementation.oil) is read from the run's own text: another run may
+// have replaced the file since.
 std::shared_ptr<std::istream> open_stream(const std::string& name) {
   if (const std::string* own = own_text_of(name)) return std::make_shared<std::istringstream>(*own);
-  namespace fs = std::filesystem;
-  std::error_code ec;
-  const fs::file_type type = fs::status(name, ec).type();
-  if (type == fs::file_type::directory || type == fs::file_type::character || type == fs::file_type::block) return nullptr;
-  auto stream = std::make_shared<std::ifstream>(name);
-  if (!stream->is_open()) return nullptr;
-  return stream;
+  return open_input_file(name);
 }
 
 // A line "# %8d name\n": sets `position` and answers true.

@@ -63,7 +63,7 @@ TEST(guide_examples, every_worked_example_writes_its_listings) {
     for (const markdown_block& output : example.outputs) {
       SCOPED_TRACE(output.info[1]);
       const std::string written =
-          output.info[1] == "stdout" ? run.out : read_file(dir.file(output.info[1]));
+          output.info[1] == "stdout" ? run.out : read_generated(dir.file(output.info[1]));
       EXPECT_EQ(without_trailing_newlines(cp932_to_utf8(written)),
                 without_trailing_newlines(output.body));
     }

@@ -30,13 +30,26 @@ const char stack_kilobytes[] = "4096";
 const char stack_kilobytes[] = "1024";
 #endif
 
-// Runs nira with `args` in `directory`, under the small stack.
+// Runs nira with `args` in `directory`, under the small stack. Windows
+// fixes the stack when a program is linked, so there the build makes a copy
+// of the program with a stack of 1024 KiB (tests/CMakeLists.txt).
 process_result run_with_small_stack(const std::vector<std::string>& args, const std::string& directory) {
+#ifdef _WIN32
+  return run_process(NIRA_SMALL_STACK_BINARY, args, directory);
+#else
   std::vector<std::string> shell{"-c", std::string("ulimit -s ") + stack_kilobytes + " && exec \"$0\" \"$@\"",
                                  NIRA_BINARY};
   shell.insert(shell.end(), args.begin(), args.end());
   return run_process("/bin/sh", shell, directory);
+#endif
 }
+
+// A device that opens and never ends, or (NUL) has nothing to read.
+#ifdef _WIN32
+const std::string device = "NUL";
+#else
+const std::string device = "/dev/zero";
+#endif
 
 std::string repeated(const std::string& text, int times) {
   std::string result;
@@ -140,8 +153,8 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
        // A directory is no candidate, so the search goes on to the -I directory.
        "nira: config.oil:1: error: " + data_dir() + "/cycle: no such file\n" +
            "nira: config.oil:1: note: looked for it as cycle, " + data_dir() + "/cycle\n"},
-      {"include_names_a_device", [] { return std::string("#include \"/dev/zero\"\n"); },
-       "nira: config.oil:1: error: cannot open file `/dev/zero'\n"},
+      {"include_names_a_device", [] { return "#include \"" + device + "\"\n"; },
+       "nira: config.oil:1: error: cannot open file `" + device + "'\n"},
       {"million_nested_parameter_values", [] { return nested_parameter_values(1000000); },
        "nira: config.oil:3: error: nesting of parameter values deeper than " +
            std::to_string(max_value_nesting) + " levels\n"},
@@ -202,9 +215,9 @@ TEST(hostile_input, random_bytes_end_in_an_error_diagnostic) {
 
 TEST(hostile_input, a_device_is_no_input_file) {
   scoped_temp_dir work;
-  const process_result r = run_with_small_stack({"-I", data_dir(), "/dev/zero"}, work.path());
+  const process_result r = run_with_small_stack({"-I", data_dir(), device}, work.path());
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("nira: error: cannot open file `/dev/zero'\n", r.err);
+  EXPECT_EQ("nira: error: cannot open file `" + device + "'\n", r.err);
 }
 
 // The files of the run below `directory`/out.
@@ -213,7 +226,7 @@ std::map<std::string, std::string> generated_files(const std::string& directory)
   const std::filesystem::path out = std::filesystem::path(directory) / "out";
   if (!std::filesystem::exists(out)) return files;
   for (std::filesystem::directory_iterator it(out), end; it != end; ++it) {
-    files[it->path().filename().string()] = read_file(it->path().string());
+    files[it->path().filename().string()] = read_generated(it->path().string());
   }
   return files;
 }

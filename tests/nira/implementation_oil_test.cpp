@@ -62,7 +62,7 @@ TEST_F(implementation_oil_file, is_written_in_the_working_directory_not_the_outp
   run({"-n", "out", "-indirectnm_candrv", "-template=none.tf", "a.oil"});
   EXPECT_EQ(with_includes("\t#include <impl_indirectnm_candrv.oil>\n"
                           "\t#include <impl_indirectnm_candrv_cancommon.oil>\n"),
-            read_file(work_.file("implementation.oil")));
+            read_generated(work_.file("implementation.oil")));
   EXPECT_FALSE(exists("out/implementation.oil"));
 }
 

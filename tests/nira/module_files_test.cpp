@@ -54,7 +54,7 @@ class module_files : public nira_test::run_fixture {
     options.push_back("config.oil");
     return run(options);
   }
-  std::string read(const std::string& name) const { return nira_test::read_file(work_.file(name)); }
+  std::string read(const std::string& name) const { return nira_test::read_generated(work_.file(name)); }
 };
 
 const std::vector<std::string> nm_files{"can_nm_def.h", "can_nm_table.c"};
@@ -83,6 +83,7 @@ TEST_F(module_files, short_banners_and_output_directory) {
 // An argument holding "*/" must not close the banner comment: the files
 // still compile.
 TEST_F(module_files, full_banner_keeps_the_comment_closed) {
+  SKIP_COMPILING_ON_WINDOWS();  // and a Windows file name cannot hold '*'
   fs::create_directory(work_.file("*"));
   nira_test::write_file(work_.file("*/t.tf"), "");
   ASSERT_EQ(run_nm({"-template=*/t.tf"}), 0) << diagnostics();

@@ -90,7 +90,11 @@ TEST_F(output_faults, the_can_database_goes_with_the_other_module_files) {
 }
 
 TEST_F(output_faults, an_output_directory_without_write_permission_keeps_nothing) {
+#ifdef _WIN32
+  GTEST_SKIP() << "not on Windows: a folder's read-only attribute does not keep new files out";
+#else
   if (geteuid() == 0) GTEST_SKIP() << "root may write anywhere";
+#endif
   fs::create_directory(work_.file("out"));
   fs::permissions(work_.file("out"), fs::perms::owner_read | fs::perms::owner_exec);
   EXPECT_EQ(1, run_middleware({"-n", "out"}));
@@ -104,6 +108,7 @@ TEST_F(output_faults, an_output_directory_without_write_permission_keeps_nothing
 // backslash-newline splice, and through the "??/" trigraph that C99 reads as
 // a backslash. Every generated source must still compile.
 TEST_F(output_faults, arguments_cannot_close_the_banner_comment) {
+  SKIP_COMPILING_ON_WINDOWS();  // and a Windows file name cannot hold '*'
   fs::create_directory(work_.file("*"));
   write_file(work_.file("*/t.tf"), "");
   ASSERT_EQ(0, run_middleware({"-template=*/t.tf", "-cfg=a*\\\n/b", "-id=c*?\?/\n/d", "-osinc=*/ int x;"}))

@@ -7,6 +7,18 @@
 #include <string>
 #include <vector>
 
+// The C compiler is a program of the Linux machine, out of reach of a test
+// built for Windows (wine would start it, but with Windows paths). The
+// generated C is compiled by the Linux build's tests; under wine the golden
+// files hold the same bytes to account. Every test that compiles, or its
+// fixture's SetUp(), starts with this.
+#ifdef _WIN32
+#define SKIP_COMPILING_ON_WINDOWS() \
+  GTEST_SKIP() << "not on Windows: the C compiler is a program of the Linux machine"
+#else
+#define SKIP_COMPILING_ON_WINDOWS() static_cast<void>(0)
+#endif
+
 namespace nira_test {
 
 struct compile_result {

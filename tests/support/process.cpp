@@ -1,15 +1,14 @@
+// What every host shares; run_process() is in process_posix.cpp and
+// process_windows.cpp.
 #include "support/process.h"
-
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
-#include <stdexcept>
+
+#include <gtest/gtest.h>
 
 namespace nira_test {
 
@@ -22,41 +21,31 @@ std::string read_file(const std::string& path) {
   return content.str();
 }
 
+std::string lf_text(const std::string& text, const std::string& what) {
+#ifdef _WIN32
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) {
+      ADD_FAILURE() << what << ": a line ends without CR at byte " << i;
+    }
+    lf += text[i];
+  }
+  return lf;
+#else
+  (void)what;
+  return text;
+#endif
+}
+
+std::string read_generated(const std::string& path) { return lf_text(read_file(path), path); }
+
 void write_file(const std::string& path, const std::string& content) {
   fs::path p(path);
   if (p.has_parent_path()) fs::create_directories(p.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << content;
-}
-
-process_result run_process(const std::string& program, const std::vector<std::string>& args,
-                           const std::string& directory) {
-  scoped_temp_dir capture;
-  const std::string out_path = capture.file("stdout");
-  const std::string err_path = capture.file("stderr");
-  pid_t pid = fork();
-  if (pid < 0) throw std::runtime_error("fork failed");
-  if (pid == 0) {
-    if (chdir(directory.c_str()) != 0) _exit(127);
-    int out = open(out_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    int err = open(err_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (out < 0 || err < 0) _exit(127);
-    dup2(out, 1);
-    dup2(err, 2);
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    execv(program.c_str(), argv.data());
-    _exit(127);
-  }
-  int raw = 0;
-  waitpid(pid, &raw, 0);
-  process_result result;
-  result.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : 128 + WTERMSIG(raw);
-  result.out = read_file(out_path);
-  result.err = read_file(err_path);
-  return result;
 }
 
 process_result run_nira(const std::vector<std::string>& args, const std::string& directory) {

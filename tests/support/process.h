@@ -8,8 +8,9 @@
 
 namespace nira_test {
 
+// Standard output and standard error as lf_text().
 struct process_result {
-  int status = -1;  // exit status, or 128 + signal number
+  int status = -1;  // exit status, or 128 + signal number (Windows: the exit code)
   std::string out;
   std::string err;
 };
@@ -28,6 +29,13 @@ std::string test_dir();
 
 std::string read_file(const std::string& path);
 void write_file(const std::string& path, const std::string& content);
+
+// Text files take the host's line ends: CR LF on Windows, LF elsewhere.
+// lf_text() answers `text` with LF line ends, as every expectation is
+// written; on Windows a line end without its CR fails the current test.
+std::string lf_text(const std::string& text, const std::string& what);
+// A file the program wrote, read as lf_text().
+std::string read_generated(const std::string& path);
 
 // A fresh directory removed with everything in it at scope exit.
 class scoped_temp_dir {

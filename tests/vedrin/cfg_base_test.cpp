@@ -18,6 +18,7 @@
 
 namespace fs = std::filesystem;
 using nira_test::read_file;
+using nira_test::read_generated;
 using nira_test::write_file;
 
 namespace {
@@ -95,7 +96,7 @@ TEST_F(cfg_base_save, writes_text_dependent_part_and_one_more_newline) {
   const std::string path = dir_.file("x.c");
   write_file(path, std::string(500, 'o'));  // longer than the new text: must be truncated
   text_writer(path, "line\n").save();
-  EXPECT_EQ(read_file(path), "/* head */\nline\n/* dependent */\n\n");
+  EXPECT_EQ(read_generated(path), "/* head */\nline\n/* dependent */\n\n");
   EXPECT_EQ(directory_entries(dir_.path()), std::vector<std::string>{"x.c"});
   EXPECT_EQ(diagnostics(), "");
 }
@@ -103,7 +104,7 @@ TEST_F(cfg_base_save, writes_text_dependent_part_and_one_more_newline) {
 TEST_F(cfg_base_save, header_text_sits_between_guard_lines) {
   const std::string path = dir_.file("can_x-def.h");
   header_writer(path).save();
-  EXPECT_EQ(read_file(path),
+  EXPECT_EQ(read_generated(path),
             "/* head */\n#ifndef CAN_X_DEF_H\n#define CAN_X_DEF_H\n\nbody\n"
             "#endif\t/* ! CAN_X_DEF_H */\n\n");
 }
@@ -126,7 +127,11 @@ TEST_F(cfg_base_save, full_device_is_reported_and_no_file_is_left) {
 }
 
 TEST_F(cfg_base_save, unwritable_directory_is_reported_and_no_file_is_left) {
+#ifdef _WIN32
+  GTEST_SKIP() << "not on Windows: a folder's read-only attribute does not keep new files out";
+#else
   if (geteuid() == 0) GTEST_SKIP() << "root writes anywhere";
+#endif
   const std::string out = dir_.file("out");
   fs::create_directory(out);
   write_file(out + "/x.c", "old");
@@ -150,12 +155,15 @@ TEST_F(cfg_base_save, missing_directory_or_directory_path_is_reported) {
 
 // Replacing the file must not replace a symbolic link that points at it.
 TEST_F(cfg_base_save, writes_through_a_link_to_a_regular_file) {
+#ifdef _WIN32
+  GTEST_SKIP() << "not on Windows: making a symbolic link needs a privilege there (and wine has none)";
+#endif
   fs::create_directory(dir_.file("real"));
   write_file(dir_.file("real/x.c"), "old");
   fs::create_symlink(dir_.file("real/x.c"), dir_.file("x.c"));
   text_writer(dir_.file("x.c"), "new\n").save();
   EXPECT_TRUE(fs::is_symlink(dir_.file("x.c")));
-  EXPECT_EQ(read_file(dir_.file("real/x.c")), "/* head */\nnew\n/* dependent */\n\n");
+  EXPECT_EQ(read_generated(dir_.file("real/x.c")), "/* head */\nnew\n/* dependent */\n\n");
   EXPECT_EQ(directory_entries(dir_.file("real")), std::vector<std::string>{"x.c"});
 }
 

@@ -163,7 +163,7 @@ TEST_F(osek_writer_bases, dependent_part_follows_the_source_when_enabled) {
     module_->dependent_ = &c.dependent;
     const std::string path = dir_.file("probe.c");
     probe_source("probe", path).save();
-    EXPECT_EQ(nira_test::read_file(path), body + c.tail + "\n") << c.dependent;
+    EXPECT_EQ(nira_test::read_generated(path), body + c.tail + "\n") << c.dependent;
   }
   module_->dependent_ = nullptr;
 }

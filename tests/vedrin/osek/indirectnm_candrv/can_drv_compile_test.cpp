@@ -25,6 +25,7 @@ const char count_rows[] =
 class can_drv_compile : public ::testing::Test {
  protected:
   void SetUp() override {
+    SKIP_COMPILING_ON_WINDOWS();
     write_file(work.file("input.oil"),
                read_file(std::string(NIRA_SOURCE_DIR) + "/examples/can_drv.oil"));
     const process_result r =

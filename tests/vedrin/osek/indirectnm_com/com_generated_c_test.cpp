@@ -33,12 +33,14 @@ void expect_compiles(const std::string& golden_case, const std::string& extra_ch
 }
 
 TEST(com_generated_c, data_id_frames_compile_and_each_structure_fills_a_frame) {
+  SKIP_COMPILING_ON_WINDOWS();
   expect_compiles("com_data_id_shared_can_id",
                   "_Static_assert(sizeof(((union APIDataType*)0)->TX1_def) == 8, \"TX1\");\n"
                   "_Static_assert(sizeof(((union APIDataType*)0)->RX3_def) == 8, \"RX3\");\n");
 }
 
 TEST(com_generated_c, empty_receive_tables_compile) {
+  SKIP_COMPILING_ON_WINDOWS();
   expect_compiles("com_canid_format_sent_only",
                   "_Static_assert(sizeof(((union APIDataType*)0)->P2_def) == 8, \"P2\");\n");
 }

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 namespace {
 
 TEST(com_middleware_example, generates_every_module_file_and_compiles) {
+  SKIP_COMPILING_ON_WINDOWS();
   nira_test::scoped_temp_dir dir;
   const std::string example = std::string(NIRA_SOURCE_DIR) + "/examples/can_mw.oil";
   const nira_test::process_result r = nira_test::run_nira(

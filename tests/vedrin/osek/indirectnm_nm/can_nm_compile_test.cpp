@@ -15,6 +15,7 @@ using namespace nira_test;
 class can_nm_compile : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(can_nm_compile, table_compiles_with_its_header) {
+  SKIP_COMPILING_ON_WINDOWS();
   scoped_temp_dir work;
   write_file(work.file("input.oil"),
              read_file(test_dir() + "/golden/" + GetParam() + "/input.oil"));

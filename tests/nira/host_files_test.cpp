@@ -1,0 +1,142 @@
+// Files as the host keeps them. Generated files and implementation.oil are
+// text in the host's line ends (CR LF on Windows, LF elsewhere, nothing
+// else changed), a run replaces the outputs of an earlier run, and on
+// Windows every name may be written the Windows way: with a drive letter
+// and backslashes, in -I, -n, the input name and an #include.
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/process.h"
+
+namespace nira_test {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::vector<std::string> module_files{"can_com_api.c", "can_com_api.h", "can_com_def.h", "can_com_table.c",
+                                            "can_drv_def.h", "can_drv_table.c", "can_nm_def.h",  "can_nm_table.c"};
+
+std::string example() { return read_file(std::string(NIRA_SOURCE_DIR) + "/examples/can_mw.oil"); }
+
+// The middleware of the example, into `out_name` below `directory`.
+process_result run_middleware(const std::string& directory, const std::string& out_name,
+                              const std::string& input = "can_mw.oil") {
+  return run_nira({"-withoutinfo", "-I", data_dir(), "-n", out_name, "-indirectnm_canmw", input}, directory);
+}
+
+// implementation.oil and the module files as read from the disk, bytes
+// unchanged.
+std::map<std::string, std::string> raw_outputs(const std::string& directory, const std::string& out_dir) {
+  std::map<std::string, std::string> files{{"implementation.oil", read_file(directory + "/implementation.oil")}};
+  for (const std::string& name : module_files) files[name] = read_file(directory + "/" + out_dir + "/" + name);
+  return files;
+}
+
+std::vector<std::string> entries(const std::string& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(directory)) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST(host_files, every_generated_file_has_the_line_ends_of_the_host) {
+  scoped_temp_dir work;
+  write_file(work.file("can_mw.oil"), example());
+  fs::create_directory(work.file("out"));
+  const process_result r = run_middleware(work.path(), "out");
+  ASSERT_EQ(0, r.status) << r.err;
+  for (const auto& file : raw_outputs(work.path(), "out")) {
+    SCOPED_TRACE(file.first);
+    const std::string& text = file.second;
+    const auto line_ends = std::count(text.begin(), text.end(), '\n');
+    ASSERT_GT(line_ends, 10);
+    std::size_t cr_lf = 0;
+    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++cr_lf;
+#ifdef _WIN32
+    EXPECT_EQ(static_cast<std::size_t>(line_ends), cr_lf);
+#else
+    EXPECT_EQ(0u, cr_lf);
+#endif
+    EXPECT_EQ(cr_lf, static_cast<std::size_t>(std::count(text.begin(), text.end(), '\r')));  // no lone CR
+  }
+}
+
+// The files are saved through a temporary file renamed over the target;
+// on Windows the rename must replace a target that exists.
+TEST(host_files, a_run_replaces_the_files_of_an_earlier_run) {
+  scoped_temp_dir fresh;
+  write_file(fresh.file("can_mw.oil"), example());
+  fs::create_directory(fresh.file("out"));
+  ASSERT_EQ(0, run_middleware(fresh.path(), "out").status);
+
+  scoped_temp_dir work;
+  write_file(work.file("can_mw.oil"), example());
+  const std::string old_text(100000, 'o');  // longer than any new text: no tail may survive
+  write_file(work.file("implementation.oil"), old_text);
+  for (const std::string& name : module_files) write_file(work.file("out/" + name), old_text);
+  const process_result r = run_middleware(work.path(), "out");
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("", r.err);
+  EXPECT_EQ(raw_outputs(fresh.path(), "out"), raw_outputs(work.path(), "out"));
+  EXPECT_EQ(module_files, entries(work.file("out")));  // no temporary file left behind
+}
+
+#ifdef _WIN32
+
+std::string backslashed(std::string path) {
+  std::replace(path.begin(), path.end(), '/', '\\');
+  return path;
+}
+
+// Under wine the data folder is on Z: and the temporary folder on C:, so
+// the runs below cross drives as well.
+TEST(windows_paths, drive_letters_and_backslashes_name_the_same_files) {
+  scoped_temp_dir reference;
+  write_file(reference.file("cfg/can_mw.oil"), example());
+  fs::create_directories(reference.file("out/can"));
+  ASSERT_EQ(0, run_middleware(reference.path(), "out/can", "cfg/can_mw.oil").status);
+
+  // The example split in two: the CPU section comes from cfg\parts\, named
+  // relative to the including file with a backslash.
+  const std::string text = example();
+  const std::string include_line = "#include \"implementation.oil\"\n";
+  const std::size_t cut = text.find(include_line) + include_line.size();
+  scoped_temp_dir work;
+  write_file(work.file("cfg/can_mw.oil"), text.substr(0, cut) + "#include \"parts\\cpu.oil\"\n");
+  write_file(work.file("cfg/parts/cpu.oil"), text.substr(cut));
+  fs::create_directories(work.file("out/can"));
+  const std::string input = backslashed(work.file("cfg/can_mw.oil"));
+  ASSERT_EQ(':', input[1]) << input;
+  const process_result r = run_nira(
+      {"-withoutinfo", "-I", backslashed(data_dir()), "-n", "out\\can", "-indirectnm_canmw", input}, work.path());
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("", r.err);
+  EXPECT_EQ(raw_outputs(reference.path(), "out/can"), raw_outputs(work.path(), "out\\can"));
+}
+
+TEST(windows_paths, diagnostics_and_the_banner_name_files_as_typed) {
+  scoped_temp_dir work;
+  const std::string missing = backslashed(work.file("cfg\\none.oil"));
+  process_result r = run_nira({"-I", backslashed(data_dir()), missing}, work.path());
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("nira: error: cannot open file `" + missing + "'\n", r.err);
+
+  write_file(work.file("can_mw.oil"), example());
+  fs::create_directories(work.file("out/can"));
+  const std::string data = backslashed(data_dir());
+  r = run_nira({"-I", data, "-n", "out\\can", "-indirectnm_canmw", "can_mw.oil"}, work.path());
+  ASSERT_EQ(0, r.status) << r.err;
+  // The program's own directory is left out, as for a program on the PATH.
+  const std::string banner_line = "\n *  nira.exe -I " + data + " -n out\\can -indirectnm_canmw can_mw.oil\n */\n";
+  EXPECT_NE(std::string::npos, read_generated(work.file("out/can/can_nm_def.h")).find(banner_line));
+}
+
+#endif
+
+}  // namespace
+}  // namespace nira_test
