@@ -48,6 +48,16 @@ function(nira_generate)
   else()
     message(FATAL_ERROR "nira_generate: no nira program; use find_package(nira) or set NIRA_EXECUTABLE")
   endif()
+  # CMake runs a program of its own build through the emulator of a cross
+  # build, but not an imported one: nira.exe found by find_package(nira) in
+  # a build for Windows on Linux is started through the emulator here.
+  set(command ${program})
+  if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR AND TARGET ${program})
+    get_target_property(imported ${program} IMPORTED)
+    if(imported)
+      set(command ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>)
+    endif()
+  endif()
 
   set(include_dirs ${arg_INCLUDE_DIR})
   if(NOT include_dirs)
@@ -89,7 +99,7 @@ function(nira_generate)
   add_custom_command(
     OUTPUT ${outputs}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${output_dir}
-    COMMAND ${program} ${include_args} -n ${output_dir} ${arg_OPTIONS} ${arg_MODULE} ${oil}
+    COMMAND ${command} ${include_args} -n ${output_dir} ${arg_OPTIONS} ${arg_MODULE} ${oil}
     WORKING_DIRECTORY ${work_dir}
     DEPENDS ${oil} ${definition_files} ${arg_DEPENDS} ${program}
     COMMENT "nira: generating ${arg_MODULE} tables from ${arg_OIL}"
