@@ -10,10 +10,13 @@
 #include <fstream>
 #include <sstream>
 
+#include <fcntl.h>
 #ifndef _WIN32
 #include <unistd.h>
 #else
+#include <io.h>
 #include <process.h>
+#include <sys/stat.h>
 #endif
 
 #include "vedrin/interrupt_cleanup.h"
@@ -49,6 +52,23 @@ class held_slot {
   int slot_ = -1;
 };
 
+// Creates `path` for writing, as a text file in the host's line ends, and
+// fails when it exists, so an existing file is never reused. fopen()'s "x"
+// mode would say the same, but Windows' own C library does not know it.
+std::FILE* create_new_file(const std::string& path) {
+#ifdef _WIN32
+  const int descriptor = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT, _S_IREAD | _S_IWRITE);
+  std::FILE* file = descriptor < 0 ? nullptr : _fdopen(descriptor, "w");
+  if (descriptor >= 0 && !file) _close(descriptor);
+#else
+  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+  std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
+  if (descriptor >= 0 && !file) close(descriptor);
+#endif
+  if (descriptor >= 0 && !file) std::remove(path.c_str());
+  return file;
+}
+
 // Creates a temporary file that did not exist before in the directory of
 // `target` and sets `temporary` to its path; null when none could be made.
 // The process number in the name keeps runs in one folder apart; the
@@ -62,8 +82,7 @@ std::FILE* open_temporary(const fs::path& target, fs::path& temporary, held_slot
     name << '.' << target.filename().string() << '.' << getpid() << '.' << ++serial << ".tmp";
     temporary = directory / name.str();
     held.hold(temporary.string());
-    // "x": exclusive creation, so an existing file is never reused.
-    if (std::FILE* file = std::fopen(temporary.string().c_str(), "wx")) return file;
+    if (std::FILE* file = create_new_file(temporary.string())) return file;
     if (errno != EEXIST) break;
   }
   return nullptr;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/compile.h"
 #include "support/markdown_blocks.h"
 #include "support/process.h"
 
@@ -38,6 +39,7 @@ void lay_out_source_tree(const scoped_temp_dir& dir) {
 }
 
 TEST(target_compile, the_documented_command_compiles_every_generated_source) {
+  SKIP_COMPILING_ON_WINDOWS();  // and the command is one for a Linux shell
   const std::vector<markdown_block> readme = target_compile_blocks("README.md");
   const std::vector<markdown_block> guide = target_compile_blocks("docs/guide.md");
   ASSERT_EQ(readme.size(), 1u) << "README.md needs one ```sh target-compile block";

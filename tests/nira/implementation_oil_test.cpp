@@ -76,31 +76,36 @@ TEST_F(implementation_oil_file, an_include_reads_the_runs_own_text_however_it_na
   const std::string own = with_includes("");
   const std::string others = "IMPLEMENTATION of_another_run {};\n";
   fs::create_directories(work_.file("sub"));
-  fs::create_directory_symlink(".", work_.file("here"));
-  fs::create_symlink("implementation.oil", work_.file("link.oil"));
   write_file(work_.file("my_impl.oil"), "mine\n");
   write_file(work_.file("sub/implementation.oil"), "next to the input\n");
-  const struct {
+  struct include_case {
     std::string include;
     std::string input;  // the including file
     std::string text;   // what the include reads
-  } cases[] = {
+  };
+  std::vector<include_case> cases{
       {"\"implementation.oil\"", "a.oil", own},
       {"<implementation.oil>", "a.oil", own},
       {"\"./implementation.oil\"", "a.oil", own},
       {"\"sub/../implementation.oil\"", "a.oil", own},
       {"\"" + work_.file("implementation.oil") + "\"", "a.oil", own},
-      {"\"here/implementation.oil\"", "a.oil", own},
-      {"\"link.oil\"", "a.oil", own},
       {"\"../implementation.oil\"", "sub/a.oil", own},
       {"\"implementation.oil\"", "sub/a.oil", "next to the input\n"},
       {"\"my_impl.oil\"", "a.oil", "mine\n"},
   };
+  // Not on Windows: making a symbolic link needs a privilege there (and
+  // wine has none).
+#ifndef _WIN32
+  fs::create_directory_symlink(".", work_.file("here"));
+  fs::create_symlink("implementation.oil", work_.file("link.oil"));
+  cases.push_back({"\"here/implementation.oil\"", "a.oil", own});
+  cases.push_back({"\"link.oil\"", "a.oil", own});
+#endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.include + " from " + c.input);
     vedrin::forget_own_texts();
     nira::write_implementation_oil(options_of({}));
-    ASSERT_EQ(own, read_file(work_.file("implementation.oil")));
+    ASSERT_EQ(own, read_generated(work_.file("implementation.oil")));
     write_file(work_.file("other.tmp"), others);
     fs::rename(work_.file("other.tmp"), work_.file("implementation.oil"));
     write_file(work_.file(c.input), "#include " + c.include + "\n");
