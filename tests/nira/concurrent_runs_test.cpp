@@ -203,4 +203,13 @@ TEST(concurrent_runs, each_run_gives_what_it_gives_alone) {
 }  // namespace
 }  // namespace nira_test
 
+#else
+
+#include <gtest/gtest.h>
+
+// Left out on Windows, and said so in every run there.
+TEST(concurrent_runs, needs_a_posix_host) {
+  GTEST_SKIP() << "not on Windows: the children start with fork and wait at a pipe (tests/support/child_process.cpp), both POSIX";
+}
+
 #endif

@@ -378,4 +378,13 @@ TEST(killed_runs, a_left_temporary_file_never_takes_a_final_name_nor_disturbs_th
 }  // namespace
 }  // namespace nira_test
 
+#else
+
+#include <gtest/gtest.h>
+
+// Left out on Windows, and said so in every run there.
+TEST(interrupted_runs, needs_a_posix_host) {
+  GTEST_SKIP() << "not on Windows: POSIX signals, FIFOs and ptrace; Windows has no interrupt cleanup (vedrin/interrupt_cleanup.cpp)";
+}
+
 #endif

@@ -68,4 +68,13 @@ TEST(out_of_memory, is_one_fatal_error_and_leaves_no_module_file) {
 }  // namespace
 }  // namespace nira_test
 
+#else
+
+#include <gtest/gtest.h>
+
+// Left out on Windows, and said so in every run there.
+TEST(out_of_memory, needs_a_posix_host) {
+  GTEST_SKIP() << "not on Windows: the address-space limit of a child (setrlimit) is POSIX; Windows has no ulimit -v";
+}
+
 #endif
