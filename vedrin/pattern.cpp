@@ -1,6 +1,7 @@
 #include "vedrin/pattern.h"
 
-#include <cstring>
+#include <ostream>
+#include <sstream>
 #include <vector>
 
 #include "vedrin/message.h"
@@ -13,32 +14,31 @@ namespace {
 
 failure_record record;
 
-bool same_test(const element& a, const element& b) {
-  if (a.what != b.what || a.rule != b.rule || a.kind != b.kind) return false;
-  if (!a.text || !b.text) return a.text == b.text;
-  return std::strcmp(a.text, b.text) == 0;
-}
-
-// Cheap on the common path: most failures happen at the furthest place
-// already, and the list there holds a handful of tests. A sub-rule is
-// never tried where no token is left, so there the rule itself stands for
-// what it would have read.
-void remember_failure(const element& test, token_iterator at) {
-  if (!record.active) return;
+// A sub-rule is never tried where no token is left, so there the rule
+// itself stands for what it would have read.
+void remember(const element& test, token_iterator at) {
+  if (record.any && at < record.furthest) return;
   if (test.what != element::type::token_test && !(test.what == element::type::sub_rule && at == record.end)) {
     return;
   }
   if (!record.any || at > record.furthest) {
     record.any = true;
     record.furthest = at;
-    record.expected.clear();
-  } else if (at < record.furthest) {
-    return;
+    record.expected_count = 0;
   }
-  for (const element& known : record.expected) {
-    if (same_test(known, test)) return;
+  for (std::size_t i = 0; i < record.expected_count; ++i) {
+    if (record.expected[i] == &test) return;
   }
-  record.expected.push_back(test);
+  // Enough for every test the grammar may try at one place; a hostile
+  // input cannot make the list grow past it.
+  if (record.expected_count < failure_record::most_expected) {
+    record.expected[record.expected_count++] = &test;
+  }
+}
+
+// Every test that fails passes here: outside a replay it costs a test.
+inline void remember_failure(const element& test, token_iterator at) {
+  if (record.active) remember(test, at);
 }
 
 // A committed sequence has always used at least one token of its own
@@ -219,6 +219,35 @@ failure_recording::~failure_recording() {
 }
 
 const failure_record& last_failure() { return record; }
+
+namespace {
+
+// Puts the diagnostic stream back however the replay ends.
+class discarded_diagnostics {
+ public:
+  discarded_diagnostics() : previous_(diagnostic_stream()) { set_diagnostic_stream(&discarded_); }
+  ~discarded_diagnostics() { set_diagnostic_stream(&previous_); }
+  discarded_diagnostics(const discarded_diagnostics&) = delete;
+  discarded_diagnostics& operator=(const discarded_diagnostics&) = delete;
+
+ private:
+  std::ostream& previous_;
+  std::ostringstream discarded_;
+};
+
+}  // namespace
+
+failure_record replay_failure(rule_function rule, token_iterator begin, token_iterator end) {
+  const discarded_diagnostics silence;
+  const failure_recording recording(begin, end);
+  token_iterator position = begin;
+  parse_tree scratch;
+  try {
+    rule(position, end, scratch);
+  } catch (const reporter::terminator&) {
+  }
+  return record;
+}
 
 void report_syntax_error(token_iterator at, token_iterator end) {
   if (record.active) {

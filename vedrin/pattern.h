@@ -19,6 +19,9 @@
 #ifndef VEDRIN_PATTERN_H
 #define VEDRIN_PATTERN_H
 
+#include <cstddef>
+#include <vector>
+
 #include "vedrin/parse_tree.h"
 #include "vedrin/token.h"
 
@@ -99,13 +102,25 @@ bool match_separated(rule_function item, int separator_kind, token_iterator& pos
 // where the list stopped. The furthest place then says where the input
 // really went wrong. The record serves only the notes under a syntax error;
 // it never changes what a parse accepts.
+//
+// A parse does not record as it goes, as every failing test would pay for
+// it; after a syntax error the parse is run once more, recording and
+// silent, and fails the same way: a parse depends on its tokens alone.
 struct failure_record {
   bool active = false;               // a recording is running
   token_iterator begin, end;         // the tokens of the parse
   bool any = false;                  // some test has failed
   token_iterator furthest;           // where (end: the tokens ran out)
-  std::vector<element> expected;     // the tests that failed there, each once;
-                                     // at the end also the sub-rules not tried
+  // The tests that failed there, in the order tried, each table element
+  // once (two tables may hold equal tests); at the end also the sub-rules
+  // not tried. They point into the grammar's tables, which are static. A
+  // fixed array: every failing test of a parse passes through here.
+  static constexpr std::size_t most_expected = 32;
+  const element* expected[most_expected] = {};
+  std::size_t expected_count = 0;
+  std::vector<const element*> expected_tests() const {
+    return std::vector<const element*>(expected, expected + expected_count);
+  }
   bool reported = false;             // a syntax error came from the tables
   token_iterator reported_at;        // the token it names (end: EOF)
 };
@@ -127,6 +142,11 @@ class failure_recording {
 
 // The running record; an inactive one outside a recording.
 const failure_record& last_failure();
+
+// Matches `rule` over [begin, end) again while recording, with every
+// diagnostic it writes discarded, and answers the record.
+// REQUIRES: the tokens outlive every use of the answer.
+failure_record replay_failure(rule_function rule, token_iterator begin, token_iterator end);
 
 // "syntax error before `X'" at the token `at` of [.., end), or before EOF
 // on the last token's line when at == end. REQUIRES: at == end only after

@@ -287,9 +287,9 @@ std::string record_of(rule_function rule, const std::string& input) {
     };
     if (!r.any) return "none";  // the recording ends here as well
     summary = "at " + place(r.furthest) + ":";
-    for (const element& e : r.expected) {
+    for (const element* e : r.expected_tests()) {
       summary += " ";
-      summary += e.what == element::type::sub_rule ? "rule" : e.text ? e.text : kind_name(e.kind);
+      summary += e->what == element::type::sub_rule ? "rule" : e->text ? e->text : kind_name(e->kind);
     }
     if (r.reported) summary += " reported " + place(r.reported_at);
   }
@@ -310,7 +310,8 @@ TEST(pattern_failures, the_furthest_failure_is_remembered_with_what_was_tried_th
       // The optional arguments fell back, so the error names `(' while the
       // input really went wrong at `;', where `)' was wanted.
       {"a quiet sub-rule that got further", call, "f ( x ;", "at 3: ) reported 1"},
-      {"each test once, in the order tried", choice, ")", "at 0: word"},
+      // Each alternative's own test, in the order tried.
+      {"equal tests of two tables", choice, ")", "at 0: word word"},
       {"every alternative at the same place", choice, "a )", "at 1: = ;"},
       {"a wrong text", keyword, "a was b", "at 1: is reported 1"},
       {"a sub-rule the tokens ended before", call, "f", "at end: rule"},

@@ -216,24 +216,27 @@ void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
   const syntax::token& value = parameter_value_token(clause);
   const oil_implementation::attr_def* definition = attr_definition();
   if (!definition) fail_internal("attr_param::parse");
-  with_notes(
-      [&] {
-        if (value.value_ == "AUTO") {
-          if (!definition->with_auto()) {
-            error_at(value.position, message("cannot specify `AUTO' without `WITH_AUTO'"));
-          }
-          is_auto_ = true;
-          set_value_text(std::string());
-          return;
-        }
-        is_auto_ = false;
-        if (!definition->check_value(value)) {
-          error_at(value.position, message("`%1%' is out of range") % value.value_);
-        }
-      },
-      [&] {
-        if (parent()) note_allowed_value(value.position, *this, *parent(), &value.value_);
-      });
+  // A try block rather than with_notes: every parameter passes here, and
+  // the notes are made only on the way out of an error.
+  try {
+    if (value.value_ == "AUTO") {
+      if (!definition->with_auto()) {
+        error_at(value.position, message("cannot specify `AUTO' without `WITH_AUTO'"));
+      }
+      is_auto_ = true;
+      set_value_text(std::string());
+      return;
+    }
+    is_auto_ = false;
+    if (!definition->check_value(value)) {
+      error_at(value.position, message("`%1%' is out of range") % value.value_);
+    }
+  } catch (const reporter::terminator&) {
+    write_notes([&] {
+      if (parent()) note_allowed_value(value.position, *this, *parent(), &value.value_);
+    });
+    throw;
+  }
 }
 
 const oil_implementation::attr_def* oil_cpu::attr_param::attr_definition() const {

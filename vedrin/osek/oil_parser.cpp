@@ -27,18 +27,18 @@ bool oil_parser::parse_tokens(syntax::token_list::const_iterator begin,
                               syntax::parse_tree& result) {
   if (begin == end) reporter().error(message("syntax error before `%1%'") % "EOF");
   syntax::token_iterator position = begin;
-  const syntax::failure_recording recording(begin, end);
-  return with_notes([&] { return oil_grammar::oil_file(position, end, result); },
-                    [] { write_syntax_notes(syntax::last_failure()); });
+  return with_notes([&] { return oil_grammar::oil_file(position, end, result); }, [=] {
+    write_syntax_notes(syntax::replay_failure(oil_grammar::oil_file, begin, end));
+  });
 }
 
 bool oil_parser::parse_object(syntax::token_list::const_iterator begin,
                               syntax::token_list::const_iterator end,
                               syntax::parse_tree& result) {
   syntax::token_iterator position = begin;
-  const syntax::failure_recording recording(begin, end);
-  return with_notes([&] { return oil_grammar::object_item(position, end, result); },
-                    [] { write_syntax_notes(syntax::last_failure()); });
+  return with_notes([&] { return oil_grammar::object_item(position, end, result); }, [=] {
+    write_syntax_notes(syntax::replay_failure(oil_grammar::object_item, begin, end));
+  });
 }
 
 // REQUIRES: a current factory (it makes the separator).

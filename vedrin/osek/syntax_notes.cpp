@@ -27,9 +27,9 @@ using syntax::failure_record;
 using syntax::token_iterator;
 using namespace oil_syntax;  // the token kinds
 
-bool has_kind(const std::vector<element>& tests, int kind) {
-  for (const element& e : tests) {
-    if (e.what == element::type::token_test && e.kind == kind) return true;
+bool has_kind(const std::vector<const element*>& tests, int kind) {
+  for (const element* e : tests) {
+    if (e->what == element::type::token_test && e->kind == kind) return true;
   }
   return false;
 }
@@ -60,7 +60,7 @@ const char* punctuation_text(int kind) {
 
 // Where a parameter value may stand, the grammar tries a name, TRUE or
 // FALSE, the numbers and a string one after the other: that is "a value".
-bool is_value_place(const std::vector<element>& tests) {
+bool is_value_place(const std::vector<const element*>& tests) {
   return has_kind(tests, identifier) && has_kind(tests, integer_literal) &&
          has_kind(tests, string_literal);
 }
@@ -108,11 +108,12 @@ bool is_token_test(const element& test, int kind) {
 // any value written as a name (for the parameters nested in it): these
 // are named only when nothing else would have done, since the `;' beside
 // them is what the input nearly always lacks there.
-std::string expectation(const std::vector<element>& tests, bool after_value) {
+std::string expectation(const std::vector<const element*>& tests, bool after_value) {
   std::vector<std::string> items;
   const bool value_place = is_value_place(tests);
   if (value_place) items.push_back(lookup("a value"));
-  for (const element& test : tests) {
+  for (const element* each : tests) {
+    const element& test = *each;
     if (value_place && test.what == element::type::token_test && is_value_kind(test.kind)) continue;
     if (tests.size() > 1 && (is_token_test(test, colon) || (after_value && is_token_test(test, left_brace)))) {
       continue;
@@ -135,7 +136,7 @@ void note_expected(const failure_record& r) {
   const token_iterator at = r.furthest;
   const bool after_value = at - r.begin >= 2 && (at - 2)->kind == assign &&
                            ((at - 1)->kind == identifier || (at - 1)->kind == boolean_keyword);
-  const std::string wanted = expectation(r.expected, after_value);
+  const std::string wanted = expectation(r.expected_tests(), after_value);
   if (wanted.empty()) return;
   if (at != r.begin) {
     const syntax::token& previous = *(at - 1);
@@ -169,7 +170,7 @@ std::vector<std::string> defined_object_types(const failure_record& r, token_ite
 bool explain_unknown_object_type(const failure_record& r) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at != r.furthest || at->kind != identifier ||
-      !has_kind(r.expected, object_keyword)) {
+      !has_kind(r.expected_tests(), object_keyword)) {
     return false;
   }
   note_at(at->position, message("`%1%' is not an object type") % quote_for_note(at->value_));
@@ -240,8 +241,9 @@ bool explain_second_version(const failure_record& r) {
 bool explain_missing_implementation(const failure_record& r) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at != r.furthest) return false;
-  bool missing = at == r.begin && has_kind(r.expected, version_keyword);
-  for (const element& test : r.expected) {
+  bool missing = at == r.begin && has_kind(r.expected_tests(), version_keyword);
+  for (const element* each : r.expected_tests()) {
+    const element& test = *each;
     if (test.what == element::type::token_test && test.kind == section_keyword && test.text &&
         std::string(test.text) == "IMPLEMENTATION") {
       missing = true;
