@@ -55,6 +55,14 @@ class oil_implementation::def : public oil_element {
   const std::string& type_keyword() const;
   bool is_attribute() const { return kind() == element_kind::attribute_definition; }
 
+  // What makes the value element of a parameter of this definition, as the
+  // factory chose it from the type keyword: kept with the definition, so the
+  // choice is made once per definition, not once per parameter. Null until
+  // chosen (and for references, which their module makes).
+  using value_maker = element_ptr (*)();
+  value_maker chosen_value_maker() const { return value_maker_; }
+  void choose_value_maker(value_maker maker) const { value_maker_ = maker; }
+
   bool multiple() const { return multiple_; }
   void set_multiple(bool multiple) { multiple_ = multiple; }
   // What a parameter of this definition may be, in the words of a note
@@ -67,6 +75,7 @@ class oil_implementation::def : public oil_element {
  private:
   bool multiple_ = false;
   mutable std::string type_keyword_;  // empty until first asked
+  mutable value_maker value_maker_ = nullptr;
 };
 
 class oil_implementation::attr_def : public oil_implementation::def {

@@ -35,10 +35,10 @@ element_ptr symbolname_def(const syntax::tree_array& c) {
   return build_def<oil_symbolname::def>(c, "SYMBOLNAME");
 }
 
-using value_maker = std::shared_ptr<oil_cpu::attr_param> (*)();
+using value_maker = oil_implementation::def::value_maker;
 
 template <class T>
-std::shared_ptr<oil_cpu::attr_param> make_value() {
+element_ptr make_value() {
   return std::make_shared<T>();
 }
 
@@ -65,13 +65,21 @@ const builder_list& osek_sg_factory::own_attr_def_builders() const {
 std::shared_ptr<oil_cpu::attr_param> osek_sg_factory::create_attr_param(
     const std::string& keyword) const {
   auto it = value_makers().find(keyword);
-  return it == value_makers().end() ? nullptr : it->second();
+  if (it == value_makers().end()) return nullptr;
+  return std::static_pointer_cast<oil_cpu::attr_param>(it->second());
 }
 
 std::shared_ptr<oil_cpu::parameter> osek_sg_factory::create_param(
     const std::shared_ptr<oil_implementation::def>& definition) const {
   const std::string& keyword = definition->type_keyword();
-  std::shared_ptr<oil_cpu::parameter> p = create_attr_param(keyword);
+  std::shared_ptr<oil_cpu::parameter> p;
+  if (!definition->chosen_value_maker()) {
+    auto it = value_makers().find(keyword);
+    if (it != value_makers().end()) definition->choose_value_maker(it->second);
+  }
+  if (value_maker make = definition->chosen_value_maker()) {
+    p = std::static_pointer_cast<oil_cpu::parameter>(make());
+  }
   for (auto it = modules_.begin(); !p && it != modules_.end(); ++it) {
     p = it->second->create_ref_param(keyword);
   }
