@@ -3,7 +3,9 @@
 // writes the -debug dump.
 #include "vedrin/osek/oil_data.h"
 
+#include <algorithm>
 #include <iomanip>
+#include <limits>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -128,10 +130,52 @@ bool has_child_path(const oil_element& element, const oil_element& base, const s
 
 }  // namespace
 
+namespace {
+
+// The first slot to probe: the hash's high bits folded in, as a table of a
+// power of two slots would otherwise use only its low ones.
+std::size_t first_slot(std::uint64_t hash, std::size_t mask) {
+  return static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
+}
+
+}  // namespace
+
+const element_list* oil_data::indexed(std::uint64_t hash) const {
+  if (slots_.empty()) return nullptr;
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t i = first_slot(hash, mask);; i = (i + 1) & mask) {
+    const index_slot& slot = slots_[i];
+    if (slot.list == 0) return nullptr;
+    if (slot.hash == hash) return &lists_[slot.list - 1];
+  }
+}
+
+element_list& oil_data::indexed_or_new(std::uint64_t hash) {
+  if (element_list* found = const_cast<element_list*>(indexed(hash))) return *found;
+  if ((lists_.size() + 1) * 2 > slots_.size()) {
+    std::vector<index_slot> old(std::max<std::size_t>(64, slots_.size() * 2), index_slot{0, 0});
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const index_slot& slot : old) {
+      if (slot.list == 0) continue;
+      std::size_t i = first_slot(slot.hash, mask);
+      while (slots_[i].list != 0) i = (i + 1) & mask;
+      slots_[i] = slot;
+    }
+  }
+  if (lists_.size() >= std::numeric_limits<std::uint32_t>::max()) fail_internal("path index");
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t i = first_slot(hash, mask);
+  while (slots_[i].list != 0) i = (i + 1) & mask;
+  lists_.emplace_back();
+  slots_[i] = index_slot{hash, static_cast<std::uint32_t>(lists_.size())};
+  return lists_.back();
+}
+
 // The list for the element's path. Only when its hash is already taken is
 // the path itself built, to tell a second value from a different path.
 element_list& oil_data::entry_for(const oil_element& element) {
-  element_list& entry = index_[element.path_hash()];
+  element_list& entry = indexed_or_new(element.path_hash());
   if (entry.empty()) return entry;
   const std::string path = element.full_name();
   if (has_path(*entry.front(), path)) return entry;
@@ -158,8 +202,8 @@ element_ptr oil_data::find_element_at(const std::string& path, int i) const {
 
 const element_list& oil_data::find_elements(const std::string& path) const {
   static const element_list none;
-  auto it = index_.find(path_hash_of(path));
-  if (it != index_.end() && has_path(*it->second.front(), path)) return it->second;
+  const element_list* found = indexed(path_hash_of(path));
+  if (found && has_path(*found->front(), path)) return *found;
   if (!collided_.empty()) {
     auto c = collided_.find(path);
     if (c != collided_.end()) return c->second;
@@ -173,8 +217,8 @@ const element_list& oil_data::find_children(const oil_element& base,
   // An unnamed chain has the path "." and the odd child path "..name", an
   // empty name the path of base and a dot: both are left to the string.
   if (name.empty() || !named_from(&base)) return find_elements(base.child_path(name));
-  auto it = index_.find(base.child_path_hash(name));
-  if (it != index_.end() && has_child_path(*it->second.front(), base, name)) return it->second;
+  const element_list* found = indexed(base.child_path_hash(name));
+  if (found && has_child_path(*found->front(), base, name)) return *found;
   if (!collided_.empty()) return find_elements(base.child_path(name));
   return none;
 }
