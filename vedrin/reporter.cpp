@@ -1,6 +1,7 @@
 #include "vedrin/reporter.h"
 
 #include <iostream>
+#include <sstream>
 
 #include "vedrin/message.h"
 
@@ -23,12 +24,17 @@ reporter::reporter() : stream_(diagnostic_stream()) {}
 reporter::reporter(std::ostream& stream) : stream_(stream) {}
 reporter::~reporter() = default;
 
+// The line is put together first and handed over whole: the standard error
+// stream is unbuffered, and writing it piece by piece cost a system call for
+// every piece (a run with thousands of warnings spent most of its time there).
 void reporter::write(const std::string* file, int line, const char* level,
                      const boost::format& message) {
-  stream_ << program_name << ": ";
-  if (file) stream_ << *file << ':' << line << ": ";
-  if (level) stream_ << lookup(level);
-  stream_ << message << std::endl;
+  std::ostringstream text;
+  text << program_name << ": ";
+  if (file) text << *file << ':' << line << ": ";
+  if (level) text << lookup(level);
+  text << message << '\n';
+  stream_ << text.str() << std::flush;
 }
 
 void reporter::spend_error() {
