@@ -17,6 +17,7 @@
 #include "vedrin/cmdline.h"
 #include "vedrin/file_guard.h"
 #include "vedrin/front_end_settings.h"
+#include "vedrin/host_path.h"
 #include "vedrin/input_file.h"
 #include "vedrin/interrupt_cleanup.h"
 #include "vedrin/message.h"
@@ -171,7 +172,7 @@ class working_directory_change {
     // The exception names the directory: the throwing overload of
     // current_path() does not.
     std::error_code ec;
-    std::filesystem::current_path(directory, ec);
+    std::filesystem::current_path(vedrin::host_path(directory), ec);
     if (ec) throw std::filesystem::filesystem_error("cannot enter directory", directory, ec);
   }
   ~working_directory_change() {

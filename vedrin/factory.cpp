@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "vedrin/host_path.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
@@ -22,13 +23,14 @@ namespace {
 void ensure_directory(const std::string& directory) {
   namespace fs = std::filesystem;
   std::error_code ec;
-  fs::file_status status = fs::status(directory, ec);
+  const fs::path path = host_path(directory);
+  fs::file_status status = fs::status(path, ec);
   if (!fs::exists(status)) {
     // Another run may make the same directory at the same moment: one that
     // exists afterwards is as good as one made here.
-    fs::create_directory(directory, ec);
+    fs::create_directory(path, ec);
     if (ec) reporter().error(message("cannot make directory `%1%'") % directory);
-    status = fs::status(directory, ec);
+    status = fs::status(path, ec);
   }
   if (!fs::is_directory(status)) reporter().error(message("%1% is not directory") % directory);
 }

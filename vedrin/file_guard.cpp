@@ -6,6 +6,7 @@
 #include <exception>
 #include <filesystem>
 
+#include "vedrin/host_path.h"
 #include "vedrin/interrupt_cleanup.h"
 
 namespace vedrin {
@@ -26,9 +27,9 @@ file_guard::~file_guard() {
       // Missing or locked files are skipped; a directory standing where an
       // output should have gone is the user's and stays.
       std::error_code ignored;
-      const bool in_the_way = std::filesystem::is_directory(std::filesystem::symlink_status(e.path, ignored));
+      const bool in_the_way = std::filesystem::is_directory(std::filesystem::symlink_status(host_path(e.path), ignored));
       const bool replaced = e.saved.known && identity_of(e.path.c_str()) != e.saved;
-      if (!in_the_way && !replaced) std::filesystem::remove(e.path, ignored);
+      if (!in_the_way && !replaced) std::filesystem::remove(host_path(e.path), ignored);
     }
     release_on_interrupt(e.held);
   }

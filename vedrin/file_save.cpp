@@ -19,6 +19,7 @@
 #include <sys/stat.h>
 #endif
 
+#include "vedrin/host_path.h"
 #include "vedrin/interrupt_cleanup.h"
 
 namespace fs = std::filesystem;
@@ -79,10 +80,10 @@ std::FILE* open_temporary(const fs::path& target, fs::path& temporary, held_slot
   const fs::path directory = target.parent_path();
   for (int attempt = 0; attempt < 100; ++attempt) {
     std::ostringstream name;
-    name << '.' << target.filename().string() << '.' << getpid() << '.' << ++serial << ".tmp";
-    temporary = directory / name.str();
-    held.hold(temporary.string());
-    if (std::FILE* file = create_new_file(temporary.string())) return file;
+    name << '.' << host_name(target.filename()) << '.' << getpid() << '.' << ++serial << ".tmp";
+    temporary = directory / host_path(name.str());
+    held.hold(host_name(temporary));
+    if (std::FILE* file = create_new_file(host_name(temporary))) return file;
     if (errno != EEXIST) break;
   }
   return nullptr;
@@ -129,16 +130,16 @@ bool write_by_rename(const std::string& path, const fs::path& target, const std:
 
 std::string saved_target(const std::string& path) {
   std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(path, ec))) {
-    fs::path resolved = fs::canonical(path, ec);
-    if (!ec) return resolved.string();
+  if (fs::is_symlink(fs::symlink_status(host_path(path), ec))) {
+    fs::path resolved = fs::canonical(host_path(path), ec);
+    if (!ec) return host_name(resolved);
   }
   return path;
 }
 
 bool save_file(const std::string& path, const std::string& text, std::ios_base::openmode mode,
                before_rename_hook before_rename) {
-  const fs::path target = saved_target(path);
+  const fs::path target = host_path(saved_target(path));
   if (needs_direct_write(target, mode)) return write_direct(path, text, mode);
   return write_by_rename(path, target, text, before_rename);
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "vedrin/host_path.h"
 #include "vedrin/input_file.h"
 
 namespace vedrin {
@@ -21,14 +22,14 @@ bool is_candidate(const std::string& path) {
 }  // namespace
 
 std::string directory_of(const std::string& file_name) {
-  return fs::path(file_name).parent_path().string();
+  return host_name(host_path(file_name).parent_path());
 }
 
 // A name with a root is taken as given: on Windows also one with a drive
 // ("C:a.oil") or one under the root of the current drive ("\inc\a.oil"),
 // neither of which is absolute there.
 std::string join_path(const std::string& directory, const std::string& name) {
-  if (directory.empty() || fs::path(name).has_root_path()) return name;
+  if (directory.empty() || host_path(name).has_root_path()) return name;
   return directory + "/" + name;
 }
 

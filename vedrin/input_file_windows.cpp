@@ -8,13 +8,14 @@
 
 #include <filesystem>
 
+#include "vedrin/host_path.h"
 #include "vedrin/input_file.h"
 
 namespace vedrin {
 
 input_kind kind_of_input(const std::string& name) {
   std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(name, ec);
+  const std::filesystem::file_status status = std::filesystem::status(host_path(name), ec);
   if (std::filesystem::is_directory(status)) return input_kind::directory;
   if (std::filesystem::is_regular_file(status)) return input_kind::file;
   HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,

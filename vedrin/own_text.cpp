@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vedrin/file_save.h"
+#include "vedrin/host_path.h"
 
 namespace fs = std::filesystem;
 
@@ -25,7 +26,7 @@ std::vector<own_file>& own_files() {
 
 // The directory and the name within it that a save of `path` writes.
 void split(const std::string& path, fs::path& directory, fs::path& name) {
-  const fs::path target = saved_target(path);
+  const fs::path target = host_path(saved_target(path));
   directory = target.parent_path();
   if (directory.empty()) directory = ".";
   name = target.filename();
@@ -35,7 +36,7 @@ void split(const std::string& path, fs::path& directory, fs::path& name) {
 
 void remember_own_text(const std::string& path, std::string text) {
   std::error_code ec;
-  if (!fs::is_regular_file(fs::status(path, ec))) return;
+  if (!fs::is_regular_file(fs::status(host_path(path), ec))) return;
   own_file file;
   split(path, file.directory, file.name);
   file.directory = fs::absolute(file.directory, ec);

@@ -13,6 +13,10 @@
 
 #include "support/process.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace nira_test {
 namespace {
 
@@ -84,6 +88,47 @@ TEST(host_files, a_run_replaces_the_files_of_an_earlier_run) {
   EXPECT_EQ("", r.err);
   EXPECT_EQ(raw_outputs(fresh.path(), "out"), raw_outputs(work.path(), "out"));
   EXPECT_EQ(module_files, entries(work.file("out")));  // no temporary file left behind
+}
+
+// A name outside ASCII in the bytes the host's file names take: UTF-8 on
+// POSIX hosts, the ANSI code page on Windows (Japanese where it is 932).
+std::string name_outside_ascii() {
+#ifdef _WIN32
+  for (const wchar_t* text : {L"\u51fa\u529b", L"\u00e9t\u20ac"}) {
+    char bytes[16];
+    BOOL used_default = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, -1, bytes, sizeof bytes, nullptr,
+                                         &used_default);
+    if (size > 1 && !used_default) return std::string(bytes, size - 1);
+  }
+  return std::string();
+#else
+  return "\u51fa\u529b";
+#endif
+}
+
+// The same run with every name outside ASCII: the input's folder and file,
+// the -I folder and the -n folder, which the run makes.
+TEST(host_files, names_outside_ascii_name_the_same_files) {
+  const std::string name = name_outside_ascii();
+  ASSERT_FALSE(name.empty()) << "no such name in this code page";
+  scoped_temp_dir reference;
+  write_file(reference.file("can_mw.oil"), example());
+  fs::create_directory(reference.file("out"));
+  ASSERT_EQ(0, run_middleware(reference.path(), "out").status);
+
+  scoped_temp_dir work;
+  write_file(work.file(name + "/" + name + ".oil"), example());
+  for (const auto& entry : fs::directory_iterator(data_dir())) {
+    const std::string file = entry.path().filename().string();
+    write_file(work.file(name + "-data/" + file), read_file(data_dir() + "/" + file));
+  }
+  const process_result r = run_nira({"-withoutinfo", "-I", name + "-data", "-n", name, "-indirectnm_canmw",
+                                     name + "/" + name + ".oil"},
+                                    work.path());
+  ASSERT_EQ(0, r.status) << r.err;
+  EXPECT_EQ("", r.err);
+  EXPECT_EQ(raw_outputs(reference.path(), "out"), raw_outputs(work.path(), name));
 }
 
 #ifdef _WIN32

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vedrin/host_path.h"
+
 namespace nira_test {
 
 namespace fs = std::filesystem;
@@ -42,7 +44,7 @@ std::string lf_text(const std::string& text, const std::string& what) {
 std::string read_generated(const std::string& path) { return lf_text(read_file(path), path); }
 
 void write_file(const std::string& path, const std::string& content) {
-  fs::path p(path);
+  const fs::path p = vedrin::host_path(path);
   if (p.has_parent_path()) fs::create_directories(p.parent_path());
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out << content;
