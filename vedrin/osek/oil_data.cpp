@@ -144,31 +144,32 @@ const element_list* oil_data::indexed(std::uint64_t hash) const {
   if (slots_.empty()) return nullptr;
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = first_slot(hash, mask);; i = (i + 1) & mask) {
-    const index_slot& slot = slots_[i];
-    if (slot.list == 0) return nullptr;
-    if (slot.hash == hash) return &lists_[slot.list - 1];
+    const std::uint32_t list = slots_[i];
+    if (list == 0) return nullptr;
+    if (list_hashes_[list - 1] == hash) return &lists_[list - 1];
   }
 }
 
 element_list& oil_data::indexed_or_new(std::uint64_t hash) {
   if (element_list* found = const_cast<element_list*>(indexed(hash))) return *found;
+  if (lists_.size() >= std::numeric_limits<std::uint32_t>::max() / 2) fail_internal("path index");
   if ((lists_.size() + 1) * 2 > slots_.size()) {
-    std::vector<index_slot> old(std::max<std::size_t>(64, slots_.size() * 2), index_slot{0, 0});
-    old.swap(slots_);
-    const std::size_t mask = slots_.size() - 1;
-    for (const index_slot& slot : old) {
-      if (slot.list == 0) continue;
-      std::size_t i = first_slot(slot.hash, mask);
-      while (slots_[i].list != 0) i = (i + 1) & mask;
-      slots_[i] = slot;
+    std::vector<std::uint32_t> larger(std::max<std::size_t>(64, slots_.size() * 2), 0);
+    const std::size_t mask = larger.size() - 1;
+    for (std::uint32_t list : slots_) {
+      if (list == 0) continue;
+      std::size_t i = first_slot(list_hashes_[list - 1], mask);
+      while (larger[i] != 0) i = (i + 1) & mask;
+      larger[i] = list;
     }
+    slots_.swap(larger);
   }
-  if (lists_.size() >= std::numeric_limits<std::uint32_t>::max()) fail_internal("path index");
   const std::size_t mask = slots_.size() - 1;
   std::size_t i = first_slot(hash, mask);
-  while (slots_[i].list != 0) i = (i + 1) & mask;
+  while (slots_[i] != 0) i = (i + 1) & mask;
   lists_.emplace_back();
-  slots_[i] = index_slot{hash, static_cast<std::uint32_t>(lists_.size())};
+  list_hashes_.push_back(hash);
+  slots_[i] = static_cast<std::uint32_t>(lists_.size());
   return lists_.back();
 }
 

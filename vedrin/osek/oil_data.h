@@ -78,18 +78,16 @@ class oil_data : public oil_element_list {
   // the index keeps a hash of each path, not the path: every element is
   // registered, and a path string per element was the largest part of the
   // model. Lookups confirm the path against the first element held.
-  // The hashes sit in an open-addressing table (a power of two of slots, at
-  // most half of them used, probed in order), each slot naming its list in
-  // lists_: no allocation per path beyond the list's own, and a deque, so a
-  // list handed out stays where it is while others are added.
-  struct index_slot {
-    std::uint64_t hash;
-    std::uint32_t list;  // 1 + the index in lists_; 0 for a free slot
-  };
+  // An open-addressing table (a power of two of slots, at most half of them
+  // used, probed in order) whose slots name a list of lists_ (1 + its index;
+  // 0 for a free slot), and the path hash of each list beside it: four bytes
+  // per slot and no allocation per path beyond the list's own. lists_ is a
+  // deque, so a list handed out stays where it is while others are added.
   const element_list* indexed(std::uint64_t hash) const;
   element_list& indexed_or_new(std::uint64_t hash);
-  std::vector<index_slot> slots_;
+  std::vector<std::uint32_t> slots_;
   std::deque<element_list> lists_;
+  std::vector<std::uint64_t> list_hashes_;
   // Paths whose hash an earlier, different path holds (exactness only;
   // 64-bit hashes of a configuration's paths practically never meet).
   std::map<std::string, element_list> collided_;
