@@ -30,7 +30,9 @@ wine64=$(sed -n 's/^NIRA_WINE64:FILEPATH=//p' "$build_dir/CMakeCache.txt")
 wineserver=$(dirname "$wine64")/wineserver
 # One server for the whole run, so a program starts in a fraction of a
 # second; a server left over from an earlier run of this build folder
-# would refuse the persistent one.
+# would refuse the persistent one. The server needs the prefix folder;
+# wine fills an empty one.
+mkdir -p "$WINEPREFIX"
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -p
 trap '"$wineserver" -k' EXIT
@@ -38,7 +40,7 @@ trap '"$wineserver" -k' EXIT
 # reach a log instead of the first test's standard error. wineboot ends
 # with a failure for the 32-bit part that wine64 alone does not have.
 "$build_dir/wine_run.sh" wineboot --init >"$build_dir/wineboot.log" 2>&1 || true
-[ -f "$WINEPREFIX/system.reg" ] || { cat "$build_dir/wineboot.log" >&2; echo "test_windows: no wine prefix" >&2; exit 1; }
+[ -d "$WINEPREFIX/drive_c/windows" ] || { cat "$build_dir/wineboot.log" >&2; echo "test_windows: no wine prefix" >&2; exit 1; }
 ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)"
 
 (cd "$build_dir" && cpack -G ZIP >/dev/null)
