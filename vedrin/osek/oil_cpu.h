@@ -66,6 +66,13 @@ class oil_cpu::object : public oil_element_list {
   virtual void resolve_references(const std::shared_ptr<attr_param>& value);
   virtual std::shared_ptr<kernel_cfg::initial_block> make_initial_block() = 0;
   virtual std::shared_ptr<kernel_id::id_number> make_id_number() = 0;
+  // The records above, made on the first request and shared by every
+  // writer after it: each module's header and table writer files every
+  // object's records, and the model no longer changes once writing begins.
+  // A record that fails (an error report) fails on the first request, so
+  // the diagnostics come where they came when every writer made its own.
+  const std::shared_ptr<kernel_cfg::initial_block>& shared_initial_block();
+  const std::shared_ptr<kernel_id::id_number>& shared_id_number();
   virtual bool check_os() { return true; }
 
   // The references of the object's own parameters, then the nested ones.
@@ -81,6 +88,10 @@ class oil_cpu::object : public oil_element_list {
  private:
   std::shared_ptr<oil_implementation::spec> spec_;
   int id_ = -1;
+  std::shared_ptr<kernel_cfg::initial_block> initial_block_;
+  std::shared_ptr<kernel_id::id_number> id_number_;
+  bool initial_block_made_ = false;
+  bool id_number_made_ = false;
 };
 
 class oil_cpu::parameter : public oil_element {

@@ -46,7 +46,7 @@ void osek_kernel_cfg_base::write_dependent(std::ostream& out) {
 
 void osek_kernel_cfg_base::collect_initial_blocks(const oil_data& root) {
   for (const auto& object : model_objects(root)) {
-    if (auto block = object->make_initial_block()) add_initial_block(object_keyword(*object), block);
+    if (auto block = object->shared_initial_block()) add_initial_block(object_keyword(*object), block);
   }
 }
 

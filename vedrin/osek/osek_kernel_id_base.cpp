@@ -28,7 +28,7 @@ void osek_kernel_id_base::write_header(std::ostream& out) {
 
 void osek_kernel_id_base::collect_id_numbers(const oil_data& root) {
   for (const auto& object : model_objects(root)) {
-    if (auto record = object->make_id_number()) add_id_number(object_keyword(*object), record);
+    if (auto record = object->shared_id_number()) add_id_number(object_keyword(*object), record);
   }
 }
 

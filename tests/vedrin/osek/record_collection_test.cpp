@@ -1,6 +1,7 @@
-// Collecting records: every object of the CPU section is asked once per
-// collecting writer, in declaration order, and its record is filed under
-// its object type's name; an object that answers nothing is skipped.
+// Collecting records: every object of the CPU section is asked for each
+// kind of record once per run, in declaration order, and every collecting
+// writer files that same record under the object type's name; an object
+// that answers nothing is skipped.
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ class probe_object : public oil_cpu::object {
   explicit probe_object(bool silent) : silent_(silent) {}
   std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override {
     ++asked_;
+    ++blocks_made_;
     if (silent_) return nullptr;
     auto block = std::make_shared<osek_kernel_cfg_base::initial_block>();
     block->set_value("name", name());
@@ -39,6 +41,7 @@ class probe_object : public oil_cpu::object {
     return record;
   }
   int asked_ = 0;
+  int blocks_made_ = 0;
 
  private:
   bool silent_;
@@ -109,6 +112,35 @@ TEST_F(record_collection, files_records_by_type_in_declaration_order) {
 
   // Each writer asked every object once, the silent one included.
   for (const auto& object : objects_) EXPECT_EQ(object->asked_, 2) << object->name();
+}
+
+// Every module has a header and a source writer, and each of them files
+// every object's records: the records are made once and shared, so all the
+// writers see the same texts in the same order.
+TEST_F(record_collection, writers_share_records_made_once) {
+  declare({{"C", "PROBE", false}, {"Q", "PROBE", true}, {"A", "PROBE", false}});
+  osek_kernel_cfg_base first_source("one", "one.c", "one.h");
+  osek_kernel_cfg_base second_source("two", "two.c", "two.h");
+  osek_kernel_id_base first_header("one", "one.h");
+  osek_kernel_id_base second_header("two", "two.h");
+  first_header.collect_id_numbers(*root_);
+  first_source.collect_initial_blocks(*root_);
+  second_header.collect_id_numbers(*root_);
+  second_source.collect_initial_blocks(*root_);
+
+  for (const auto& object : objects_) {
+    EXPECT_EQ(object->blocks_made_, 1) << object->name();
+    EXPECT_EQ(object->asked_, 2) << object->name();  // one block, one identifier record
+  }
+  const kernel_cfg::block_list& first_blocks = first_source.initial_blocks("PROBE");
+  const kernel_cfg::block_list& second_blocks = second_source.initial_blocks("PROBE");
+  ASSERT_EQ(first_blocks.size(), 2u);
+  EXPECT_EQ(first_blocks, second_blocks);
+  EXPECT_EQ(block_names(second_source, "PROBE"), (names{"C", "A"}));
+  ASSERT_NE(first_header.id_numbers("PROBE"), nullptr);
+  ASSERT_NE(second_header.id_numbers("PROBE"), nullptr);
+  EXPECT_EQ(*first_header.id_numbers("PROBE"), *second_header.id_numbers("PROBE"));
+  EXPECT_EQ(id_names(second_header, "PROBE"), (names{"C", "A"}));
 }
 
 TEST_F(record_collection, empty_cpu_section_leaves_empty_tables) {

@@ -126,6 +126,9 @@ void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
 
 void lint_unused(const ipdus_by_can_id& index, const oil_cpu::object& driver,
                  const std::vector<placed_number>& accepted) {
+  // A driver receiving the whole identifier range would format a message
+  // per identifier only to drop it when the warning is switched off.
+  if (!lint_enabled("unused-rcvcanid")) return;
   for (const placed_number& id : accepted) {
     if (index.received.count(id.value)) continue;
     lint_warning("unused-rcvcanid", id.position,
