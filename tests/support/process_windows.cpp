@@ -6,7 +6,9 @@
 
 #include <windows.h>
 
+#include <cstdio>
 #include <stdexcept>
+#include <string>
 
 namespace nira_test {
 
@@ -70,12 +72,24 @@ process_result run_process(const std::string& program, const std::vector<std::st
   startup.hStdOutput = out;
   startup.hStdError = err;
   PROCESS_INFORMATION child{};
-  const BOOL started = CreateProcessW(widen(program).c_str(), &command[0], nullptr, nullptr, TRUE, 0, nullptr,
-                                      widen(directory).c_str(), &startup, &child);
+  // Under wine on a busy machine a start now and then fails for no reason
+  // of the program's; a few more tries tell that from a real failure.
+  BOOL started = FALSE;
+  DWORD error = 0;
+  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+    if (attempt > 0) Sleep(200);
+    started = CreateProcessW(widen(program).c_str(), &command[0], nullptr, nullptr, TRUE, 0, nullptr,
+                             widen(directory).c_str(), &startup, &child);
+    if (!started) {
+      error = GetLastError();
+      std::fprintf(stderr, "run_process: starting %s failed (error %lu)\n", program.c_str(),
+                   static_cast<unsigned long>(error));
+    }
+  }
   CloseHandle(in);
   CloseHandle(out);
   CloseHandle(err);
-  if (!started) throw std::runtime_error("cannot start " + program);
+  if (!started) throw std::runtime_error("cannot start " + program + " (error " + std::to_string(error) + ")");
   WaitForSingleObject(child.hProcess, INFINITE);
   DWORD code = 0;
   GetExitCodeProcess(child.hProcess, &code);
