@@ -124,7 +124,8 @@ int run_sequence(int argc, const char* const argv[]) {
   const std::shared_ptr<vedrin::osek::oil_parser> parser = factory->create_parser();
   vedrin::syntax::token_list tokens;
   parser->tokenize(text, tokens);
-  // Tokens carry their own text and positions; the lines are not read again.
+  // The token list keeps the tokens' texts, and tokens carry their positions:
+  // the lines are not read again.
   vedrin::source_text().swap(text);
   vedrin::syntax::parse_tree tree;
   if (!parser->parse_tokens(tokens.begin(), tokens.end(), tree)) return 1;

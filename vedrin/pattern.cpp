@@ -55,14 +55,14 @@ bool passes(const element& test, token_iterator found, token_iterator end, bool 
     if (is_committed) report_syntax_error(found, end);
     return false;
   }
-  if (test.text && found->value_ != test.text) {
+  if (test.text && found->value() != test.text) {
     remember_failure(test, found);
     if (is_committed) {
       if (record.active) {
         record.reported = true;
         record.reported_at = found;
       }
-      error_at(found->position, message("missing `%1%' before %2%") % test.text % found->value_);
+      error_at(found->position, message("missing `%1%' before %2%") % test.text % found->value());
     }
     return false;
   }
@@ -255,7 +255,7 @@ void report_syntax_error(token_iterator at, token_iterator end) {
     record.reported_at = at;
   }
   if (at == end) error_at((at - 1)->position, message("syntax error before `%1%'") % "EOF");
-  error_at(at->position, message("syntax error before `%1%'") % at->value_);
+  error_at(at->position, message("syntax error before `%1%'") % at->value());
 }
 
 }  // namespace syntax

@@ -1,6 +1,8 @@
 // The tokenizer interface: next_token skips to the next token at `next`,
 // fills `result`, moves `next` past it and answers true; false when only
-// white space remains.
+// white space remains. The text `result` views may belong to the
+// separator and lives only until the next call (token_list::append keeps
+// a copy).
 #ifndef VEDRIN_SEPARATOR_H
 #define VEDRIN_SEPARATOR_H
 

@@ -25,7 +25,7 @@ vedrin::syntax::token_list oil_tokens(const std::string& text) {
   const vedrin::syntax::text_iterator end(lines, true);
   vedrin::syntax::token_list tokens;
   vedrin::syntax::token t;
-  while (separator.next_token(next, end, t)) tokens.push_back(t);
+  while (separator.next_token(next, end, t)) tokens.append(t);
   return tokens;
 }
 

@@ -45,7 +45,7 @@ rule_outcome run_rule(rule_function rule, const token_list& tokens) {
     EXPECT_TRUE(position == tokens.begin()) << "a failed rule does not move";
   }
   for (token_iterator t = position; t != tokens.end(); ++t) {
-    result.rest += (t == position ? "" : " ") + t->value_;
+    result.rest += (t == position ? "" : " ") + t->text();
   }
   if (!result.matched) result.rest.clear();
   return result;

@@ -33,7 +33,7 @@ void dump_array(const tree_array& top, std::string& out) {
     if (current.next > 0) out += ' ';
     const tree_node& child = (*current.array)[current.next++];
     if (const auto* token = child.get_token()) {
-      out += token_text(token->value_);
+      out += token_text(token->text());
     } else {
       out += '[';
       stack.push_back({child.get_tree_array(), 0});  // `current` is not used after this
@@ -50,7 +50,7 @@ std::string dump_children(const tree_array& array) {
 }
 
 std::string dump_tree(const tree_node& node) {
-  if (const auto* token = node.get_token()) return token_text(token->value_);
+  if (const auto* token = node.get_token()) return token_text(token->text());
   return "[" + dump_children(*node.get_tree_array()) + "]";
 }
 

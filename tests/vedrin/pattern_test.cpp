@@ -36,7 +36,7 @@ token_list toy_tokens(const std::string& text) {
       case ';': kind = semi; break;
       case '=': kind = equals; break;
     }
-    tokens.push_back({kind, w, vedrin::source_position(file, static_cast<int>(tokens.size()) + 1)});
+    tokens.append({kind, w, vedrin::source_position(file, static_cast<int>(tokens.size()) + 1)});
   }
   return tokens;
 }

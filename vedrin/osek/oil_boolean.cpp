@@ -33,7 +33,7 @@ std::shared_ptr<oil_boolean::def::boolean_spec> make_boolean_spec(
 // values = [ "[", TRUE, sub, description, ",", FALSE, sub, description, "]" ] | []
 void oil_boolean::def::parse(const syntax::tree_array& clause) {
   oil_implementation::attr_def::parse(clause);
-  set_name(clause_token(clause_array(clause, 3), 0).value_);
+  set_name(clause_token(clause_array(clause, 3), 0).text());
   const syntax::tree_array& values = clause_array(clause, 2);
   true_spec_.reset();
   false_spec_.reset();
@@ -46,7 +46,7 @@ void oil_boolean::def::parse(const syntax::tree_array& clause) {
 }
 
 bool oil_boolean::def::check_value(const syntax::token& value) const {
-  return value.value_ == "TRUE" || value.value_ == "FALSE";
+  return value.value() == "TRUE" || value.value() == "FALSE";
 }
 
 std::string oil_boolean::def::allowed_values() const {
@@ -54,7 +54,7 @@ std::string oil_boolean::def::allowed_values() const {
 }
 
 void oil_boolean::boolean_parameter::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause, 0).value_);
+  set_name(clause_token(clause, 0).text());
   // A value written without braces is matched against no given parameter,
   // so its nested definitions still supply their defaults and a required
   // one is reported as missing.
@@ -78,13 +78,13 @@ void oil_boolean::parse(const syntax::tree_array& clause) {
   nested_.reset();
   const syntax::tree_array& value = parameter_value_clause(clause);
   const syntax::token* t = syntax::get_token(value[0]);
-  if (t && (t->value_ == "TRUE" || t->value_ == "FALSE")) {
+  if (t && (t->value() == "TRUE" || t->value() == "FALSE")) {
     nested_ = std::make_shared<boolean_parameter>();
     nested_->set_position(t->position);
     nested_->build(this, clause[2]);
-  } else if (!t || t->value_ != "AUTO") {
+  } else if (!t || t->value() != "AUTO") {
     const syntax::token& shown = parameter_value_token(clause);
-    error_at(shown.position, message("invalid attribute value `%1%'") % shown.value_);
+    error_at(shown.position, message("invalid attribute value `%1%'") % shown.value());
   }
 }
 

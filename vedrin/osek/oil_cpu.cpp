@@ -22,7 +22,7 @@ namespace osek {
 
 // REQUIRES: the cpu_section clause [CPU, name, {, objects, }, description, ;].
 void oil_cpu::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause, 1).value_);
+  set_name(clause_token(clause, 1).text());
   parse_children(clause_array(clause, 3));
   parse_description(clause_array(clause, 5));
 }
@@ -57,7 +57,7 @@ std::shared_ptr<oil_implementation::spec> find_spec(const oil_data& root,
   auto implementation = root.implementation();
   if (!implementation) return nullptr;
   return std::dynamic_pointer_cast<oil_implementation::spec>(
-      root.find_child(*implementation, keyword.value_));
+      root.find_child(*implementation, keyword.text()));
 }
 
 }  // namespace
@@ -71,24 +71,24 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
   const syntax::token& name = clause_token(header, 1);
   auto created = std::dynamic_pointer_cast<object>(
       make_by_builders(item, current_factory()->object_builders()));
-  if (!created) error_at(keyword.position, message("unknown object type `%1%'") % keyword.value_);
+  if (!created) error_at(keyword.position, message("unknown object type `%1%'") % keyword.value());
   // The grammar admits an object without braces, but an object always has
   // a parameter list to match against its definitions.
   if (clause.size() != 6) {
-    error_at(keyword.position, message("object `%1%' has no parameter list") % name.value_, [&] {
+    error_at(keyword.position, message("object `%1%' has no parameter list") % name.value(), [&] {
       note_at(keyword.position, message("write `{ }' after `%1%', even when every attribute takes "
-                                        "its default") % quote_for_note(name.value_));
+                                        "its default") % quote_for_note(name.text()));
     });
   }
   auto spec = find_spec(*root(), keyword);
   if (!spec) {
     error_at(keyword.position,
-             message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value_,
+             message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value(),
              [&] { note_undefined_object_type(keyword.position, *root()); });
   }
   created->set_spec(spec);
-  if (element_ptr first = root()->find_child(*this, name.value_)) {
-    error_at(created->position(), message("redefinition of `%1%'") % name.value_,
+  if (element_ptr first = root()->find_child(*this, name.text())) {
+    error_at(created->position(), message("redefinition of `%1%'") % name.value(),
              [&] { note_first_definition(*first); });
   }
   created->build(this, item);
@@ -131,7 +131,7 @@ oil_cpu* enclosing_cpu(const oil_element& element) {
 
 // REQUIRES: the six-child object_item clause.
 void oil_cpu::object::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause_array(clause, 0), 1).value_);
+  set_name(clause_token(clause_array(clause, 0), 1).text());
   parse_description(clause_array(clause, 4));
   parse_children(clause_array(clause, 2));
 }
@@ -215,7 +215,7 @@ void oil_cpu::parameter::parse(const syntax::tree_array& clause) {
   const syntax::tree_array& value = parameter_value_clause(clause);
   if (value.empty()) fail_internal("parameter::parse");
   const syntax::token* t = syntax::get_token(value[0]);
-  if (t && t->value_ != "AUTO") value_text_ = t->value_;
+  if (t && t->value() != "AUTO") value_text_ = t->value();
   // A number is no text of its own (the integer types convert it
   // themselves): a FLOAT or a reference written as a number has no value,
   // and must not pass for the default it replaces.
@@ -235,7 +235,7 @@ void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
   // A try block rather than with_notes: every parameter passes here, and
   // the notes are made only on the way out of an error.
   try {
-    if (value.value_ == "AUTO") {
+    if (value.value() == "AUTO") {
       if (!definition->with_auto()) {
         error_at(value.position, message("cannot specify `AUTO' without `WITH_AUTO'"));
       }
@@ -245,11 +245,12 @@ void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
     }
     is_auto_ = false;
     if (!definition->check_value(value)) {
-      error_at(value.position, message("`%1%' is out of range") % value.value_);
+      error_at(value.position, message("`%1%' is out of range") % value.value());
     }
   } catch (const reporter::terminator&) {
     write_notes([&] {
-      if (parent()) note_allowed_value(value.position, *this, *parent(), &value.value_);
+      const std::string written = value.text();
+      if (parent()) note_allowed_value(value.position, *this, *parent(), &written);
     });
     throw;
   }

@@ -33,7 +33,7 @@ bool is_forbidden_datatype_word(const std::string& word) {
 
 bool oil_datatype::def::check_value(const syntax::token& value) const {
   require_string_literal(value);
-  const std::string& text = value.value_;
+  const std::string& text = value.text();
   if (is_forbidden_datatype_word(text)) {
     error_at(position(), message("`%1%' is reserved word in language C++") % text);
   }

@@ -104,7 +104,7 @@ void oil_element::set_description(std::string text) {
 }
 
 void oil_element::parse_description(const syntax::tree_array& clause) {
-  set_description(clause.empty() ? std::string() : clause_token(clause, 1).value_);
+  set_description(clause.empty() ? std::string() : clause_token(clause, 1).text());
 }
 
 void oil_element_list::dump(std::ostream& out) const {

@@ -148,7 +148,7 @@ template <class T>
 element_ptr build_if_keyword(const syntax::tree_array& clause, const char* keyword) {
   if (clause.empty()) return nullptr;
   const syntax::token* t = syntax::get_token(clause[0]);
-  if (!t || t->value_ != keyword) return nullptr;
+  if (!t || t->value() != keyword) return nullptr;
   auto element = std::make_shared<T>();
   element->set_position(t->position);
   return element;
@@ -161,7 +161,7 @@ element_ptr build_object_if_keyword(const syntax::tree_array& clause, const char
   const syntax::tree_array* header = syntax::get_tree_array(clause[0]);
   if (!header || header->empty()) return nullptr;
   const syntax::token* t = syntax::get_token((*header)[0]);
-  if (!t || t->value_ != keyword) return nullptr;
+  if (!t || t->value() != keyword) return nullptr;
   auto element = std::make_shared<T>();
   element->set_position(t->position);
   return element;

@@ -15,7 +15,7 @@ namespace osek {
 // enumerator = [name, nested_definitions, description]
 // nested_definitions = [{, attributes, }] | []
 void oil_enum::def::enumerator_spec::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause, 0).value_);
+  set_name(clause_token(clause, 0).text());
   const syntax::tree_array& nested = clause_array(clause, 1);
   list_.clear();
   if (!nested.empty()) parse_children(clause_array(nested, 1));
@@ -26,7 +26,7 @@ void oil_enum::def::enumerator_spec::parse(const syntax::tree_array& clause) {
 // enumerators = enumerator "," enumerators | enumerator
 void oil_enum::def::parse(const syntax::tree_array& clause) {
   oil_implementation::attr_def::parse(clause);
-  set_name(clause_token(clause_array(clause, 3), 0).value_);
+  set_name(clause_token(clause_array(clause, 3), 0).text());
   enumerators_.clear();
   const syntax::tree_array& enumeration = clause_array(clause, 2);
   for_each_list_item(clause_array(enumeration, 1), [&](const syntax::tree_node& item) {
@@ -49,7 +49,7 @@ std::shared_ptr<oil_enum::def::enumerator_spec> oil_enum::def::find_enumerator(
 }
 
 bool oil_enum::def::check_value(const syntax::token& value) const {
-  return find_enumerator(value.value_) != nullptr;
+  return find_enumerator(value.text()) != nullptr;
 }
 
 std::vector<std::string> oil_enum::def::value_words() const {
@@ -63,7 +63,7 @@ std::string oil_enum::def::allowed_values() const {
 }
 
 void oil_enum::enum_parameter::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause, 0).value_);
+  set_name(clause_token(clause, 0).text());
   // A value written without braces is matched against no given parameter,
   // so its nested definitions still supply their defaults and a required
   // one is reported as missing.
@@ -85,16 +85,16 @@ void oil_enum::parse(const syntax::tree_array& clause) {
   oil_cpu::attr_param::parse(clause);
   nested_.reset();
   const syntax::token& t = parameter_value_token(clause);
-  if (t.value_ == "AUTO") return;
+  if (t.value() == "AUTO") return;
   const syntax::tree_array& value = parameter_value_clause(clause);
   if (!syntax::get_token(value[0]) || t.kind != oil_syntax::identifier) {
-    error_at(t.position, message("invalid attribute value `%1%'") % t.value_, [&] {
+    error_at(t.position, message("invalid attribute value `%1%'") % t.value(), [&] {
       if (parent()) note_allowed_value(t.position, *this, *parent(), nullptr);
     });
   }
   auto enum_definition = dynamic_cast<const def*>(definition().get());
   nested_ = std::make_shared<enum_parameter>();
-  nested_->set_enumerator(enum_definition ? enum_definition->find_enumerator(t.value_) : nullptr);
+  nested_->set_enumerator(enum_definition ? enum_definition->find_enumerator(t.text()) : nullptr);
   nested_->set_position(t.position);
   nested_->build(this, clause[2]);
 }

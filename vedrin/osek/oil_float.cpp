@@ -49,7 +49,7 @@ std::size_t number_length(const std::string& text) {
 }  // namespace
 
 bool convert_float(const syntax::token& t, float& value) {
-  const std::string& text = t.value_;
+  const std::string& text = t.text();
   const std::size_t length = number_length(text);
   if (length != text.size()) {
     error_at(t.position, message("invalid attribute value `%1%'") % text);
@@ -65,7 +65,7 @@ bool convert_float(const syntax::token& t, float& value) {
 // range = [ "[", low, "..", high, "]" ] | []
 void oil_float::def::parse(const syntax::tree_array& clause) {
   oil_implementation::attr_def::parse(clause);
-  set_name(clause_token(clause_array(clause, 3), 0).value_);
+  set_name(clause_token(clause_array(clause, 3), 0).text());
   lower_ = -std::numeric_limits<float>::max();
   upper_ = std::numeric_limits<float>::max();
   written_lower_.clear();
@@ -74,11 +74,11 @@ void oil_float::def::parse(const syntax::tree_array& clause) {
   if (range.empty()) return;
   const syntax::token& low = clause_token(range, 1);
   const syntax::token& high = clause_token(range, 3);
-  written_lower_ = low.value_;
-  written_upper_ = high.value_;
-  if (!convert_float(low, lower_)) error_at(low.position, message("`%1%' is out of range") % low.value_);
+  written_lower_ = low.value();
+  written_upper_ = high.value();
+  if (!convert_float(low, lower_)) error_at(low.position, message("`%1%' is out of range") % low.value());
   if (!convert_float(high, upper_)) {
-    error_at(high.position, message("`%1%' is out of range") % high.value_);
+    error_at(high.position, message("`%1%' is out of range") % high.value());
   }
   if (upper_ < lower_) error_at(position(), message("upper bound is less than lower bound"));
 }

@@ -29,7 +29,7 @@ void register_or_report(oil_element& owner, const element_ptr& element) {
 [[noreturn]] void report_unknown(const char* text, const syntax::tree_node& node) {
   const syntax::token* keyword = first_token(node);
   error_at(keyword ? keyword->position : source_position(),
-           message(text) % (keyword ? keyword->value_ : std::string()));
+           message(text) % (keyword ? keyword->value() : std::string()));
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void register_or_report(oil_element& owner, const element_ptr& element) {
 // REQUIRES: the implementation_section clause
 // [IMPLEMENTATION, name, {, definitions, }, description, ;].
 void oil_implementation::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause, 1).value_);
+  set_name(clause_token(clause, 1).text());
   parse_children(clause_array(clause, 3));
   parse_description(clause_array(clause, 5));
 }
@@ -56,7 +56,7 @@ void oil_implementation::parse_list(const syntax::tree_array& clause, element_li
 
 // REQUIRES: the object_definition clause [type, {, attributes, }, description, ;].
 void oil_implementation::spec::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause, 0).value_);
+  set_name(clause_token(clause, 0).text());
   parse_children(clause_array(clause, 2));
   parse_description(clause_array(clause, 4));
 }
@@ -82,7 +82,7 @@ void oil_implementation::spec::parse_list(const syntax::tree_array& clause, elem
       if (!attribute->no_default() && attribute->default_value() != "AUTO" &&
           !attribute->check_value(attribute->default_token())) {
         const syntax::token& value = attribute->default_token();
-        error_at(value.position, message("`%1%' is out of range") % value.value_);
+        error_at(value.position, message("`%1%' is out of range") % value.value());
       }
     } else {
       definition = make_by_builders(definition_node, factory.ref_def_builders());
@@ -96,7 +96,7 @@ void oil_implementation::spec::parse_list(const syntax::tree_array& clause, elem
   indexed_ = false;
 }
 
-long oil_implementation::spec::definition_index(const std::string& name) const {
+long oil_implementation::spec::definition_index(std::string_view name) const {
   if (!indexed_) {
     definition_index_.clear();
     for (std::size_t i = list_.size(); i-- > 0;) definition_index_[list_[i]->name()] = i;
@@ -134,11 +134,11 @@ void oil_implementation::attr_def::parse(const syntax::tree_array& clause) {
     const syntax::token* value = default_clause.size() > 1 ? syntax::get_token(default_clause[1])
                                                            : nullptr;
     if (!value) value = &clause_token(clause_array(default_clause, 1), 0);
-    if (value->value_ != "NO_DEFAULT") {
+    if (value->value() != "NO_DEFAULT") {
       no_default_ = false;
-      default_value_ = value->value_;
+      default_value_ = value->value();
       default_token_ = *value;
-      if (value->value_ == "AUTO" && !with_auto_) {
+      if (value->value() == "AUTO" && !with_auto_) {
         error_at(value->position, message("cannot specify `AUTO' without `WITH_AUTO'"));
       }
     }
@@ -161,7 +161,7 @@ void oil_implementation::attr_def::dump(std::ostream& out) const {
 
 // REQUIRES: the reference_definition clause [type, [name], multiple, description, ;].
 void oil_implementation::ref_def::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause_array(clause, 1), 0).value_);
+  set_name(clause_token(clause_array(clause, 1), 0).text());
   set_multiple(!clause_array(clause, 2).empty() || inside_multiple_def());
   parse_description(clause_array(clause, 3));
 }

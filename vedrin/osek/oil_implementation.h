@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -36,10 +37,11 @@ class oil_implementation::spec : public oil_element_list {
   // The index of the child definition named `name`, or -1. Every object of
   // the type asks this for every parameter it gives, so the answer comes
   // from a table built on first use. REQUIRES: the children are complete.
-  long definition_index(const std::string& name) const;
+  long definition_index(std::string_view name) const;
 
  private:
-  mutable std::unordered_map<std::string, std::size_t> definition_index_;
+  // Keys view the definitions' own names.
+  mutable std::unordered_map<std::string_view, std::size_t> definition_index_;
   mutable bool indexed_ = false;
 };
 
@@ -100,14 +102,19 @@ class oil_implementation::attr_def : public oil_implementation::def {
   bool no_default() const { return no_default_; }
   // The default as written; empty when no_default().
   const std::string& default_value() const { return default_value_; }
-  // The token the default was read from (valid when !no_default()).
-  const syntax::token& default_token() const { return default_token_; }
+  // The token the default was read from (valid when !no_default()), its
+  // text viewing default_value(): the definitions outlive the tokens.
+  syntax::token default_token() const {
+    syntax::token t = default_token_;
+    t.set_value(default_value_);
+    return t;
+  }
 
  private:
   bool with_auto_ = false;
   bool no_default_ = true;
   std::string default_value_;
-  syntax::token default_token_;
+  syntax::token default_token_;  // its kind and position; its own text is gone with the tokens
 };
 
 // A reference definition; modules derive one per reference type and answer

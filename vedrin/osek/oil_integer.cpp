@@ -86,15 +86,15 @@ number_reading read_integer(const std::string& text, T& value) {
 template <class T>
 T convert_integer(const syntax::token& t) {
   T value = 0;
-  switch (read_integer(t.value_, value)) {
+  switch (read_integer(t.text(), value)) {
     case number_reading::ok:
       return value;
     case number_reading::left_over:
-      error_at(t.position, message("invalid attribute value `%1%'") % t.value_);
+      error_at(t.position, message("invalid attribute value `%1%'") % t.value());
     case number_reading::out_of_range:
       break;
   }
-  error_at(t.position, message("`%1%' is out of range") % t.value_);
+  error_at(t.position, message("`%1%' is out of range") % t.value());
 }
 
 template <>
@@ -111,7 +111,7 @@ namespace {
 template <class T>
 T convert_number_clause(const syntax::tree_node& number, std::vector<std::string>& written) {
   const syntax::token& t = clause_token(node_array(number), 0);
-  written.push_back(t.value_);
+  written.push_back(t.text());
   return convert_integer<T>(t);
 }
 }  // namespace
@@ -120,7 +120,7 @@ T convert_number_clause(const syntax::tree_node& number, std::vector<std::string
 template <class T>
 void oil_integer<T>::def::parse(const syntax::tree_array& clause) {
   oil_implementation::attr_def::parse(clause);
-  set_name(clause_token(clause_array(clause, 3), 0).value_);
+  set_name(clause_token(clause_array(clause, 3), 0).text());
   const syntax::tree_array& range = clause_array(clause, 2);
   values_.clear();
   written_.clear();

@@ -49,17 +49,14 @@ void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
   const syntax::text_iterator end(text, true);
   // The count is unknown until the end, and a vector grown by doubling holds
   // up to twice the tokens it has (and, while it moves, three times): the
-  // tokens are gathered in blocks first and then moved into a list of
-  // exactly their number.
+  // tokens are gathered in blocks first and then copied into a list of
+  // exactly their number. Their texts go to the list's store at once.
   std::deque<syntax::token> gathered;
   syntax::token token;
-  while (separator->next_token(next, end, token)) {
-    gathered.push_back(std::move(token));
-    token = syntax::token();
-  }
+  while (separator->next_token(next, end, token)) gathered.push_back(tokens.keep_text(token));
   tokens.reserve(tokens.size() + gathered.size());
   while (!gathered.empty()) {
-    tokens.push_back(std::move(gathered.front()));
+    tokens.push_back(gathered.front());
     gathered.pop_front();
   }
 }

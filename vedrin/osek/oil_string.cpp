@@ -11,13 +11,13 @@ namespace osek {
 
 void require_string_literal(const syntax::token& value) {
   if (value.kind != oil_syntax::string_literal) {
-    error_at(value.position, message("missing string literal before `%1%'") % value.value_);
+    error_at(value.position, message("missing string literal before `%1%'") % value.value());
   }
 }
 
 void text_attr_def::parse(const syntax::tree_array& clause) {
   oil_implementation::attr_def::parse(clause);
-  set_name(clause_token(clause_array(clause, 2), 0).value_);
+  set_name(clause_token(clause_array(clause, 2), 0).text());
 }
 
 bool oil_string::def::check_value(const syntax::token& value) const {

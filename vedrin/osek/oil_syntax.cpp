@@ -167,12 +167,14 @@ bool separator::next_token(text_iterator& next, const text_iterator& end, token&
   if (c == '_' || c == '?' || c == '\\' || std::isalpha(c)) return scan_identifier(next, end, result);
   if (c == '"') return scan_string(next, end, result);
   if (c == '+' || c == '-') return scan_signed_number(next, end, result);
-  in.take(result.value_);
+  text_.clear();
+  in.take(text_);
   result.kind = punctuation_kind(static_cast<char>(c));
   if (c == '.' && in.peek() == '.') {
-    in.take(result.value_);
+    in.take(text_);
     result.kind = range;
   }
+  result.set_value(text_);
   result.position = in.last_position();
   return true;
 }
@@ -188,12 +190,14 @@ bool separator::scan_signed_number(text_iterator& next, const text_iterator& end
   if (!is_digit(in.peek())) {
     next = after_sign;
     result.kind = other;
-    result.value_ = std::string(1, sign);
+    text_.assign(1, sign);
+    result.set_value(text_);
     result.position = sign_position;
     return true;
   }
   scan_number(next, end, result);
-  result.value_.insert(result.value_.begin(), sign);
+  text_.insert(text_.begin(), sign);
+  result.set_value(text_);
   if (result.kind == hex_literal) {
     error_at(result.position, message("hexadecimal litral with sign is not supported in OIL"));
   }
@@ -202,7 +206,8 @@ bool separator::scan_signed_number(text_iterator& next, const text_iterator& end
 
 bool separator::scan_number(text_iterator& next, const text_iterator& end, token& result) {
   reader in(next, end);
-  std::string text;
+  std::string& text = text_;
+  text.clear();
   in.take(text);
   result.kind = integer_literal;
   if (text[0] == '0') {
@@ -223,7 +228,7 @@ bool separator::scan_number(text_iterator& next, const text_iterator& end, token
     if (in.peek() == '.' && take_fraction(in, text)) result.kind = float_literal;
     if ((in.peek() == 'e' || in.peek() == 'E') && take_exponent(in, text)) result.kind = float_literal;
   }
-  result.value_ = std::move(text);
+  result.set_value(text);
   result.position = in.last_position();
   return true;
 }
@@ -234,7 +239,8 @@ bool separator::scan_string(text_iterator& next, const text_iterator& end, token
   const source_position start = in.current_position();
   in.skip();
   const bool shift_jis = front_end().shift_jis;
-  std::string text;
+  std::string& text = text_;
+  text.clear();
   int before = '"';
   for (;;) {
     const int c = in.peek();
@@ -251,14 +257,15 @@ bool separator::scan_string(text_iterator& next, const text_iterator& end, token
   }
   in.skip();
   result.kind = string_literal;
-  result.value_ = std::move(text);
+  result.set_value(text);
   result.position = in.last_position();
   return true;
 }
 
 bool separator::scan_identifier(text_iterator& next, const text_iterator& end, token& result) {
   reader in(next, end);
-  std::string text;
+  std::string& text = text_;
+  text.clear();
   for (;;) {
     in.take_run(is_name_char, &text);
     if (in.peek() != '?' && in.peek() != '\\') break;
@@ -278,7 +285,7 @@ bool separator::scan_identifier(text_iterator& next, const text_iterator& end, t
   } else {
     result.kind = classify(text);
   }
-  result.value_ = std::move(text);
+  result.set_value(text);
   result.position = in.last_position();
   if (result.kind == identifier) check_reserved_name(result);
   return true;

@@ -40,6 +40,9 @@ class separator : public syntax::separator {
   // costs one lookup.
   bool registered_names_read_ = false;
   std::unordered_map<std::string, token_kind> keywords_;
+  // The text of the last token scanned, which that token views: it lives
+  // until the next call, and the token list keeps a copy.
+  std::string text_;
 };
 
 }  // namespace oil_syntax

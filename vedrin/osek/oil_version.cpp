@@ -16,7 +16,7 @@ namespace osek {
 
 // REQUIRES: the version_statement clause [OIL_VERSION, =, version, description, ;].
 void oil_version::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause, 2).value_);
+  set_name(clause_token(clause, 2).text());
   parse_description(clause_array(clause, 3));
 }
 
@@ -42,15 +42,15 @@ void oil_version::prescan(const source_text& text) {
   const syntax::text_iterator end(text, true);
   syntax::token_list tokens;
   syntax::token t;
-  while (tokens.size() < 6 && separator.next_token(next, end, t)) tokens.push_back(t);
+  while (tokens.size() < 6 && separator.next_token(next, end, t)) tokens.append(t);
 
   using namespace oil_syntax;
   if (kinds_are(tokens, {version_keyword, assign, string_literal, semicolon})) {
-    set_name(tokens[2].value_);
+    set_name(tokens[2].text());
   } else if (kinds_are(tokens, {version_keyword, assign, string_literal, colon, string_literal,
                                 semicolon})) {
-    set_name(tokens[2].value_);
-    set_description(tokens[4].value_);
+    set_name(tokens[2].text());
+    set_description(tokens[4].text());
   } else {
     set_name(std::string());
   }

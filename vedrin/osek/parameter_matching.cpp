@@ -56,12 +56,12 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
   for_each_list_item(parameters_clause, [&](const syntax::tree_node& item) {
     const syntax::tree_array& clause = node_array(item);
     const syntax::token& name = clause_token(clause_array(clause, 0), 0);
-    const long index = find(name.value_);
+    const long index = find(name.value());
     if (index < 0) {
-      error_at(name.position, message("undefined attribute `%1%'") % name.value_, [&] {
+      error_at(name.position, message("undefined attribute `%1%'") % name.value(), [&] {
         std::vector<std::string> known;
         for (const slot& s : slots) known.push_back(s.candidate->name());
-        note_unknown_attribute(name.position, name.value_, container, known);
+        note_unknown_attribute(name.position, name.text(), container, known);
       });
     }
     slot& s = slots[index];
@@ -151,7 +151,7 @@ std::vector<slot> slots_for(element_list candidates) {
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
                       element_list candidates, element_list& children) {
   std::vector<slot> slots = slots_for(std::move(candidates));
-  take_given(container, parameters_clause, slots, [&](const std::string& name) -> long {
+  take_given(container, parameters_clause, slots, [&](std::string_view name) -> long {
     for (std::size_t i = 0; i < slots.size(); ++i) {
       if (slots[i].candidate->name() == name) return static_cast<long>(i);
     }
@@ -169,7 +169,7 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
         new_parameter(std::static_pointer_cast<oil_implementation::def>(spec.child(i)));
   }
   take_given(container, parameters_clause, slots,
-             [&](const std::string& name) { return spec.definition_index(name); });
+             [&](std::string_view name) { return spec.definition_index(name); });
   settle(container, slots, children);
 }
 

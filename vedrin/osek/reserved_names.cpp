@@ -181,9 +181,10 @@ bool contains(const word_set& words, const std::string& word) {
 // them costs one lookup instead of four.
 enum word_list : unsigned { c_word = 1, c_macro = 2, cxx_word = 4, library_name = 8 };
 
-unsigned lists_holding(const std::string& word) {
-  static const std::unordered_map<std::string, unsigned> lists = [] {
-    std::unordered_map<std::string, unsigned> merged;
+// The keys view the words of the static lists.
+unsigned lists_holding(std::string_view word) {
+  static const std::unordered_map<std::string_view, unsigned> lists = [] {
+    std::unordered_map<std::string_view, unsigned> merged;
     for (const std::string& w : c_reserved_words()) merged[w] |= c_word;
     for (const std::string& w : c_predefined_macros()) merged[w] |= c_macro;
     for (const std::string& w : cxx_reserved_words()) merged[w] |= cxx_word;
@@ -197,7 +198,7 @@ unsigned lists_holding(const std::string& word) {
 // The rule after the three error rules: the first that applies wins, so a
 // name such as "and" (C++ word and library name) is reported once.
 void check_reserved_identifier(const syntax::token& t, unsigned lists) {
-  const std::string& text = t.value_;
+  const std::string_view text = t.value();
   if (lists & cxx_word) {
     warning_at(t.position, message("`%1%' is reserved word in language C++") % text);
   } else if (text == "__func__" || text == "__VA_ARGS__") {
@@ -228,7 +229,7 @@ std::size_t cxx_reserved_word_count() { return cxx_reserved_words().size(); }
 std::size_t std_c_library_identifier_count() { return std_c_library_identifiers().size(); }
 
 void check_reserved_name(const syntax::token& t) {
-  const std::string& text = t.value_;
+  const std::string_view text = t.value();
   const unsigned lists = lists_holding(text);
   if (lists & c_word) {
     error_at(t.position, message("`%1%' is reserved word in language C") % text);

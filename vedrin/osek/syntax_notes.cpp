@@ -141,7 +141,7 @@ void note_expected(const failure_record& r) {
   if (at != r.begin) {
     const syntax::token& previous = *(at - 1);
     note_at(previous.position,
-            message("expected %1% after `%2%'") % wanted % quote_for_note(previous.value_));
+            message("expected %1% after `%2%'") % wanted % quote_for_note(previous.text()));
   } else {
     note_at(at->position, message("expected %1% here") % wanted);
   }
@@ -149,7 +149,7 @@ void note_expected(const failure_record& r) {
 
 bool in_cpu_section(const failure_record& r, token_iterator at) {
   for (token_iterator t = r.begin; t != at; ++t) {
-    if (t->kind == section_keyword && t->value_ == "CPU") return true;
+    if (t->kind == section_keyword && t->value() == "CPU") return true;
   }
   return false;
 }
@@ -159,8 +159,8 @@ bool in_cpu_section(const failure_record& r, token_iterator at) {
 std::vector<std::string> defined_object_types(const failure_record& r, token_iterator limit) {
   std::vector<std::string> types;
   for (token_iterator t = r.begin; t != limit && t + 1 != r.end; ++t) {
-    if (t->kind == section_keyword && t->value_ == "CPU") break;
-    if (t->kind == object_keyword && (t + 1)->kind == left_brace) add_once(types, t->value_);
+    if (t->kind == section_keyword && t->value() == "CPU") break;
+    if (t->kind == object_keyword && (t + 1)->kind == left_brace) add_once(types, t->text());
   }
   return types;
 }
@@ -173,17 +173,17 @@ bool explain_unknown_object_type(const failure_record& r) {
       !has_kind(r.expected_tests(), object_keyword)) {
     return false;
   }
-  note_at(at->position, message("`%1%' is not an object type") % quote_for_note(at->value_));
+  note_at(at->position, message("`%1%' is not an object type") % quote_for_note(at->text()));
   if (in_cpu_section(r, at)) {
     const std::vector<std::string> defined = defined_object_types(r, at);
-    if (!note_closest(at->position, at->value_, defined) && !defined.empty()) {
+    if (!note_closest(at->position, at->text(), defined) && !defined.empty()) {
       note_at(at->position,
               message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
     }
   } else {
     const std::vector<std::string> known(registry().object_keywords.begin(),
                                          registry().object_keywords.end());
-    note_closest(at->position, at->value_, known);
+    note_closest(at->position, at->text(), known);
   }
   return true;
 }
@@ -212,7 +212,7 @@ bool explain_empty_implementation(const failure_record& r) {
   }
   const syntax::token& section = *(at - 3);
   if ((at - 1)->kind != left_brace || section.kind != section_keyword ||
-      section.value_ != "IMPLEMENTATION" || any_module_selected()) {
+      section.value() != "IMPLEMENTATION" || any_module_selected()) {
     return false;
   }
   note_at(at->position,

@@ -274,7 +274,7 @@ TEST(oil_grammar_lists, hundred_thousand_parameters) {
   for (const auto* rest = item[2].get_tree_array(); !rest->empty();
        rest = (*rest)[1].get_tree_array()) {
     const auto& value = *(*(*rest)[0].get_tree_array())[2].get_tree_array();
-    last = (*value[0].get_tree_array())[0].get_token()->value_;
+    last = (*value[0].get_tree_array())[0].get_token()->value();
     ++seen;
   }
   EXPECT_EQ(seen, count);

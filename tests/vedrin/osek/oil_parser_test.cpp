@@ -100,7 +100,7 @@ TEST_F(oil_parser_test, tokenize_runs_the_factory_lexer_over_every_line) {
   parser_.tokenize(text, tokens);
   std::string seen;
   for (const auto& t : tokens) {
-    seen += std::to_string(t.kind) + ":" + t.value_ + "@" + std::to_string(t.position.line()) + " ";
+    seen += std::to_string(t.kind) + ":" + t.text() + "@" + std::to_string(t.position.line()) + " ";
   }
   EXPECT_EQ(seen,
             "0:@0 16:OIL_VERSION@1 14:=@1 4:2.5@1 12:;@1 17:CPU@7 5:c@7 6:{@7 18:CANDRV@7 5:d@7 "

@@ -83,7 +83,7 @@ class oil_syntax_test : public ::testing::Test {
     try {
       while (lexer.next_token(next, end, t)) {
         if (!out.empty()) out += ' ';
-        out += std::string(kind_name(t.kind)) + ":" + t.value_ + "@" + std::to_string(t.position.line());
+        out += std::string(kind_name(t.kind)) + ":" + t.text() + "@" + std::to_string(t.position.line());
       }
     } catch (const reporter::terminator&) {
       return "stopped";

@@ -29,7 +29,7 @@ class reserved_names_test : public ::testing::Test {
     diagnostics_.str("");
     reset_error_budget();
     syntax::token t;
-    t.value_ = name;
+    t.set_value(name);
     t.position = source_position("a.oil", 7);
     *stopped = false;
     try {

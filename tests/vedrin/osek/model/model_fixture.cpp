@@ -25,7 +25,7 @@ class test_ref_def : public oil_implementation::ref_def {
  public:
   void parse(const syntax::tree_array& clause) override {
     ref_def::parse(clause);
-    type_ = clause_token(clause, 0).value_;
+    type_ = clause_token(clause, 0).value();
   }
   std::string type_name() const override { return type_; }
 
@@ -63,7 +63,7 @@ element_ptr cancom_object(const syntax::tree_array& c) {
 }
 element_ptr reference_def(const syntax::tree_array& c) {
   const syntax::token* t = c.empty() ? nullptr : syntax::get_token(c[0]);
-  if (!t || reference_keywords().count(t->value_) == 0) return nullptr;
+  if (!t || reference_keywords().count(t->text()) == 0) return nullptr;
   auto d = std::make_shared<test_ref_def>();
   d->set_position(t->position);
   return d;

@@ -1,0 +1,69 @@
+// A token views its text; the token list keeps the texts of the tokens
+// appended to it. The lexer hands each token over with its text in a
+// buffer it reuses for the next token, so the list's copy must survive that
+// buffer, the list's own growth, and moving or swapping the list.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "vedrin/token.h"
+
+using vedrin::source_position;
+using vedrin::syntax::token;
+using vedrin::syntax::token_list;
+
+namespace {
+
+std::vector<std::string> texts_of(const token_list& tokens) {
+  std::vector<std::string> texts;
+  for (const token& t : tokens) texts.push_back(t.text());
+  return texts;
+}
+
+TEST(token_list, keeps_texts_through_a_reused_buffer_growth_and_moves) {
+  // Short texts, the empty text, and texts long enough to need blocks of
+  // their own (more than a quarter of a block), between many short ones.
+  std::vector<std::string> written;
+  for (int i = 0; i < 5000; ++i) {
+    written.push_back("name_" + std::to_string(i));
+    if (i % 1000 == 0) written.push_back(std::string(20000 + i, static_cast<char>('a' + i % 26)));
+    if (i % 1500 == 0) written.push_back(std::string());
+  }
+  token_list tokens;
+  std::string buffer;  // reused for every token, as the lexer does
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    buffer = written[i];
+    tokens.append(token(static_cast<int>(i % 7), buffer, source_position("t.oil", 1)));
+    buffer.assign(buffer.size(), '#');
+  }
+  ASSERT_EQ(texts_of(tokens), written);
+  EXPECT_EQ(tokens[3].kind, 3);
+  EXPECT_EQ(tokens[3].position.line(), 1);
+
+  token_list moved(std::move(tokens));
+  EXPECT_EQ(texts_of(moved), written);
+  token_list other;
+  other.append(token(1, std::string("other")));
+  other.swap(moved);
+  EXPECT_EQ(texts_of(other), written);
+  ASSERT_EQ(moved.size(), 1u);
+  EXPECT_EQ(moved[0].value(), "other");
+  moved = std::move(other);
+  EXPECT_EQ(texts_of(moved), written);
+}
+
+// keep_text() is how a list takes a token's text before the token itself
+// is stored (the lexer gathers tokens before the list has its final size).
+TEST(token_list, keep_text_views_the_list_copy) {
+  token_list tokens;
+  std::string buffer = "TRANSMISSIONMODE_LONGER_THAN_SSO";
+  const token kept = tokens.keep_text(token(2, buffer));
+  buffer.assign(buffer.size(), '#');
+  EXPECT_EQ(kept.value(), "TRANSMISSIONMODE_LONGER_THAN_SSO");
+  tokens.push_back(kept);
+  EXPECT_EQ(tokens.back().text(), "TRANSMISSIONMODE_LONGER_THAN_SSO");
+}
+
+}  // namespace
