@@ -2,7 +2,7 @@
 // text as the grammar reads it and the position of the line on which it
 // ends.
 //
-// A token does not own its text: it is a view (32 bytes in all, no
+// A token does not own its text: it is a view (24 bytes in all, no
 // allocation). The token list that holds a token owns the text of every
 // token appended to it; a token copied out of the list reads its text only
 // while the list lives, so anything kept beyond the tokens (names, values,
@@ -50,7 +50,7 @@ struct token {
   source_position position;
 };
 
-static_assert(sizeof(token) <= 32, "a token is a small record: kind, text view, position");
+static_assert(sizeof(token) <= 24, "a token is a small record: kind, text view, position");
 
 // The texts of a token list, appended to blocks that never move, so a
 // token's view stays valid while the list grows and when it is moved.
@@ -110,6 +110,7 @@ class token_list {
   // text the list keeps already).
   void push_back(const token& t) { tokens_.push_back(t); }
   void reserve(size_type n) { tokens_.reserve(n); }
+  void shrink_to_fit() { tokens_.shrink_to_fit(); }
   void swap(token_list& other) noexcept {
     tokens_.swap(other.tokens_);
     texts_.swap(other.texts_);

@@ -3,8 +3,6 @@
 // tokenizing works on tokens, so a parse never reads the text again.
 #include "vedrin/osek/oil_parser.h"
 
-#include <deque>
-
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/oil_grammar.h"
@@ -47,18 +45,14 @@ void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
   separator->reset();
   syntax::text_iterator next(text, false);
   const syntax::text_iterator end(text, true);
-  // The count is unknown until the end, and a vector grown by doubling holds
-  // up to twice the tokens it has (and, while it moves, three times): the
-  // tokens are gathered in blocks first and then copied into a list of
-  // exactly their number. Their texts go to the list's store at once.
-  std::deque<syntax::token> gathered;
+  // The tokens go straight into the list, their texts into its store. The
+  // list grows by doubling while the lines are still alive, which stays
+  // below the peak that comes when the model is complete; the spare room is
+  // given back at the end, so the list holds exactly its tokens from then
+  // on.
   syntax::token token;
-  while (separator->next_token(next, end, token)) gathered.push_back(tokens.keep_text(token));
-  tokens.reserve(tokens.size() + gathered.size());
-  while (!gathered.empty()) {
-    tokens.push_back(gathered.front());
-    gathered.pop_front();
-  }
+  while (separator->next_token(next, end, token)) tokens.append(token);
+  tokens.shrink_to_fit();
 }
 
 std::shared_ptr<oil_parser> osek_sg_factory::create_parser() const {
