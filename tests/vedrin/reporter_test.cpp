@@ -15,6 +15,13 @@
 namespace vedrin {
 namespace {
 
+struct line_case {
+  const char* name;
+  std::function<void()> report;
+  bool stops;
+  const char* line;
+};
+
 class reporter_test : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -28,15 +35,24 @@ class reporter_test : public ::testing::Test {
     reset_error_budget();
   }
 
+  // Runs one case on a fresh budget: whether it ended the run, and its lines.
+  void check(const line_case& c) {
+    SCOPED_TRACE(c.name);
+    out_.str("");
+    reset_error_budget();
+    bool stopped = false;
+    try {
+      c.report();
+    } catch (const reporter::terminator&) {
+      stopped = true;
+    }
+    EXPECT_EQ(c.stops, stopped);
+    EXPECT_EQ(c.line, out_.str());
+  }
+
   std::ostringstream out_;
 };
 
-struct line_case {
-  const char* name;
-  std::function<void()> report;
-  bool stops;
-  const char* line;
-};
 
 TEST_F(reporter_test, writes_one_line_per_diagnostic_and_stops_on_errors) {
   const source_position at("cfg/a.oil", 12);
@@ -63,19 +79,7 @@ TEST_F(reporter_test, writes_one_line_per_diagnostic_and_stops_on_errors) {
       {"note_at_position", [&] { note_at(at, text); }, false, "nira: cfg/a.oil:12: note: bad `x'\n"},
       {"note_at_line_0", [&] { note_at(nowhere, text); }, false, "nira: note: bad `x'\n"},
   };
-  for (const line_case& c : cases) {
-    SCOPED_TRACE(c.name);
-    out_.str("");
-    reset_error_budget();
-    bool stopped = false;
-    try {
-      c.report();
-    } catch (const reporter::terminator&) {
-      stopped = true;
-    }
-    EXPECT_EQ(c.stops, stopped);
-    EXPECT_EQ(c.line, out_.str());
-  }
+  for (const line_case& c : cases) check(c);
 }
 
 // Notes come right after the line they explain and before the run ends;
@@ -126,19 +130,7 @@ TEST_F(reporter_test, notes_follow_their_diagnostic_and_never_raise) {
        [&] { with_notes([] { reporter().warning(boost::format("w")); }, [] { reporter().note(boost::format("n")); }); },
        false, "nira: warning: w\n"},
   };
-  for (const line_case& c : cases) {
-    SCOPED_TRACE(c.name);
-    out_.str("");
-    reset_error_budget();
-    bool stopped = false;
-    try {
-      c.report();
-    } catch (const reporter::terminator&) {
-      stopped = true;
-    }
-    EXPECT_EQ(c.stops, stopped);
-    EXPECT_EQ(c.line, out_.str());
-  }
+  for (const line_case& c : cases) check(c);
 }
 
 TEST(quote_for_note, keeps_one_line_and_cuts_long_text_between_characters) {
