@@ -66,7 +66,8 @@ class token_texts {
   token_texts(const token_texts&) = delete;
   token_texts& operator=(const token_texts&) = delete;
 
-  // A copy of `text` that lives as long as this store.
+  // A copy of `text` that lives as long as this store (a one-character
+  // text views a table that lives as long as the program).
   std::string_view keep(std::string_view text);
   void swap(token_texts& other) noexcept {
     blocks_.swap(other.blocks_);

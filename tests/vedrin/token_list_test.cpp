@@ -23,13 +23,15 @@ std::vector<std::string> texts_of(const token_list& tokens) {
 }
 
 TEST(token_list, keeps_texts_through_a_reused_buffer_growth_and_moves) {
-  // Short texts, the empty text, and texts long enough to need blocks of
-  // their own (more than a quarter of a block), between many short ones.
+  // Short texts, one-byte texts, the empty text, and texts long enough to
+  // need blocks of their own (more than a quarter of a block), between many
+  // short ones.
   std::vector<std::string> written;
   for (int i = 0; i < 5000; ++i) {
     written.push_back("name_" + std::to_string(i));
     if (i % 1000 == 0) written.push_back(std::string(20000 + i, static_cast<char>('a' + i % 26)));
     if (i % 1500 == 0) written.push_back(std::string());
+    if (i % 10 == 0) written.push_back(std::string(1, static_cast<char>(i % 256)));  // one byte, any value
   }
   token_list tokens;
   std::string buffer;  // reused for every token, as the lexer does
