@@ -40,11 +40,6 @@ std::string last_part(const std::string& path) {
 
 }  // namespace
 
-source_position attribute_position(const oil_cpu::object& object, const std::string& name) {
-  const std::vector<placed_number> placed = placed_numbers(object, name);
-  return placed.empty() ? object.position() : placed.front().position;
-}
-
 std::vector<placed_number> placed_numbers(const oil_cpu::object& object, const std::string& name) {
   std::vector<placed_number> placed;
   if (!object.root()) return placed;

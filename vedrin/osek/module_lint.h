@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/source_position.h"
 
@@ -26,9 +27,6 @@ struct placed_number {
   source_position position;
 };
 
-// Where the attribute under object path + "." + name was written; the
-// object's own place when it was not (a default has no place of its own).
-source_position attribute_position(const oil_cpu::object& object, const std::string& name);
 // Every value under that path, in source order, each with its place.
 std::vector<placed_number> placed_numbers(const oil_cpu::object& object, const std::string& name);
 
