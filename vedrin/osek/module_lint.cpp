@@ -67,8 +67,6 @@ std::string hex_list(const std::vector<std::uint32_t>& values, std::size_t limit
   return text;
 }
 
-std::string quoted_name(const oil_cpu::object& object) { return quote_for_note(object.name()); }
-
 const oil_cpu::object* first_object(const element_list& objects, const char* keyword) {
   for (const element_ptr& element : objects) {
     auto* object = dynamic_cast<const oil_cpu::object*>(element.get());
@@ -94,17 +92,18 @@ void lint_main_cycle(const oil_cpu::object& object, const std::string& attribute
   const std::uint32_t time = placed.front().value;
   const std::uint64_t below = time - time % cycle;
   const std::uint64_t above = below + cycle;
-  lint_warning("main-cycle", placed.front().position,
-               message(not_a_multiple) % last_part(attribute) % time % quoted_name(object) % cycle,
-               [&] {
-                 note_at(attribute_position(common, "MAINCYCLE"),
-                         message(cycle_is_set_here) % quoted_name(common) % cycle);
-                 if (below == 0) {
-                   note_at(source_position(), message(nearest_multiple) % time % above);
-                 } else {
-                   note_at(source_position(), message(nearest_multiples) % time % below % above);
-                 }
-               });
+  lint_warning(
+      "main-cycle", placed.front().position,
+      message(not_a_multiple) % last_part(attribute) % time % note_name(object.name()) % cycle,
+      [&] {
+        note_at(attribute_position(common, "MAINCYCLE"),
+                message(cycle_is_set_here) % note_name(common.name()) % cycle);
+        if (below == 0) {
+          note_at(source_position(), message(nearest_multiple) % time % above);
+        } else {
+          note_at(source_position(), message(nearest_multiples) % time % below % above);
+        }
+      });
 }
 
 const message_pair* module_lint_texts_begin() { return std::begin(texts); }

@@ -36,9 +36,6 @@ std::string hex(std::uint64_t value);
 // follow: a note stays one readable line however long the list.
 std::string hex_list(const std::vector<std::uint32_t>& values, std::size_t limit = 8);
 
-// An object name as a diagnostic may quote it (see quote_for_note).
-std::string quoted_name(const oil_cpu::object& object);
-
 // The first and the last object of a type keyword, or null.
 const oil_cpu::object* first_object(const element_list& objects, const char* keyword);
 const oil_cpu::object* last_object(const element_list& objects, const char* keyword);

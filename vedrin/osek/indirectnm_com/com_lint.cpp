@@ -78,7 +78,7 @@ void lint_initial_value(const oil_message& m) {
   if (fits(m.initial_value(), size)) return;
   boost::format text = m.received() ? message(initial_value_received) : message(initial_value_sent);
   lint_warning("initial-value", attribute_position(m, "INITIALVALUE"),
-               text % hex(m.initial_value()) % quoted_name(m) % size %
+               text % hex(m.initial_value()) % note_name(m.name()) % size %
                    hex(low_bits(m.initial_value(), size)),
                [&] {
                  note_at(attribute_position(m, "MESSAGESIZE"), message(value_range) % size %
@@ -113,13 +113,13 @@ void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
   for (const auto& ipdu : ipdus) {
     if (!ipdu->received() || receives.count(ipdu->can_id())) continue;
     lint_warning("unreceived-canid", attribute_position(*ipdu, "CANID"),
-                 message(not_received_by_driver) % quoted_name(*ipdu) % hex(ipdu->can_id()) %
-                     quoted_name(driver),
+                 message(not_received_by_driver) % note_name(ipdu->name()) % hex(ipdu->can_id()) %
+                     note_name(driver.name()),
                  [&] {
                    note_at(attribute_position(driver, "RCVCANID"),
-                           message(driver_receives) % quoted_name(driver) % hex_list(listed));
+                           message(driver_receives) % note_name(driver.name()) % hex_list(listed));
                    note_at(source_position(),
-                           message(add_rcvcanid) % hex(ipdu->can_id()) % quoted_name(driver));
+                           message(add_rcvcanid) % hex(ipdu->can_id()) % note_name(driver.name()));
                  });
   }
 }
@@ -131,16 +131,16 @@ void lint_unused(const ipdus_by_can_id& index, const oil_cpu::object& driver,
   if (!lint_enabled("unused-rcvcanid")) return;
   for (const placed_number& id : accepted) {
     if (index.received.count(id.value)) continue;
-    lint_warning("unused-rcvcanid", id.position,
-                 message(rcvcanid_unused) % hex(id.value) % quoted_name(driver), [&] {
-                   auto sent = index.any.find(id.value);
-                   if (sent != index.any.end()) {
-                     note_at(attribute_position(*sent->second, "CANID"),
-                             message(sent_not_received) % quoted_name(*sent->second) %
-                                 hex(id.value));
-                   }
-                   note_at(source_position(), message(no_row_for_frame) % hex(id.value));
-                 });
+    lint_warning(
+        "unused-rcvcanid", id.position,
+        message(rcvcanid_unused) % hex(id.value) % note_name(driver.name()), [&] {
+          auto sent = index.any.find(id.value);
+          if (sent != index.any.end()) {
+            note_at(attribute_position(*sent->second, "CANID"),
+                    message(sent_not_received) % note_name(sent->second->name()) % hex(id.value));
+          }
+          note_at(source_position(), message(no_row_for_frame) % hex(id.value));
+        });
   }
 }
 
@@ -158,13 +158,13 @@ void lint_shared_network_messages(const element_list& objects) {
     if (taken.second) continue;
     const oil_message& earlier = *taken.first->second;
     lint_warning("shared-networkmessage", attribute_position(*m, "NETWORKMESSAGE"),
-                 message(message_in_no_frame) % quoted_name(*m) %
-                     quote_for_note(m->network_message_name()) % quoted_name(earlier),
+                 message(message_in_no_frame) % note_name(m->name()) %
+                     quote_for_note(m->network_message_name()) % note_name(earlier.name()),
                  [&] {
                    note_at(attribute_position(earlier, "NETWORKMESSAGE"),
-                           message(names_it_first) % quoted_name(earlier) %
+                           message(names_it_first) % note_name(earlier.name()) %
                                quote_for_note(m->network_message_name()));
-                   note_at(source_position(), message(give_own_place) % quoted_name(*m));
+                   note_at(source_position(), message(give_own_place) % note_name(m->name()));
                  });
   }
 }

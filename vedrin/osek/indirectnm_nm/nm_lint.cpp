@@ -54,19 +54,20 @@ void lint_one_my_node_id(const oil_cpu::object& nm,
   const std::uint32_t index = optional_number(nm, "MYNODEID");
   if (index == own) return;
   const oil_cannode& own_node = *nodes[own];
-  lint_warning("mynodeid", attribute_position(nm, "MYNODEID"),
-               message(not_the_own_node) % index % quoted_name(nm) % quoted_name(own_node) % own,
-               [&] {
-                 if (index < nodes.size()) {
-                   const oil_cannode& named = *nodes[index];
-                   note_at(named.position(),
-                           message(names_other_node) % index % quoted_name(named) % named.node_id());
-                 } else {
-                   note_at(source_position(), message(names_no_row) % nodes.size() % index);
-                 }
-                 note_at(own_node.position(), message(own_node_here) % quoted_name(own_node));
-                 note_at(source_position(), message(write_my_node_id) % own);
-               });
+  lint_warning(
+      "mynodeid", attribute_position(nm, "MYNODEID"),
+      message(not_the_own_node) % index % note_name(nm.name()) % note_name(own_node.name()) % own,
+      [&] {
+        if (index < nodes.size()) {
+          const oil_cannode& named = *nodes[index];
+          note_at(named.position(),
+                  message(names_other_node) % index % note_name(named.name()) % named.node_id());
+        } else {
+          note_at(source_position(), message(names_no_row) % nodes.size() % index);
+        }
+        note_at(own_node.position(), message(own_node_here) % note_name(own_node.name()));
+        note_at(source_position(), message(write_my_node_id) % own);
+      });
 }
 
 }  // namespace
