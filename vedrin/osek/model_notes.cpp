@@ -18,7 +18,7 @@ namespace {
 
 const oil_cpu::object* enclosing_object(const oil_element& element) {
   for (const oil_element* e = &element; e; e = e->parent()) {
-    if (auto o = dynamic_cast<const oil_cpu::object*>(e)) return o;
+    if (auto o = as_object(e)) return o;
   }
   return nullptr;
 }
@@ -34,7 +34,7 @@ std::string object_text(const oil_cpu::object& object) {
 // A nested value list is named after its value (TRUE, an enumerator) and
 // hangs under the parameter that holds it.
 std::string container_text(const oil_element& container) {
-  if (auto object = dynamic_cast<const oil_cpu::object*>(&container)) return object_text(*object);
+  if (auto object = as_object(&container)) return object_text(*object);
   const oil_element* holder = container.parent();
   const oil_cpu::object* object = enclosing_object(container);
   if (!holder || !object) return "`" + quote_for_note(container.name()) + "'";
@@ -80,7 +80,7 @@ void note_unknown_reference(const oil_cpu::ref_param& reference) {
   const std::string type = referenced_object_type(reference.definition()->type_name());
   std::vector<std::string> names;
   for (const element_ptr& child : cpu->children()) {
-    auto object = dynamic_cast<const oil_cpu::object*>(child.get());
+    auto object = as_object(child.get());
     if (object && object->type_keyword() == type) names.push_back(object->name());
   }
   const source_position& at = reference.position();

@@ -44,7 +44,7 @@ std::vector<placed_number> placed_numbers(const oil_cpu::object& object, const s
   std::vector<placed_number> placed;
   if (!object.root()) return placed;
   for (const element_ptr& element : object.root()->find_elements(object.child_path(name))) {
-    auto* parameter = dynamic_cast<const oil_cpu::parameter*>(element.get());
+    auto* parameter = as_parameter(element.get());
     if (!parameter) continue;
     placed_number number;
     number.value = to_uint32(parameter->value_text());
@@ -69,7 +69,7 @@ std::string hex_list(const std::vector<std::uint32_t>& values, std::size_t limit
 
 const oil_cpu::object* first_object(const element_list& objects, const char* keyword) {
   for (const element_ptr& element : objects) {
-    auto* object = dynamic_cast<const oil_cpu::object*>(element.get());
+    auto* object = as_object(element.get());
     if (object && object->spec() && object->type_keyword() == keyword) return object;
   }
   return nullptr;
@@ -77,7 +77,7 @@ const oil_cpu::object* first_object(const element_list& objects, const char* key
 
 const oil_cpu::object* last_object(const element_list& objects, const char* keyword) {
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
-    auto* object = dynamic_cast<const oil_cpu::object*>(it->get());
+    auto* object = as_object(it->get());
     if (object && object->spec() && object->type_keyword() == keyword) return object;
   }
   return nullptr;

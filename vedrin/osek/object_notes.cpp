@@ -32,7 +32,7 @@ const oil_cpu::parameter* written_parameter(const oil_cpu::object& object, const
   if (!root) return nullptr;
   const element_list& found = root->find_elements(object.child_path(path));
   if (index >= found.size()) return nullptr;
-  return dynamic_cast<const oil_cpu::parameter*>(found[index].get());
+  return as_parameter(found[index].get());
 }
 
 }  // namespace
@@ -85,7 +85,7 @@ std::string note_name(const std::string& name) { return quote_for_note(name); }
 const oil_cpu::object* find_object(const element_list& objects, const std::string& type_keyword,
                                    const std::string& name) {
   for (const element_ptr& element : objects) {
-    auto object = dynamic_cast<const oil_cpu::object*>(element.get());
+    auto object = as_object(element.get());
     if (object && object->name() == name && object->type_keyword() == type_keyword) return object;
   }
   return nullptr;
