@@ -40,8 +40,4 @@ const std::string& interned_file_name(std::uint32_t number) {
   return number == 0 || number > t.names.size() ? none : t.names[number - 1];
 }
 
-const std::string& intern_file_name(const std::string& name) {
-  return interned_file_name(intern_file_number(name));
-}
-
 }  // namespace vedrin

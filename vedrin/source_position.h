@@ -13,10 +13,9 @@
 
 namespace vedrin {
 
-// The one copy of `name`. Interned names live until the process ends: a
-// position never dangles, whichever run made it.
-const std::string& intern_file_name(const std::string& name);
 // The number of the one copy of `name` (from 1), and the name of a number.
+// Interned names live until the process ends: a position never dangles,
+// whichever run made it.
 std::uint32_t intern_file_number(const std::string& name);
 const std::string& interned_file_name(std::uint32_t number);
 
