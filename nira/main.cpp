@@ -1,3 +1,3 @@
 #include "nira/run.h"
 
-int main(int argc, char* argv[]) { return nira::run(argc, argv); }
+int main(int argc, char* argv[]) { return nira::run_process(argc, argv); }

@@ -62,6 +62,19 @@ void lint_model(const vedrin::osek::oil_data& model) {
 // stops the run, the guard removes every file written in this loop, so a
 // failed run never leaves half a set of outputs; on a normal end the guard
 // keeps them.
+// Set by run_process: the process ends right after the run.
+bool leave_model_to_exit = false;
+
+// A model of millions of elements takes a tenth of the run to take apart
+// piece by piece, and an ending process gives its memory back at once: the
+// model is kept until then, reachable from here, so a leak checker sees no
+// leak. Runs inside a longer-lived process (tests, fuzzing) free it.
+void keep_until_exit(const std::shared_ptr<vedrin::osek::oil_data>& model) {
+  static std::shared_ptr<vedrin::osek::oil_data>* kept = nullptr;
+  if (!kept) kept = new std::shared_ptr<vedrin::osek::oil_data>;
+  *kept = model;
+}
+
 void generate_module_files(const vedrin::osek::oil_data& model) {
   vedrin::file_guard guard;
   for (const auto& entry : vedrin::osek::current_factory()->modules()) {
@@ -149,6 +162,7 @@ int run_sequence(int argc, const char* const argv[]) {
 
   // 12.-14. The module files, under a file_guard.
   generate_module_files(*model);
+  if (leave_model_to_exit) keep_until_exit(model);
   return 0;
 }
 
@@ -188,6 +202,11 @@ class working_directory_change {
 };
 
 }  // namespace
+
+int run_process(int argc, const char* const argv[]) {
+  leave_model_to_exit = true;
+  return run(argc, argv);
+}
 
 int run_in(const std::vector<std::string>& args, const std::string& working_directory) {
   std::vector<const char*> argv;

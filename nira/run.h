@@ -14,6 +14,10 @@ namespace nira {
 // process_state.h), so runs can follow one another in one process.
 int run(int argc, const char* const argv[]);
 
+// main()'s run: the same run, for a process that ends right after it, so
+// the model it built is not taken apart at its end.
+int run_process(int argc, const char* const argv[]);
+
 // The same run for callers inside the process (tests, fuzzing): `args` holds
 // argv[0] and the arguments; the run happens in `working_directory`, and the
 // caller's working directory is restored afterwards, whatever the ending.
