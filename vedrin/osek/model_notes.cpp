@@ -45,7 +45,7 @@ std::string container_text(const oil_element& container) {
 
 void note_allowed_value(const source_position& at, const oil_cpu::parameter& parameter,
                         const oil_element& container, const std::string* written) {
-  const oil_implementation::def* definition = parameter.definition().get();
+  const oil_implementation::def* definition = parameter.definition();
   if (!definition) return;
   const std::string allowed = definition->allowed_values();
   if (!allowed.empty()) {

@@ -54,7 +54,9 @@ std::string oil_boolean::def::allowed_values() const {
 }
 
 void oil_boolean::boolean_parameter::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause, 0).text());
+  // The value is TRUE or FALSE (oil_boolean::parse makes no list otherwise).
+  static const std::string true_text = "TRUE", false_text = "FALSE";
+  set_shared_name(clause_token(clause, 0).value() == true_text ? true_text : false_text);
   // A value written without braces is matched against no given parameter,
   // so its nested definitions still supply their defaults and a required
   // one is reported as missing.
@@ -67,7 +69,7 @@ void oil_boolean::boolean_parameter::parse(const syntax::tree_array& clause) {
 void oil_boolean::boolean_parameter::parse_list(const syntax::tree_array& clause,
                                                 element_list& list) {
   auto value = dynamic_cast<const oil_boolean*>(parent());
-  auto definition = value ? dynamic_cast<const def*>(value->definition().get()) : nullptr;
+  auto definition = value ? dynamic_cast<const def*>(value->definition()) : nullptr;
   if (!definition) fail_internal("boolean_parameter::parse_list");
   const auto& spec = name() == "TRUE" ? definition->true_spec() : definition->false_spec();
   if (spec) match_parameters(*this, clause, *spec, list);
@@ -79,7 +81,7 @@ void oil_boolean::parse(const syntax::tree_array& clause) {
   const syntax::tree_array& value = parameter_value_clause(clause);
   const syntax::token* t = syntax::get_token(value[0]);
   if (t && (t->value() == "TRUE" || t->value() == "FALSE")) {
-    nested_ = std::make_shared<boolean_parameter>();
+    nested_.reset(new boolean_parameter);
     nested_->set_position(t->position);
     nested_->build(this, clause[2]);
   } else if (!t || t->value() != "AUTO") {
@@ -88,8 +90,8 @@ void oil_boolean::parse(const syntax::tree_array& clause) {
   }
 }
 
-std::shared_ptr<oil_element_list> oil_boolean::sub_parameters() const {
-  return nested_ && nested_->child_count() > 0 ? nested_ : nullptr;
+const oil_element_list* oil_boolean::sub_parameters() const {
+  return nested_ && nested_->child_count() > 0 ? nested_.get() : nullptr;
 }
 
 }  // namespace osek

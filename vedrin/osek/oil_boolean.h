@@ -50,10 +50,11 @@ class oil_boolean : public oil_cpu::attr_param {
   };
 
   void parse(const syntax::tree_array& clause) override;
-  std::shared_ptr<oil_element_list> sub_parameters() const override;
+  const oil_element_list* sub_parameters() const override;
 
  private:
-  std::shared_ptr<boolean_parameter> nested_;
+  // Owned by the value alone: nothing else keeps the nested list.
+  std::unique_ptr<boolean_parameter> nested_;
 };
 
 }  // namespace osek

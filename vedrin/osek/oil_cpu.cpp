@@ -178,19 +178,19 @@ void check_references(const element_list& parameters) {
 
 }  // namespace
 
-void oil_cpu::object::resolve_references(const std::shared_ptr<attr_param>& value) {
-  std::shared_ptr<oil_element_list> nested = value->sub_parameters();
+void oil_cpu::object::resolve_references(const attr_param& value) {
+  const oil_element_list* nested = value.sub_parameters();
   if (!nested) return;
   check_references(nested->children());
   for (const element_ptr& child : nested->children()) {
-    if (as_value(child.get())) resolve_references(std::static_pointer_cast<attr_param>(child));
+    if (const attr_param* nested_value = as_value(child.get())) resolve_references(*nested_value);
   }
 }
 
 void oil_cpu::object::resolve_all_references() {
   check_references(list_);
   for (const element_ptr& child : list_) {
-    if (as_value(child.get())) resolve_references(std::static_pointer_cast<attr_param>(child));
+    if (const attr_param* value = as_value(child.get())) resolve_references(*value);
   }
 }
 
@@ -257,20 +257,18 @@ void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
 }
 
 const oil_implementation::attr_def* oil_cpu::attr_param::attr_definition() const {
-  const oil_implementation::def* d = definition().get();
+  const oil_implementation::def* d = definition();
   return d && d->is_attribute() ? static_cast<const oil_implementation::attr_def*>(d) : nullptr;
 }
 
 // Only a found target is kept: a module asking before the target object is
 // built must not make the reference unresolvable for good.
-std::shared_ptr<oil_element> oil_cpu::ref_param::target() const {
-  if (auto found = target_.lock()) return found;
-  looked_up_ = true;
+oil_element* oil_cpu::ref_param::target() const {
+  if (target_) return target_;
   const oil_cpu* cpu = enclosing_cpu(*this);
   if (!cpu || !root()) return nullptr;
-  element_ptr found = root()->find_child(*cpu, value_text());
-  target_ = found;
-  return found;
+  target_ = root()->find_child(*cpu, value_text()).get();
+  return target_;
 }
 
 }  // namespace osek

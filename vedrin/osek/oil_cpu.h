@@ -63,7 +63,7 @@ class oil_cpu::object : public oil_element_list {
 
   // Reports every required reference of `value`'s nested parameters that
   // has no target, recursing into their own nested values.
-  virtual void resolve_references(const std::shared_ptr<attr_param>& value);
+  virtual void resolve_references(const attr_param& value);
   virtual std::shared_ptr<kernel_cfg::initial_block> make_initial_block() = 0;
   virtual std::shared_ptr<kernel_id::id_number> make_id_number() = 0;
   // The records above, made on the first request and shared by every
@@ -103,14 +103,18 @@ class oil_cpu::parameter : public oil_element {
 
   const std::string& value_text() const { return value_text_; }
   void set_value_text(std::string text) { value_text_ = std::move(text); }
-  const std::shared_ptr<oil_implementation::def>& definition() const { return definition_; }
-  void set_definition(std::shared_ptr<oil_implementation::def> definition) {
-    definition_ = std::move(definition);
+  const oil_implementation::def* definition() const { return definition_; }
+  // Links the parameter to its definition and names it after it.
+  // REQUIRES: the definition outlives the parameter, as the IMPLEMENTATION
+  // section outlives the CPU section.
+  void set_definition(const oil_implementation::def& definition) {
+    definition_ = &definition;
+    set_shared_name(definition.name());
   }
 
  private:
   std::string value_text_;
-  std::shared_ptr<oil_implementation::def> definition_;
+  const oil_implementation::def* definition_ = nullptr;  // not owning
 };
 
 class oil_cpu::attr_param : public oil_cpu::parameter {
@@ -118,7 +122,7 @@ class oil_cpu::attr_param : public oil_cpu::parameter {
   attr_param() : parameter(element_kind::value) {}
   void parse(const syntax::tree_array& clause) override;
   // The nested parameters of a BOOLEAN or ENUM value, or null.
-  virtual std::shared_ptr<oil_element_list> sub_parameters() const { return nullptr; }
+  virtual const oil_element_list* sub_parameters() const { return nullptr; }
 
   bool is_auto() const { return is_auto_; }
   void set_auto(bool is_auto) { is_auto_ = is_auto; }
@@ -134,12 +138,11 @@ class oil_cpu::ref_param : public oil_cpu::parameter {
   // Whether an unresolved reference is an error (decided by the module
   // from the command line).
   virtual bool must_resolve() const = 0;
-  // The referenced object, looked up once and cached; null when none.
-  std::shared_ptr<oil_element> target() const;
+  // The referenced object, looked up once found and then kept; null when none.
+  oil_element* target() const;
 
  private:
-  mutable std::weak_ptr<oil_element> target_;
-  mutable bool looked_up_ = false;
+  mutable oil_element* target_ = nullptr;  // not owning; objects outlive their parameters
 };
 
 // The element as the class its kind names, or null when it is of another

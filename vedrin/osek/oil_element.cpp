@@ -10,7 +10,27 @@
 namespace vedrin {
 namespace osek {
 
+const std::string oil_element::no_text_;
+
 oil_element::~oil_element() = default;
+
+oil_element::extras& oil_element::own_extras() {
+  if (!extras_) extras_.reset(new extras);
+  return *extras_;
+}
+
+// An empty name needs no record: no element is the worse for sharing the
+// empty text.
+void oil_element::set_name(std::string name) {
+  path_state_known_ = false;
+  if (name.empty() && !extras_) {
+    name_ = &no_text_;
+    return;
+  }
+  extras& own = own_extras();
+  own.name = std::move(name);
+  name_ = &own.name;
+}
 
 void oil_element::dump(std::ostream&) const {}
 
@@ -24,15 +44,16 @@ std::string oil_element::child_path(const std::string& name) const { return path
 std::string oil_element::path_then(const std::string* child) const {
   std::size_t length = 0;
   for (const oil_element* e = this; e; e = e->parent_) {
-    if (!e->name_.empty()) length += e->name_.size() + 1;
+    if (!e->name_->empty()) length += e->name_->size() + 1;
   }
   const std::size_t own = length == 0 ? 1 : length;  // an unnamed chain is "."
   std::string path(own + (child ? child->size() + 1 : 0), '.');
   std::size_t end = length;
   for (const oil_element* e = this; e; e = e->parent_) {
-    if (e->name_.empty()) continue;
-    end -= e->name_.size();
-    std::copy(e->name_.begin(), e->name_.end(), path.begin() + end);
+    const std::string& name = *e->name_;
+    if (name.empty()) continue;
+    end -= name.size();
+    std::copy(name.begin(), name.end(), path.begin() + end);
     --end;  // the dot before the name, already in place
   }
   if (child) std::copy(child->begin(), child->end(), path.begin() + own + 1);
@@ -64,8 +85,8 @@ void oil_element::know_path_state() const {
     path_state_ = parent_->path_state_;
     path_named_ = parent_->path_named_;
   }
-  if (!name_.empty()) {
-    path_state_ = mixed(mixed(path_state_, '.'), name_);
+  if (!name_->empty()) {
+    path_state_ = mixed(mixed(path_state_, '.'), *name_);
     path_named_ = true;
   }
   path_state_known_ = true;
@@ -91,16 +112,12 @@ void oil_element::build(oil_element* parent, const syntax::tree_node& node) {
 }
 
 const std::string& oil_element::description_part() const {
-  static const std::string none;
-  return description_ ? *description_ : none;
+  return extras_ ? extras_->description : no_text_;
 }
 
 void oil_element::set_description(std::string text) {
-  if (text.empty()) {
-    description_.reset();
-  } else {
-    description_.reset(new std::string(std::move(text)));
-  }
+  if (text.empty() && !extras_) return;
+  own_extras().description = std::move(text);
 }
 
 void oil_element::parse_description(const syntax::tree_array& clause) {

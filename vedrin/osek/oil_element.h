@@ -38,7 +38,11 @@ enum class element_kind : std::uint8_t {
   reference_definition,  // oil_implementation::ref_def and the module ones
 };
 
-class oil_element : public std::enable_shared_from_this<oil_element> {
+// Every parameter of every object is an element, so an element is kept
+// small: its name is a pointer to a text that outlives it (a parameter
+// shows its definition's name), and what only few elements have (a name of
+// their own, a description) sits in a record of its own.
+class oil_element {
  public:
   explicit oil_element(element_kind kind = element_kind::other) : kind_(kind) {}
   virtual ~oil_element();
@@ -51,9 +55,13 @@ class oil_element : public std::enable_shared_from_this<oil_element> {
   // The -debug text; empty here.
   virtual void dump(std::ostream& out) const;
 
-  const std::string& name() const { return name_; }
-  void set_name(std::string name) {
-    name_ = std::move(name);
+  const std::string& name() const { return *name_; }
+  // Gives the element a name of its own.
+  void set_name(std::string name);
+  // Names the element with a text that outlives it, without a copy.
+  // REQUIRES: `name` stays where it is, unchanged, while the element lives.
+  void set_shared_name(const std::string& name) {
+    name_ = &name;
     path_state_known_ = false;
   }
   const std::string& description_part() const;
@@ -93,10 +101,16 @@ class oil_element : public std::enable_shared_from_this<oil_element> {
   // The path, then "." and `child` when given.
   std::string path_then(const std::string* child) const;
 
-  std::string name_;
-  // Descriptions are rare, and every parameter is an element: an element
-  // without one keeps a null pointer instead of an empty string.
-  std::unique_ptr<std::string> description_;
+  struct extras {
+    std::string name;
+    std::string description;
+  };
+  extras& own_extras();
+  static const std::string no_text_;
+
+  const std::string* name_ = &no_text_;  // never null
+  // Null for an element with neither a name of its own nor a description.
+  std::unique_ptr<extras> extras_;
   oil_element* parent_ = nullptr;  // not owning
   oil_data* root_ = nullptr;       // not owning; the root points to itself
   source_position position_;

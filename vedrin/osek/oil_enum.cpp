@@ -63,7 +63,12 @@ std::string oil_enum::def::allowed_values() const {
 }
 
 void oil_enum::enum_parameter::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause, 0).text());
+  // The enumerator was found by this name: the list shows the enumerator's.
+  if (enumerator_) {
+    set_shared_name(enumerator_->name());
+  } else {
+    set_name(clause_token(clause, 0).text());
+  }
   // A value written without braces is matched against no given parameter,
   // so its nested definitions still supply their defaults and a required
   // one is reported as missing.
@@ -92,15 +97,16 @@ void oil_enum::parse(const syntax::tree_array& clause) {
       if (parent()) note_allowed_value(t.position, *this, *parent(), nullptr);
     });
   }
-  auto enum_definition = dynamic_cast<const def*>(definition().get());
-  nested_ = std::make_shared<enum_parameter>();
-  nested_->set_enumerator(enum_definition ? enum_definition->find_enumerator(t.text()) : nullptr);
+  auto enum_definition = dynamic_cast<const def*>(definition());
+  nested_.reset(new enum_parameter);
+  nested_->set_enumerator(enum_definition ? enum_definition->find_enumerator(t.text()).get()
+                                          : nullptr);
   nested_->set_position(t.position);
   nested_->build(this, clause[2]);
 }
 
-std::shared_ptr<oil_element_list> oil_enum::sub_parameters() const {
-  return nested_ && nested_->child_count() > 0 ? nested_ : nullptr;
+const oil_element_list* oil_enum::sub_parameters() const {
+  return nested_ && nested_->child_count() > 0 ? nested_.get() : nullptr;
 }
 
 }  // namespace osek

@@ -49,18 +49,20 @@ class oil_enum : public oil_cpu::attr_param {
     void parse_list(const syntax::tree_array& clause, element_list& list) override;
 
     // Null when the value names no enumerator.
-    const std::shared_ptr<def::enumerator_spec>& enumerator() const { return enumerator_; }
-    void set_enumerator(std::shared_ptr<def::enumerator_spec> e) { enumerator_ = std::move(e); }
+    const def::enumerator_spec* enumerator() const { return enumerator_; }
+    // REQUIRES: as for a parameter's definition, the enumerator outlives the value.
+    void set_enumerator(const def::enumerator_spec* e) { enumerator_ = e; }
 
    private:
-    std::shared_ptr<def::enumerator_spec> enumerator_;
+    const def::enumerator_spec* enumerator_ = nullptr;  // not owning
   };
 
   void parse(const syntax::tree_array& clause) override;
-  std::shared_ptr<oil_element_list> sub_parameters() const override;
+  const oil_element_list* sub_parameters() const override;
 
  private:
-  std::shared_ptr<enum_parameter> nested_;
+  // Owned by the value alone: nothing else keeps the nested list.
+  std::unique_ptr<enum_parameter> nested_;
 };
 
 }  // namespace osek

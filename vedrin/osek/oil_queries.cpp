@@ -101,8 +101,9 @@ std::string reference_value(const oil_cpu::object& object, const std::string& na
 // the element registered under the first two components of its path.
 std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& parameter) {
   for (oil_element* e = parameter.parent(); e; e = e->parent()) {
-    if (as_cpu(e->parent())) {
-      return std::dynamic_pointer_cast<oil_cpu::object>(e->shared_from_this());
+    const oil_cpu* cpu = as_cpu(e->parent());
+    if (cpu && e->root()) {
+      return std::dynamic_pointer_cast<oil_cpu::object>(e->root()->find_child(*cpu, e->name()));
     }
   }
   return nullptr;

@@ -39,9 +39,9 @@ class osek_sg_factory : public factory {
   // A new value object for a type keyword ("UINT32", ...), or null.
   std::shared_ptr<oil_cpu::attr_param> create_attr_param(const std::string& keyword) const;
   // A new parameter for a definition: an attribute value, else a module's
-  // reference; linked to the definition, with the default when single-valued.
-  std::shared_ptr<oil_cpu::parameter> create_param(
-      const std::shared_ptr<oil_implementation::def>& definition) const;
+  // reference; linked to the definition (which must outlive it), with the
+  // default when single-valued.
+  std::shared_ptr<oil_cpu::parameter> create_param(const oil_implementation::def& definition) const;
 
   // Merges the module's lists after those of the modules already present.
   void register_module(const std::string& key, const std::shared_ptr<osek_sub_factory>& module);

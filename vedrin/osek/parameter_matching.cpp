@@ -34,11 +34,11 @@ bool is_text_type(const oil_cpu::parameter& p) {
   return type == "STRING" || type == "DATATYPE" || type == "SYMBOLNAME";
 }
 
-parameter_ptr new_parameter(const std::shared_ptr<oil_implementation::def>& definition) {
+parameter_ptr new_parameter(const oil_implementation::def& definition) {
   parameter_ptr p = current_factory()->create_param(definition);
   if (!p) {
-    error_at(definition->position(),
-             message("unknown attribute type `%1%'") % definition->type_keyword());
+    error_at(definition.position(),
+             message("unknown attribute type `%1%'") % definition.type_keyword());
   }
   return p;
 }
@@ -67,7 +67,7 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
     slot& s = slots[index];
     parameter_ptr p = s.candidate;
     if (s.given) {
-      p = new_parameter(p->definition());
+      p = new_parameter(*p->definition());
       s.repeated.push_back(p);
     }
     s.given = true;
@@ -165,8 +165,7 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
   // A spec holds only definitions (its parse_list admits nothing else).
   std::vector<slot> slots(spec.child_count());
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    slots[i].candidate =
-        new_parameter(std::static_pointer_cast<oil_implementation::def>(spec.child(i)));
+    slots[i].candidate = new_parameter(static_cast<const oil_implementation::def&>(*spec.child(i)));
   }
   take_given(container, parameters_clause, slots,
              [&](std::string_view name) { return spec.definition_index(name); });

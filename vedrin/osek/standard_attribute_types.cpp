@@ -70,14 +70,14 @@ std::shared_ptr<oil_cpu::attr_param> osek_sg_factory::create_attr_param(
 }
 
 std::shared_ptr<oil_cpu::parameter> osek_sg_factory::create_param(
-    const std::shared_ptr<oil_implementation::def>& definition) const {
-  const std::string& keyword = definition->type_keyword();
+    const oil_implementation::def& definition) const {
+  const std::string& keyword = definition.type_keyword();
   std::shared_ptr<oil_cpu::parameter> p;
-  if (!definition->chosen_value_maker()) {
+  if (!definition.chosen_value_maker()) {
     auto it = value_makers().find(keyword);
-    if (it != value_makers().end()) definition->choose_value_maker(it->second);
+    if (it != value_makers().end()) definition.choose_value_maker(it->second);
   }
-  if (value_maker make = definition->chosen_value_maker()) {
+  if (value_maker make = definition.chosen_value_maker()) {
     p = std::static_pointer_cast<oil_cpu::parameter>(make());
   }
   for (auto it = modules_.begin(); !p && it != modules_.end(); ++it) {
@@ -85,9 +85,8 @@ std::shared_ptr<oil_cpu::parameter> osek_sg_factory::create_param(
   }
   if (!p) return nullptr;
   p->set_definition(definition);
-  p->set_name(definition->name());
-  if (definition->is_attribute() && !definition->multiple()) {
-    const auto& attribute = static_cast<const oil_implementation::attr_def&>(*definition);
+  if (definition.is_attribute() && !definition.multiple()) {
+    const auto& attribute = static_cast<const oil_implementation::attr_def&>(definition);
     if (!attribute.no_default()) p->set_value_text(attribute.default_parameter_text());
   }
   return p;

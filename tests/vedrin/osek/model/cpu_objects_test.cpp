@@ -102,7 +102,7 @@ TEST_F(cpu_objects_test, references_resolve_to_objects_declared_later) {
   ASSERT_TRUE(r.model) << r.diagnostics;
   auto node = std::dynamic_pointer_cast<oil_cpu::ref_param>(r.model->find_element(".cpu0.d1.NODE"));
   ASSERT_TRUE(node);
-  EXPECT_EQ(r.model->find_element(".cpu0.n1"), node->target());
+  EXPECT_EQ(r.model->find_element(".cpu0.n1").get(), node->target());
   auto n1 = object_at(*r.model, ".cpu0.n1");
   auto d1 = object_at(*r.model, ".cpu0.d1");
   EXPECT_EQ(d1, referrer(*n1, 0));
