@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <new>
+#include <type_traits>
 
 namespace vedrin {
 namespace syntax {
@@ -10,27 +12,28 @@ namespace {
 // Nodes per block: a block of 24-byte nodes holds the clauses of about a
 // hundred objects; a larger run gets a block of its own.
 constexpr std::size_t block_nodes = 4096;
+
+// Blocks hold nodes in raw memory and are freed without a pass over them.
+static_assert(std::is_trivially_copyable<tree_node>::value &&
+                  std::is_trivially_destructible<tree_node>::value,
+              "a parse tree node is plain data");
 }  // namespace
 
-tree_node parse_tree::store(const tree_node* nodes, std::size_t count) {
-  if (count == 0) return tree_node();
-  if (count > free_count_) {
-    const std::size_t size = std::max(count, block_nodes);
-    blocks_.push_back(block{std::unique_ptr<tree_node[]>(new tree_node[size]), size});
-    free_ = blocks_.back().nodes.get();
-    free_count_ = size;
-  }
-  tree_node* stored = free_;
-  std::copy(nodes, nodes + count, stored);
-  free_ += count;
-  free_count_ -= count;
-  return tree_node(tree_array(stored, static_cast<std::uint32_t>(count)));
+void parse_tree::add_block(std::size_t count) {
+  const std::size_t size = std::max(count, block_nodes);
+  void* memory = ::operator new(size * sizeof(tree_node));
+  blocks_.push_back(block{std::unique_ptr<tree_node, raw_delete>(static_cast<tree_node*>(memory)), size});
+  free_ = blocks_.back().nodes.get();
+  free_count_ = size;
 }
 
 void parse_tree::close_clause(std::size_t mark) {
-  const tree_node clause = store(open_.data() + mark, open_.size() - mark);
-  open_.resize(mark);
-  open_.push_back(clause);
+  if (mark == open_.size()) {
+    open_.push_back(tree_node());
+    return;
+  }
+  open_[mark] = store(open_.data() + mark, open_.size() - mark);
+  truncate(mark + 1);
 }
 
 void parse_tree::release_before(const tree_array& clause) {

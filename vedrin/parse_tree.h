@@ -21,6 +21,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <vector>
 
 #include "vedrin/token.h"
@@ -105,12 +106,21 @@ class parse_tree {
 
   void push_back(const tree_node& node) { open_.push_back(node); }
   // Drops the nodes appended from `mark` (an earlier size()) on.
-  void truncate(std::size_t mark) { open_.resize(mark); }
+  void truncate(std::size_t mark) { open_.erase(open_.begin() + mark, open_.end()); }
   // Replaces the nodes appended from `mark` on by one array node holding
   // them; no nodes make an empty array node.
   void close_clause(std::size_t mark);
   // An array node holding copies of `count` nodes, stored in this tree.
-  tree_node store(const tree_node* nodes, std::size_t count);
+  tree_node store(const tree_node* nodes, std::size_t count) {
+    if (count == 0) return tree_node();
+    if (count > free_count_) add_block(count);
+    tree_node* stored = free_;
+    // Clauses are short (most hold one to five nodes): a plain loop, no call.
+    for (std::size_t i = 0; i < count; ++i) new (stored + i) tree_node(nodes[i]);
+    free_ += count;
+    free_count_ -= count;
+    return tree_node(tree_array(stored, static_cast<std::uint32_t>(count)));
+  }
 
   // Frees the blocks made before the one holding `clause`'s children. For a
   // reader that walks the tree in source order and is done with everything
@@ -120,10 +130,18 @@ class parse_tree {
   void release_before(const tree_array& clause);
 
  private:
+  // A block is raw memory: nodes are copied in as clauses are stored, so
+  // making a block costs no pass over it.
+  struct raw_delete {
+    void operator()(tree_node* nodes) const { ::operator delete(nodes); }
+  };
   struct block {
-    std::unique_ptr<tree_node[]> nodes;
+    std::unique_ptr<tree_node, raw_delete> nodes;
     std::size_t size;
   };
+  // Makes a new last block with room for at least `count` nodes.
+  void add_block(std::size_t count);
+
   std::vector<tree_node> open_;
   // Blocks never move once made, so the views into them stay valid; those
   // before first_live_ are freed.

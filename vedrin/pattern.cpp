@@ -47,6 +47,13 @@ inline void remember_failure(const element& test, token_iterator at) {
 // the end is one it has seen.
 [[noreturn]] void report_end_of_tokens(token_iterator end) { report_syntax_error(end, end); }
 
+// Whether the token passes the test: its kind, and its text where the test
+// names one.
+inline bool has_kind_and_text(const element& test, const token& found) {
+  return found.kind == test.kind &&
+         (!test.text || found.value() == std::string_view(test.text, test.text_length));
+}
+
 // Answers whether the token at `found` passes the test; a committed
 // mismatch is reported.
 bool passes(const element& test, token_iterator found, token_iterator end, bool is_committed) {
@@ -55,7 +62,7 @@ bool passes(const element& test, token_iterator found, token_iterator end, bool 
     if (is_committed) report_syntax_error(found, end);
     return false;
   }
-  if (test.text && found->value() != test.text) {
+  if (test.text && found->value() != std::string_view(test.text, test.text_length)) {
     remember_failure(test, found);
     if (is_committed) {
       if (record.active) {
@@ -106,26 +113,64 @@ void close_nested_list(parse_tree& output, open_mark& items, tree_node tail) {
   items.keep();
 }
 
-}  // namespace
-
-bool match_sequence(const element* sequence, token_iterator& position, token_iterator end,
-                    parse_tree& output) {
-  open_mark clause(output);
-  token_iterator current = position;
-  bool is_committed = false;
-  for (const element* e = sequence; e->what != element::type::end; ++e) {
+// Runs the token tests at the start of a sequence, those before its first
+// commit mark or sub-rule, from `current` on. They fail quietly, so they
+// run before anything is appended: most sequences tried are alternatives
+// that do not start here, and those then cost their first test or two and
+// no node. Answers the element after them with `current` past their
+// tokens, or null when one fails (remembered as the loop of match_from
+// would remember it).
+inline const element* leading_tests(const element* e, token_iterator& current, token_iterator end) {
+  for (; e->what == element::type::token_test && !e->commit; ++e, ++current) {
     if (current == end) {
       remember_failure(*e, end);
-      if (is_committed) report_end_of_tokens(end);
-      return false;
+      return nullptr;
     }
-    if (e->commit) is_committed = true;
+    if (!has_kind_and_text(*e, *current)) {
+      remember_failure(*e, current);
+      return nullptr;
+    }
+  }
+  return e;
+}
+
+// Whether an element of `sequence` before `e` carries the commit mark.
+bool committed_before(const element* sequence, const element* e) {
+  for (; sequence != e; ++sequence) {
+    if (sequence->commit) return true;
+  }
+  return false;
+}
+
+// The element `e` of `sequence` found no token left.
+bool ran_out(const element* sequence, const element* e, token_iterator end) {
+  remember_failure(*e, end);
+  if (committed_before(sequence, e)) report_end_of_tokens(end);
+  return false;
+}
+
+// The token test `e` of `sequence` does not pass at `found`.
+bool failed_test(const element* sequence, const element* e, token_iterator found,
+                 token_iterator end) {
+  return passes(*e, found, end, e->commit || committed_before(sequence, e));
+}
+
+// Matches the rest of `sequence` from `e` on, its leading tests having
+// passed on the tokens from `position` to `current`. Whether the sequence
+// has committed matters only where it fails, so the loop leaves it to the
+// failure paths.
+bool match_from(const element* sequence, const element* e, token_iterator& position,
+                token_iterator current, token_iterator end, parse_tree& output) {
+  open_mark clause(output);
+  for (token_iterator t = position; t != current; ++t) output.push_back(tree_node(&*t));
+  for (; e->what != element::type::end; ++e) {
+    if (current == end) return ran_out(sequence, e, end);
     if (e->what == element::type::token_test) {
-      if (!passes(*e, current, end, is_committed)) return false;
+      if (!has_kind_and_text(*e, *current)) return failed_test(sequence, e, current, end);
       output.push_back(tree_node(&*current));
       ++current;
-    } else {
-      if (!e->rule(current, end, output)) return false;
+    } else if (!e->rule(current, end, output)) {
+      return false;
     }
   }
   output.close_clause(clause.mark());
@@ -134,10 +179,29 @@ bool match_sequence(const element* sequence, token_iterator& position, token_ite
   return true;
 }
 
+}  // namespace
+
+bool match_sequence(const element* sequence, token_iterator& position, token_iterator end,
+                    parse_tree& output) {
+  token_iterator current = position;
+  const element* rest = leading_tests(sequence, current, end);
+  return rest && match_from(sequence, rest, position, current, end, output);
+}
+
 bool match_alternatives(const element* const* alternatives, token_iterator& position,
                         token_iterator end, parse_tree& output) {
   for (const element* const* sequence = alternatives; *sequence; ++sequence) {
-    if (match_sequence(*sequence, position, end, output)) return true;
+    if ((*sequence)->what == element::type::end) {
+      // The empty table: an empty clause, the most common outcome of an
+      // optional construct.
+      output.push_back(tree_node());
+      return true;
+    }
+    // Most alternatives are told apart by their first token or two, which
+    // rule the others out here without a call.
+    token_iterator current = position;
+    const element* rest = leading_tests(*sequence, current, end);
+    if (rest && match_from(*sequence, rest, position, current, end, output)) return true;
   }
   return false;
 }

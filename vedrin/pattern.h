@@ -20,6 +20,7 @@
 #define VEDRIN_PATTERN_H
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "vedrin/parse_tree.h"
@@ -40,24 +41,27 @@ using rule_function = bool (*)(token_iterator& position, token_iterator end, par
 struct element {
   enum class type : unsigned char { end, token_test, sub_rule };
   type what;
-  int kind;            // token test: the token kind required
-  const char* text;    // token test: the exact text required, or null for any text
-  rule_function rule;  // sub-rule: the rule to match
-  bool commit;         // the sequence is committed from this element on
+  bool commit;                // the sequence is committed from this element on
+  unsigned short text_length; // token test: the length of `text`
+  int kind;                   // token test: the token kind required
+  const char* text;           // token test: the exact text required, or null for any text
+  rule_function rule;         // sub-rule: the rule to match
 };
 
 constexpr element token_test(int kind, const char* text = nullptr) {
-  return {element::type::token_test, kind, text, nullptr, false};
+  return {element::type::token_test, false,
+          static_cast<unsigned short>(text ? std::char_traits<char>::length(text) : 0), kind, text,
+          nullptr};
 }
 constexpr element sub_rule(rule_function rule) {
-  return {element::type::sub_rule, 0, nullptr, rule, false};
+  return {element::type::sub_rule, false, 0, 0, nullptr, rule};
 }
 // The same element carrying the commit mark.
 constexpr element committed(element e) {
   e.commit = true;
   return e;
 }
-constexpr element end_mark{element::type::end, 0, nullptr, nullptr, false};
+constexpr element end_mark{element::type::end, false, 0, 0, nullptr, nullptr};
 
 // Matches the table ended by end_mark at `position`. On success appends the
 // clause (one array: every matched token and every sub-rule's clause, in
