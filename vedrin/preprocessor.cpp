@@ -12,6 +12,7 @@
 #include "vedrin/preprocessor.h"
 
 #include <algorithm>
+#include <cstring>
 #include <istream>
 #include <sstream>
 #include <vector>
@@ -154,14 +155,18 @@ bool preprocessor::read_logical_line() {
 
 namespace {
 
-// The first '#', '%' or '?' of the line, or npos. Every line is scanned, and
-// find_first_of searches its set once per character of the line.
+// The first '#', '%' or '?' of the line, or npos. Every line is scanned,
+// so each character is looked for with memchr, which takes many characters
+// per step, rather than testing each character for all three.
 std::size_t first_directive_mark(const std::string& line) {
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char c = line[i];
-    if (c == '#' || c == '%' || c == '?') return i;
+  const char* const begin = line.data();
+  const char* end = begin + line.size();
+  for (const char mark : {'#', '%', '?'}) {
+    if (const void* found = std::memchr(begin, mark, static_cast<std::size_t>(end - begin))) {
+      end = static_cast<const char*>(found);
+    }
   }
-  return std::string::npos;
+  return end == begin + line.size() ? std::string::npos : static_cast<std::size_t>(end - begin);
 }
 
 }  // namespace
@@ -275,7 +280,9 @@ source_text preprocessor::collect() {
     } else if (!p.buf_.empty() && p.buf_[0] == '#') {
       current.set_line(current.line() + 1);  // dropped, but it was a line
     } else {
-      text.push_back(source_line{std::move(p.buf_), current});
+      // A copy, made to the line's size: the buffer keeps the room it has
+      // grown to for the next line, and the kept line holds no spare room.
+      text.push_back(source_line{p.buf_, current});
       current.set_line(current.line() + 1);
     }
     p.buf_.clear();

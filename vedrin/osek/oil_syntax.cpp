@@ -28,24 +28,53 @@ using syntax::token;
 // A universal character name is at most "??/U" and eight digits long.
 const int ucn_look_ahead = 12;
 
-// Every character of the input passes one of these tests, so the ASCII
-// ones are answered inline; the library (and its locale) decides the rest.
-bool is_ascii_alnum(int c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
+// Every character of the input passes one or more of these tests, so each
+// is one look-up in a table of the 256 byte values, made once: the ASCII
+// answers are written out, the library (and its locale) decides the rest.
+enum char_class : unsigned char { digit_class = 1, hex_class = 2, space_class = 4, name_class = 8, alpha_class = 16 };
+
+struct char_classes {
+  unsigned char of[256];
+  char_classes() {
+    for (int c = 0; c < 256; ++c) {
+      const bool ascii = c < 0x80;
+      const bool digit = c >= '0' && c <= '9';
+      const bool alpha = ascii ? (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') : std::isalpha(c);
+      const bool hex = ascii ? digit || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')
+                             : std::isxdigit(c);
+      const bool space = ascii ? c == ' ' || (c >= '\t' && c <= '\r') : std::isspace(c);
+      const bool name = ascii ? c == '_' || digit || alpha : std::isalnum(c);
+      of[c] = static_cast<unsigned char>((digit ? digit_class : 0) | (hex ? hex_class : 0) |
+                                         (space ? space_class : 0) | (name ? name_class : 0) |
+                                         (alpha ? alpha_class : 0));
+    }
+  }
+};
+// Made before main, so that reading it needs no check for a first use.
+const char_classes classes;
+
+unsigned char class_of(int c) { return c >= 0 && c < 256 ? classes.of[c] : 0; }
+
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
-bool is_hex_digit(int c) {
-  if (c >= 0 && c < 0x80) return is_digit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-  return c >= 0 && std::isxdigit(c);
-}
-bool is_space(int c) {
-  if (c >= 0 && c < 0x80) return c == ' ' || (c >= '\t' && c <= '\r');
-  return c >= 0 && std::isspace(c);
-}
-bool is_name_char(int c) {
-  if (c >= 0 && c < 0x80) return c == '_' || is_ascii_alnum(c);
-  return c >= 0 && std::isalnum(c);
-}
+bool is_hex_digit(int c) { return class_of(c) & hex_class; }
+bool is_space(int c) { return class_of(c) & space_class; }
+bool is_name_char(int c) { return class_of(c) & name_class; }
+bool is_alpha(int c) { return class_of(c) & alpha_class; }
+
+// The character tests as types, so that the loops of reader::take_run have
+// them inline.
+struct digit_test {
+  bool operator()(int c) const { return is_digit(c); }
+};
+struct hex_digit_test {
+  bool operator()(int c) const { return is_hex_digit(c); }
+};
+struct space_test {
+  bool operator()(int c) const { return is_space(c); }
+};
+struct name_char_test {
+  bool operator()(int c) const { return is_name_char(c); }
+};
 
 // Reads characters for one token and remembers the line of the last one
 // taken, which becomes the token's position. Copying the reader gives a
@@ -66,7 +95,8 @@ class reader {
   // Takes the longest run of characters passing `test` (into `text`, or
   // nowhere when null): the same as peeking and taking them one by one, but
   // a line's part of the run at once.
-  void take_run(bool (*test)(int), std::string* text) {
+  template <typename Test>
+  void take_run(Test test, std::string* text) {
     while (next_ != end_) {
       const std::string& line = next_.line_text();
       const std::size_t from = next_.column();
@@ -109,7 +139,11 @@ class reader {
 };
 
 void take_digits(reader& in, std::string& text, bool hex) {
-  in.take_run(hex ? is_hex_digit : is_digit, &text);
+  if (hex) {
+    in.take_run(hex_digit_test(), &text);
+  } else {
+    in.take_run(digit_test(), &text);
+  }
 }
 
 // '.' and digits, or 'e' with an optional sign and digits: kept only when
@@ -160,17 +194,24 @@ const std::set<std::string>& type_keywords() {
 bool separator::next_token(text_iterator& next, const text_iterator& end, token& result) {
   result = token();
   reader in(next, end);
-  in.take_run(is_space, nullptr);
+  in.take_run(space_test(), nullptr);
   const int c = in.peek();
   if (c < 0) return false;
   if (is_digit(c)) return scan_number(next, end, result);
-  if (c == '_' || c == '?' || c == '\\' || std::isalpha(c)) return scan_identifier(next, end, result);
+  if (c == '_' || c == '?' || c == '\\' || is_alpha(c)) return scan_identifier(next, end, result);
   if (c == '"') return scan_string(next, end, result);
   if (c == '+' || c == '-') return scan_signed_number(next, end, result);
+  result.kind = punctuation_kind(static_cast<char>(c));
+  if (c != '.') {
+    // One character, viewed in its line.
+    result.set_value(std::string_view(next.line_text()).substr(next.column(), 1));
+    result.position = next.position();
+    ++next;
+    return true;
+  }
   text_.clear();
   in.take(text_);
-  result.kind = punctuation_kind(static_cast<char>(c));
-  if (c == '.' && in.peek() == '.') {
+  if (in.peek() == '.') {
     in.take(text_);
     result.kind = range;
   }
@@ -186,7 +227,7 @@ bool separator::scan_signed_number(text_iterator& next, const text_iterator& end
   in.skip();
   const source_position sign_position = in.last_position();
   const text_iterator after_sign = next;
-  in.take_run(is_space, nullptr);
+  in.take_run(space_test(), nullptr);
   if (!is_digit(in.peek())) {
     next = after_sign;
     result.kind = other;
@@ -196,7 +237,13 @@ bool separator::scan_signed_number(text_iterator& next, const text_iterator& end
     return true;
   }
   scan_number(next, end, result);
-  text_.insert(text_.begin(), sign);
+  const std::string_view digits = result.value();
+  if (digits.data() == text_.data()) {
+    text_.insert(text_.begin(), sign);
+  } else {
+    text_.assign(1, sign);
+    text_.append(digits.data(), digits.size());
+  }
   result.set_value(text_);
   if (result.kind == hex_literal) {
     error_at(result.position, message("hexadecimal litral with sign is not supported in OIL"));
@@ -204,12 +251,36 @@ bool separator::scan_signed_number(text_iterator& next, const text_iterator& end
   return true;
 }
 
+namespace {
+
+// The length of the decimal integer at `from` when it ends within the line
+// and is nothing else (no fraction, exponent, hexadecimal or octal prefix
+// follows), else 0.
+std::size_t plain_integer_length(const std::string& line, std::size_t from) {
+  std::size_t to = from;
+  while (to < line.size() && is_digit(static_cast<unsigned char>(line[to]))) ++to;
+  if (to == line.size()) return 0;
+  const char after = line[to];
+  if (after == '.' || after == 'e' || after == 'E') return 0;
+  if (line[from] == '0' && (to > from + 1 || after == 'x' || after == 'X')) return 0;
+  return to - from;
+}
+
+}  // namespace
+
 bool separator::scan_number(text_iterator& next, const text_iterator& end, token& result) {
+  result.kind = integer_literal;
+  // Most numbers are plain integers within one line: viewed where they stand.
+  if (const std::size_t length = plain_integer_length(next.line_text(), next.column())) {
+    result.set_value(std::string_view(next.line_text()).substr(next.column(), length));
+    result.position = next.position();
+    next.advance_in_line(length);
+    return true;
+  }
   reader in(next, end);
   std::string& text = text_;
   text.clear();
   in.take(text);
-  result.kind = integer_literal;
   if (text[0] == '0') {
     if (in.peek() == 'X') {
       warning_at(in.current_position(), message("not support hexadecimal number following `0X'"));
@@ -263,11 +334,34 @@ bool separator::scan_string(text_iterator& next, const text_iterator& end, token
 }
 
 bool separator::scan_identifier(text_iterator& next, const text_iterator& end, token& result) {
+  // Most names lie within one line and hold no universal character name:
+  // they are viewed where they stand.
+  const std::string& line = next.line_text();
+  const std::size_t from = next.column();
+  std::size_t to = from;
+  while (to < line.size() && is_name_char(static_cast<unsigned char>(line[to]))) ++to;
+  if (to > from && to < line.size() && line[to] != '?' && line[to] != '\\') {
+    result.set_value(std::string_view(line).substr(from, to - from));
+    result.position = next.position();
+    next.advance_in_line(to - from);
+  } else if (!scan_spelled_name(next, end, result)) {
+    return true;
+  }
+  const std::uint32_t entry = classify(result.value());
+  result.kind = static_cast<token_kind>(entry & kind_bits);
+  if (result.kind == identifier) check_reserved_name(result, entry >> lists_shift);
+  return true;
+}
+
+// A name running over a line end, or holding universal character names.
+// Answers false when not a single character of a name follows: the one
+// character is then a token of its own.
+bool separator::scan_spelled_name(text_iterator& next, const text_iterator& end, token& result) {
   reader in(next, end);
   std::string& text = text_;
   text.clear();
   for (;;) {
-    in.take_run(is_name_char, &text);
+    in.take_run(name_char_test(), &text);
     if (in.peek() != '?' && in.peek() != '\\') break;
     const std::string ahead = in.look_ahead(ucn_look_ahead);
     const syntax::ucn name = syntax::decode_ucn(ahead.data(), ahead.data() + ahead.size());
@@ -279,35 +373,38 @@ bool separator::scan_identifier(text_iterator& next, const text_iterator& end, t
     text.append(digits, name.end);
     for (long n = name.end - ahead.data(); n > 0; --n) in.skip();
   }
-  if (text.empty()) {
+  const bool named = !text.empty();
+  if (!named) {
     in.take(text);
     result.kind = other;
-  } else {
-    result.kind = classify(text);
   }
   result.set_value(text);
   result.position = in.last_position();
-  if (result.kind == identifier) check_reserved_name(result);
-  return true;
+  return named;
 }
 
 // The first match wins in the order boolean, version, section, object
 // type, attribute type, reference type: the table is filled in that order
-// and never overwrites a word it holds.
-token_kind separator::classify(const std::string& text) {
-  if (!registered_names_read_) {
-    for (const char* word : {"TRUE", "FALSE"}) keywords_.emplace(word, boolean_keyword);
-    keywords_.emplace("OIL_VERSION", version_keyword);
-    for (const char* word : {"IMPLEMENTATION", "CPU"}) keywords_.emplace(word, section_keyword);
-    for (const char* name : registry().object_keywords) keywords_.emplace(name, object_keyword);
-    for (const std::string& name : type_keywords()) keywords_.emplace(name, type_keyword);
-    for (const char* name : registry().reference_keywords) {
-      keywords_.emplace(name, reference_keyword);
+// and never overwrites a kind it holds. The reserved names of C and C++ go
+// into the same table with the lists they are on, so that one look-up
+// answers both questions about a name.
+std::uint32_t separator::classify(std::string_view text) {
+  if (words_.size() == 0) {
+    const auto add_keyword = [this](std::string_view word, token_kind kind) {
+      std::uint32_t& entry = words_.insert(word, identifier);
+      if ((entry & kind_bits) == identifier) entry = (entry & ~kind_bits) | kind;
+    };
+    for (const char* word : {"TRUE", "FALSE"}) add_keyword(word, boolean_keyword);
+    add_keyword("OIL_VERSION", version_keyword);
+    for (const char* word : {"IMPLEMENTATION", "CPU"}) add_keyword(word, section_keyword);
+    for (const char* name : registry().object_keywords) add_keyword(name, object_keyword);
+    for (const std::string& name : type_keywords()) add_keyword(name, type_keyword);
+    for (const char* name : registry().reference_keywords) add_keyword(name, reference_keyword);
+    for (const reserved_word& w : reserved_words()) {
+      words_.insert(w.word, identifier) |= w.lists << lists_shift;
     }
-    registered_names_read_ = true;
   }
-  auto found = keywords_.find(text);
-  return found == keywords_.end() ? identifier : found->second;
+  return words_.find(text, identifier);
 }
 
 }  // namespace oil_syntax

@@ -5,10 +5,12 @@
 #ifndef VEDRIN_OSEK_OIL_SYNTAX_H
 #define VEDRIN_OSEK_OIL_SYNTAX_H
 
+#include <cstdint>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "vedrin/osek/oil_token_kind.h"
+#include "vedrin/osek/word_table.h"
 #include "vedrin/separator.h"
 
 namespace vedrin {
@@ -32,14 +34,19 @@ class separator : public syntax::separator {
  private:
   bool scan_signed_number(syntax::text_iterator& next, const syntax::text_iterator& end,
                           syntax::token& result);
-  token_kind classify(const std::string& text);
+  bool scan_spelled_name(syntax::text_iterator& next, const syntax::text_iterator& end,
+                         syntax::token& result);
+  // The entry of a name: its token kind (identifier when it is no keyword)
+  // in kind_bits, and above lists_shift the reserved-name lists it is on.
+  std::uint32_t classify(std::string_view text);
+  static constexpr std::uint32_t kind_bits = 0xff;
+  static constexpr int lists_shift = 8;
 
-  // Every keyword with its kind: the fixed words and the object and
-  // reference type names the modules registered, read from the module
-  // registry when the first name is classified. One table, so that a name
-  // costs one lookup.
-  bool registered_names_read_ = false;
-  std::unordered_map<std::string, token_kind> keywords_;
+  // Every keyword with its kind (the fixed words and the object and
+  // reference type names the modules registered) and every reserved name
+  // of C and C++, made from the module registry when the first name is
+  // classified.
+  word_table words_;
   // The text of the last token scanned, which that token views: it lives
   // until the next call, and the token list keeps a copy.
   std::string text_;

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/word_table.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -176,36 +177,28 @@ bool contains(const word_set& words, const std::string& word) {
   return words.find(word) != words.end();
 }
 
-// The lists a word is on, as bits. Every plain identifier of the input is
-// checked, so the four lists are merged into one table: a name on none of
-// them costs one lookup instead of four.
-enum word_list : unsigned { c_word = 1, c_macro = 2, cxx_word = 4, library_name = 8 };
-
-// The keys view the words of the static lists.
+// A name not already looked up by the lexer (a SYMBOLNAME value) is looked
+// up here, in the same merged words.
 unsigned lists_holding(std::string_view word) {
-  static const std::unordered_map<std::string_view, unsigned> lists = [] {
-    std::unordered_map<std::string_view, unsigned> merged;
-    for (const std::string& w : c_reserved_words()) merged[w] |= c_word;
-    for (const std::string& w : c_predefined_macros()) merged[w] |= c_macro;
-    for (const std::string& w : cxx_reserved_words()) merged[w] |= cxx_word;
-    for (const std::string& w : std_c_library_identifiers()) merged[w] |= library_name;
+  static const word_table lists = [] {
+    word_table merged;
+    for (const reserved_word& w : reserved_words()) merged.insert(w.word, w.lists);
     return merged;
   }();
-  auto found = lists.find(word);
-  return found == lists.end() ? 0 : found->second;
+  return lists.find(word, 0);
 }
 
 // The rule after the three error rules: the first that applies wins, so a
 // name such as "and" (C++ word and library name) is reported once.
 void check_reserved_identifier(const syntax::token& t, unsigned lists) {
   const std::string_view text = t.value();
-  if (lists & cxx_word) {
+  if (lists & cxx_reserved_word_list) {
     warning_at(t.position, message("`%1%' is reserved word in language C++") % text);
   } else if (text == "__func__" || text == "__VA_ARGS__") {
     error_at(t.position, message("`%1%' is pre-defined identifier in language C") % text);
   } else if (!text.empty() && text[0] == '_') {
     warning_at(t.position, message("`%1%' is reserved identifier in language C") % text);
-  } else if (lists & library_name) {
+  } else if (lists & std_c_library_list) {
     warning_at(t.position, message("`%1%' is identifier of standard C library") % text);
   } else if (text.find("__") != std::string::npos) {
     warning_at(t.position, message("`%1%' is reserved identifier in language C++") % text);
@@ -228,13 +221,34 @@ std::size_t c_predefined_macro_count() { return c_predefined_macros().size(); }
 std::size_t cxx_reserved_word_count() { return cxx_reserved_words().size(); }
 std::size_t std_c_library_identifier_count() { return std_c_library_identifiers().size(); }
 
-void check_reserved_name(const syntax::token& t) {
+// The four lists merged: a word on two of them (such as "and") is one entry.
+const std::vector<reserved_word>& reserved_words() {
+  static const std::vector<reserved_word> words = [] {
+    std::unordered_map<std::string_view, unsigned> merged;
+    for (const std::string& w : c_reserved_words()) merged[w] |= c_reserved_word_list;
+    for (const std::string& w : c_predefined_macros()) merged[w] |= c_predefined_macro_list;
+    for (const std::string& w : cxx_reserved_words()) merged[w] |= cxx_reserved_word_list;
+    for (const std::string& w : std_c_library_identifiers()) merged[w] |= std_c_library_list;
+    std::vector<reserved_word> list;
+    for (const auto& entry : merged) list.push_back(reserved_word{entry.first, entry.second});
+    return list;
+  }();
+  return words;
+}
+
+void check_reserved_name(const syntax::token& t) { check_reserved_name(t, lists_holding(t.value())); }
+
+void check_reserved_name(const syntax::token& t, unsigned lists) {
   const std::string_view text = t.value();
-  const unsigned lists = lists_holding(text);
-  if (lists & c_word) {
+  // Every rule needs a list, a leading underscore or a doubled one: most
+  // names have none of them and are through here.
+  if (lists == 0 && (text.empty() || text[0] != '_') && text.find("__") == std::string::npos) {
+    return;
+  }
+  if (lists & c_reserved_word_list) {
     error_at(t.position, message("`%1%' is reserved word in language C") % text);
   }
-  if (lists & c_macro) {
+  if (lists & c_predefined_macro_list) {
     error_at(t.position, message("`%1%' is pre-defined macro name in language C") % text);
   }
   if (text == "__cplusplus") {

@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "vedrin/token.h"
 
@@ -19,6 +21,25 @@ namespace osek {
 // "__VA_ARGS__"; warnings for C++ reserved words, a leading underscore,
 // standard C library names and a doubled underscore.
 void check_reserved_name(const syntax::token& t);
+
+// The lists a word is on, as bits.
+enum reserved_list : unsigned {
+  c_reserved_word_list = 1,
+  c_predefined_macro_list = 2,
+  cxx_reserved_word_list = 4,
+  std_c_library_list = 8,
+};
+struct reserved_word {
+  std::string_view word;  // views a list that lives as long as the program
+  unsigned lists;
+};
+// Every word of the four lists once, with the lists it is on, for the
+// lexer: it merges them into its keyword table, so that one lookup per
+// identifier answers both whether it is a keyword and which lists hold it.
+const std::vector<reserved_word>& reserved_words();
+// check_reserved_name for a caller that has looked up `lists` (the lists
+// the token's text is on) already.
+void check_reserved_name(const syntax::token& t, unsigned lists);
 
 // The word lists, also used by the DATATYPE attribute type.
 bool is_c_reserved_word(const std::string& word);
