@@ -56,8 +56,9 @@ std::shared_ptr<oil_implementation::spec> find_spec(const oil_data& root,
                                                     const syntax::token& keyword) {
   auto implementation = root.implementation();
   if (!implementation) return nullptr;
-  return std::dynamic_pointer_cast<oil_implementation::spec>(
-      root.find_child(*implementation, keyword.text()));
+  element_ptr found = root.find_child(*implementation, keyword.text());
+  if (!found || found->kind() != element_kind::object_type) return nullptr;
+  return std::static_pointer_cast<oil_implementation::spec>(std::move(found));
 }
 
 }  // namespace
@@ -69,8 +70,9 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
   const syntax::tree_array& header = clause_array(clause, 0);
   const syntax::token& keyword = clause_token(header, 0);
   const syntax::token& name = clause_token(header, 1);
-  auto created = std::dynamic_pointer_cast<object>(
-      make_by_builders(item, current_factory()->object_builders()));
+  element_ptr made = make_by_builders(item, current_factory()->object_builders());
+  std::shared_ptr<object> created;
+  if (as_object(made.get())) created = std::static_pointer_cast<object>(std::move(made));
   if (!created) error_at(keyword.position, message("unknown object type `%1%'") % keyword.value());
   // The grammar admits an object without braces, but an object always has
   // a parameter list to match against its definitions.
@@ -131,7 +133,8 @@ oil_cpu* enclosing_cpu(const oil_element& element) {
 
 // REQUIRES: the six-child object_item clause.
 void oil_cpu::object::parse(const syntax::tree_array& clause) {
-  set_name(clause_token(clause_array(clause, 0), 1).text());
+  own_name_ = clause_token(clause_array(clause, 0), 1).text();
+  set_shared_name(own_name_);
   parse_description(clause_array(clause, 4));
   parse_children(clause_array(clause, 2));
 }

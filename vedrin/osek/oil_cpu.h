@@ -86,6 +86,8 @@ class oil_cpu::object : public oil_element_list {
   void set_id(int id) { id_ = id; }
 
  private:
+  // Every object has a name of its own: kept here, not in a record beside it.
+  std::string own_name_;
   std::shared_ptr<oil_implementation::spec> spec_;
   int id_ = -1;
   std::shared_ptr<kernel_cfg::initial_block> initial_block_;

@@ -36,6 +36,7 @@ enum class element_kind : std::uint8_t {
   reference,             // oil_cpu::ref_param and the module reference classes
   attribute_definition,  // oil_implementation::attr_def and the typed definitions
   reference_definition,  // oil_implementation::ref_def and the module ones
+  object_type,           // oil_implementation::spec and the enumerator and value specs
 };
 
 // Every parameter of every object is an element, so an element is kept

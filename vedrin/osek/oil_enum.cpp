@@ -98,9 +98,14 @@ void oil_enum::parse(const syntax::tree_array& clause) {
     });
   }
   auto enum_definition = dynamic_cast<const def*>(definition());
+  const def::enumerator_spec* enumerator =
+      enum_definition ? enum_definition->find_enumerator(t.text()).get() : nullptr;
+  // Most enumerators carry no definitions and most values no braces: such
+  // a value has no nested parameters and nothing in them to report, so it
+  // needs no list.
+  if (enumerator && enumerator->child_count() == 0 && value.size() != 4) return;
   nested_.reset(new enum_parameter);
-  nested_->set_enumerator(enum_definition ? enum_definition->find_enumerator(t.text()).get()
-                                          : nullptr);
+  nested_->set_enumerator(enumerator);
   nested_->set_position(t.position);
   nested_->build(this, clause[2]);
 }

@@ -30,6 +30,7 @@ class oil_implementation : public oil_element_list {
 // One object type; children are its attr_def and ref_def elements.
 class oil_implementation::spec : public oil_element_list {
  public:
+  spec() : oil_element_list(element_kind::object_type) {}
   void parse(const syntax::tree_array& clause) override;
   void dump(std::ostream& out) const override;
   void parse_list(const syntax::tree_array& clause, element_list& list) override;

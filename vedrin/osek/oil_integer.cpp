@@ -2,6 +2,7 @@
 #include "vedrin/osek/oil_integer.h"
 
 #include <algorithm>
+#include <charconv>
 #include <limits>
 
 #include <boost/lexical_cast.hpp>
@@ -173,11 +174,17 @@ std::string oil_integer<T>::def::allowed_values() const {
   return (message("one of %1%") % name_list(written_)).str();
 }
 
+// Every integer value passes here: its canonical text is written straight
+// into a buffer (a stream-based conversion cost more than the rest of the
+// parameter). Both write plain decimal with a leading minus sign.
 template <class T>
 void oil_integer<T>::parse(const syntax::tree_array& clause) {
   oil_cpu::attr_param::parse(clause);
   if (is_auto()) return;
-  set_value_text(boost::lexical_cast<std::string>(convert_integer<T>(parameter_value_token(clause))));
+  const T value = convert_integer<T>(parameter_value_token(clause));
+  char digits[24];  // a sign and the 20 digits of the largest 64-bit number
+  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+  set_value_text(std::string(digits, static_cast<std::size_t>(written.ptr - digits)));
 }
 
 template class oil_integer<std::int32_t>;
