@@ -27,15 +27,6 @@ void parse_tree::add_block(std::size_t count) {
   free_count_ = size;
 }
 
-void parse_tree::close_clause(std::size_t mark) {
-  if (mark == open_.size()) {
-    open_.push_back(tree_node());
-    return;
-  }
-  open_[mark] = store(open_.data() + mark, open_.size() - mark);
-  truncate(mark + 1);
-}
-
 void parse_tree::release_before(const tree_array& clause) {
   if (clause.empty()) return;
   const std::less<const tree_node*> before;

@@ -109,7 +109,26 @@ class parse_tree {
   void truncate(std::size_t mark) { open_.erase(open_.begin() + mark, open_.end()); }
   // Replaces the nodes appended from `mark` on by one array node holding
   // them; no nodes make an empty array node.
-  void close_clause(std::size_t mark);
+  void close_clause(std::size_t mark) {
+    if (mark == open_.size()) {
+      open_.push_back(tree_node());
+      return;
+    }
+    open_[mark] = store(open_.data() + mark, open_.size() - mark);
+    truncate(mark + 1);
+  }
+  // Appends one array node holding a token node for each of the `count`
+  // tokens from `first` on: the clause of a rule made of tokens alone,
+  // stored without passing through the appended nodes.
+  // REQUIRES: count > 0; the tokens outlive the tree.
+  void push_token_clause(const token* first, std::size_t count) {
+    if (count > free_count_) add_block(count);
+    tree_node* stored = free_;
+    for (std::size_t i = 0; i < count; ++i) new (stored + i) tree_node(first + i);
+    free_ += count;
+    free_count_ -= count;
+    open_.push_back(tree_node(tree_array(stored, static_cast<std::uint32_t>(count))));
+  }
   // An array node holding copies of `count` nodes, stored in this tree.
   tree_node store(const tree_node* nodes, std::size_t count) {
     if (count == 0) return tree_node();

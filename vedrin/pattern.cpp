@@ -161,6 +161,13 @@ bool failed_test(const element* sequence, const element* e, token_iterator found
 // failure paths.
 bool match_from(const element* sequence, const element* e, token_iterator& position,
                 token_iterator current, token_iterator end, parse_tree& output) {
+  if (e->what == element::type::end && current != position) {
+    // A table of token tests alone (a name, a number, a word): its clause
+    // is complete already.
+    output.push_token_clause(&*position, static_cast<std::size_t>(current - position));
+    position = current;
+    return true;
+  }
   open_mark clause(output);
   for (token_iterator t = position; t != current; ++t) output.push_back(tree_node(&*t));
   for (; e->what != element::type::end; ++e) {
