@@ -27,8 +27,27 @@ void parse_tree::add_block(std::size_t count) {
   free_count_ = size;
 }
 
+namespace {
+
+// The first token of `clause`, found down the first children (a loop: a
+// first child may be a deep clause), or null when a first child is empty.
+const token* first_token(const tree_array& clause) {
+  const tree_array* array = &clause;
+  while (!array->empty()) {
+    const tree_node& first = array->front();
+    if (const token* t = first.get_token()) return t;
+    array = first.get_tree_array();
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void parse_tree::release_before(const tree_array& clause) {
   if (clause.empty()) return;
+  if (tokens_) {
+    if (const token* first = first_token(clause)) tokens_->release_before(first);
+  }
   const std::less<const tree_node*> before;
   for (std::size_t i = first_live_; i < blocks_.size(); ++i) {
     const tree_node* begin = blocks_[i].nodes.get();

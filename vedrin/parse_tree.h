@@ -146,7 +146,12 @@ class parse_tree {
   // matched before `clause`: clauses are stored as they are completed, so
   // those blocks hold only clauses that ended earlier in the source (the
   // CPU section frees each object's clauses once the object is built).
+  // With release_tokens_from set, the tokens before `clause`'s first token
+  // go too.
   void release_before(const tree_array& clause);
+  // `tokens`, the list the tree was matched over, gives back its tokens
+  // with the clauses: see release_before. Null: the tokens stay.
+  void release_tokens_from(token_list* tokens) { tokens_ = tokens; }
 
  private:
   // A block is raw memory: nodes are copied in as clauses are stored, so
@@ -168,6 +173,7 @@ class parse_tree {
   std::size_t first_live_ = 0;
   tree_node* free_ = nullptr;  // the unused end of the last block
   std::size_t free_count_ = 0;
+  token_list* tokens_ = nullptr;  // not owning
 };
 
 }  // namespace syntax

@@ -1,6 +1,8 @@
 #include "vedrin/token.h"
 
 #include <cstring>
+#include <functional>
+#include <new>
 
 namespace vedrin {
 namespace syntax {
@@ -24,26 +26,84 @@ const char* single_characters() {
 
 }  // namespace
 
-std::string_view token_texts::keep(std::string_view text) {
+std::string_view token_texts::keep(std::string_view text, std::size_t user) {
   if (text.empty()) return std::string_view("", 0);
   if (text.size() == 1) {
     return std::string_view(single_characters() + static_cast<unsigned char>(text[0]), 1);
   }
   if (text.size() > block_size / 4) {
-    blocks_.push_back(std::make_unique<char[]>(text.size()));
-    std::memcpy(blocks_.back().get(), text.data(), text.size());
-    return std::string_view(blocks_.back().get(), text.size());
+    blocks_.push_back(block{std::make_unique<char[]>(text.size()), user});
+    std::memcpy(blocks_.back().text.get(), text.data(), text.size());
+    return std::string_view(blocks_.back().text.get(), text.size());
   }
   if (text.size() > left_) {
-    blocks_.push_back(std::make_unique<char[]>(block_size));
-    free_ = blocks_.back().get();
+    blocks_.push_back(block{std::make_unique<char[]>(block_size), user});
+    current_ = blocks_.size() - 1;
+    free_ = blocks_.back().text.get();
     left_ = block_size;
   }
+  blocks_[current_].last_user = user;
   char* kept = free_;
   std::memcpy(kept, text.data(), text.size());
   free_ += text.size();
   left_ -= text.size();
   return std::string_view(kept, text.size());
+}
+
+// Blocks are freed in the order they were made, up to the first that a
+// token from `first` on may still view; the block texts are still added to
+// stays.
+void token_texts::release_before(std::size_t first) {
+  while (first_live_ < blocks_.size() && first_live_ != current_ &&
+         blocks_[first_live_].last_user < first) {
+    blocks_[first_live_++].text.reset();
+  }
+}
+
+namespace {
+
+// A run of pages holds this many tokens at least, so that a small list
+// takes a single page and a large one doubles seldom.
+constexpr std::size_t least_tokens = 4096 / sizeof(token);
+
+// Giving pages back is a system call: the tokens go in stretches of this
+// many bytes (a few hundred objects), not after every object.
+constexpr std::size_t release_stretch = 256 * 1024;
+
+}  // namespace
+
+token_list::token_list(size_type n) {
+  reserve(n);
+  for (; size_ < n; ++size_) new (tokens_ + size_) token();
+}
+
+void token_list::reserve(size_type n) {
+  if (n <= capacity_) return;
+  if (n < least_tokens) n = least_tokens;
+  if (n > static_cast<size_type>(-1) / sizeof(token)) throw std::bad_alloc();
+  page_run bigger(n * sizeof(token));
+  token* moved = reinterpret_cast<token*>(bigger.begin());
+  if (size_ > 0) std::memcpy(static_cast<void*>(moved), tokens_, size_ * sizeof(token));
+  run_ = std::move(bigger);
+  tokens_ = moved;
+  capacity_ = static_cast<size_type>(run_.end() - run_.begin()) / sizeof(token);
+}
+
+void token_list::shrink_to_fit() {
+  if (!tokens_) return;
+  run_.give_back_tail(reinterpret_cast<const char*>(tokens_ + size_));
+  capacity_ = static_cast<size_type>(run_.end() - run_.begin()) / sizeof(token);
+}
+
+void token_list::release_before(const token* first) {
+  // A token from elsewhere (none is expected) gives back nothing.
+  const std::less<const token*> before;
+  if (before(first, tokens_) || before(tokens_ + size_, first)) return;
+  const size_type count = static_cast<size_type>(first - tokens_);
+  if (count <= released_ || (count - released_) * sizeof(token) < release_stretch) return;
+  run_.give_back_front(reinterpret_cast<const char*>(first));
+  texts_.release_before(count);
+  released_ = count;
 }
 
 }  // namespace syntax

@@ -13,11 +13,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "vedrin/page_memory.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
@@ -52,6 +55,8 @@ struct token {
 
 static_assert(sizeof(token) <= 24, "a token is a small record: kind, text view, position");
 
+static_assert(std::is_trivially_copyable<token>::value, "tokens are moved as bytes");
+
 // The texts of a token list, appended to blocks that never move, so a
 // token's view stays valid while the list grows and when it is moved.
 class token_texts {
@@ -66,70 +71,110 @@ class token_texts {
   token_texts(const token_texts&) = delete;
   token_texts& operator=(const token_texts&) = delete;
 
-  // A copy of `text` that lives as long as this store (a one-character
-  // text views a table that lives as long as the program).
-  std::string_view keep(std::string_view text);
+  // A copy of `text` that lives as long as this store or until
+  // release_before passes `user`, the number of the token it is for (a
+  // one-character text views a table that lives as long as the program).
+  std::string_view keep(std::string_view text, std::size_t user);
+  // Frees the blocks that hold only texts of tokens numbered below `first`.
+  void release_before(std::size_t first);
   void swap(token_texts& other) noexcept {
     blocks_.swap(other.blocks_);
+    std::swap(first_live_, other.first_live_);
+    std::swap(current_, other.current_);
     std::swap(free_, other.free_);
     std::swap(left_, other.left_);
   }
 
  private:
-  std::vector<std::unique_ptr<char[]>> blocks_;
+  struct block {
+    std::unique_ptr<char[]> text;
+    std::size_t last_user;  // the highest token number whose text it holds
+  };
+  std::vector<block> blocks_;
+  std::size_t first_live_ = 0;  // those before it are freed
+  std::size_t current_ = 0;     // the block free_ points into
   char* free_ = nullptr;
   std::size_t left_ = 0;
 };
 
-// The tokens of one input in order, with their texts. Not copyable: the
-// copies' tokens would view the original's texts.
+// The tokens of one input in order, side by side (the parser steps through
+// them with a pointer), with their texts. Not copyable: the copies' tokens
+// would view the original's texts.
+//
+// The tokens live in pages of their own rather than on the heap: when the
+// model has been built from the front of the input, release_before gives
+// the pages of the tokens before it (and the blocks of their texts) back,
+// so the tokens do not all stay alive until the model is complete.
 class token_list {
  public:
-  using container = std::vector<token>;
   using value_type = token;
-  using iterator = container::iterator;
-  using const_iterator = container::const_iterator;
-  using size_type = container::size_type;
+  using iterator = token*;
+  using const_iterator = const token*;
+  using size_type = std::size_t;
 
   token_list() = default;
   // `n` tokens of kind 0 with empty texts.
-  explicit token_list(size_type n) : tokens_(n) {}
-  token_list(token_list&&) = default;
-  token_list& operator=(token_list&&) = default;
+  explicit token_list(size_type n);
+  token_list(token_list&& other) noexcept { swap(other); }
+  token_list& operator=(token_list&& other) noexcept {
+    token_list taken(std::move(other));
+    swap(taken);
+    return *this;
+  }
   token_list(const token_list&) = delete;
   token_list& operator=(const token_list&) = delete;
 
   // `t` viewing a copy of its text kept by the list: the text `t` viewed
   // may go right after the call.
   token keep_text(token t) {
-    t.set_value(texts_.keep(t.value()));
+    t.set_value(texts_.keep(t.value(), size_));
     return t;
   }
   // Appends `t` with its text kept by the list.
-  void append(const token& t) { tokens_.push_back(keep_text(t)); }
+  void append(const token& t) { push_back(keep_text(t)); }
   // Appends `t` as it is: its text must outlive the list (a literal, or
   // text the list keeps already).
-  void push_back(const token& t) { tokens_.push_back(t); }
-  void reserve(size_type n) { tokens_.reserve(n); }
-  void shrink_to_fit() { tokens_.shrink_to_fit(); }
+  void push_back(const token& t) {
+    if (size_ == capacity_) reserve(size_ == 0 ? 1 : size_ * 2);
+    new (tokens_ + size_) token(t);
+    ++size_;
+  }
+  void reserve(size_type n);
+  // Gives back the room beyond the last token.
+  void shrink_to_fit();
+  // Gives back the tokens before `first` and the texts only they view: a
+  // reader of the complete list that is done with them (the model, built
+  // in source order, once an object is built). Nothing may read them, nor
+  // append to the list, afterwards. The pages go back in stretches, so a
+  // call may give back nothing yet; a `first` that is not in the list (or
+  // its end) gives back nothing.
+  void release_before(const token* first);
   void swap(token_list& other) noexcept {
-    tokens_.swap(other.tokens_);
+    run_.swap(other.run_);
+    std::swap(tokens_, other.tokens_);
+    std::swap(size_, other.size_);
+    std::swap(capacity_, other.capacity_);
+    std::swap(released_, other.released_);
     texts_.swap(other.texts_);
   }
 
-  const_iterator begin() const { return tokens_.begin(); }
-  const_iterator end() const { return tokens_.end(); }
-  iterator begin() { return tokens_.begin(); }
-  iterator end() { return tokens_.end(); }
-  size_type size() const { return tokens_.size(); }
-  bool empty() const { return tokens_.empty(); }
+  const_iterator begin() const { return tokens_; }
+  const_iterator end() const { return tokens_ + size_; }
+  iterator begin() { return tokens_; }
+  iterator end() { return tokens_ + size_; }
+  size_type size() const { return size_; }
+  bool empty() const { return size_ == 0; }
   const token& operator[](size_type i) const { return tokens_[i]; }
   token& operator[](size_type i) { return tokens_[i]; }
-  const token& front() const { return tokens_.front(); }
-  const token& back() const { return tokens_.back(); }
+  const token& front() const { return tokens_[0]; }
+  const token& back() const { return tokens_[size_ - 1]; }
 
  private:
-  container tokens_;
+  page_run run_;
+  token* tokens_ = nullptr;  // at the start of run_
+  size_type size_ = 0;
+  size_type capacity_ = 0;
+  size_type released_ = 0;  // the tokens before it are given back
   token_texts texts_;
 };
 

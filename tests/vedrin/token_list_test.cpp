@@ -69,3 +69,31 @@ TEST(token_list, keep_text_views_the_list_copy) {
 }
 
 }  // namespace
+
+// The model releases the tokens behind each object it has built, in source
+// order: the tokens from the release point on, and their texts (in blocks
+// shared with released tokens, or in blocks of their own), stay readable,
+// also through a move; a token from elsewhere releases nothing.
+TEST(token_list, tokens_after_a_release_keep_their_texts) {
+  std::vector<std::string> written;
+  for (int i = 0; i < 60000; ++i) {
+    written.push_back("object_" + std::to_string(i));
+    if (i % 7000 == 0) written.push_back(std::string(30000, static_cast<char>('a' + i % 26)));
+    if (i % 3 == 0) written.push_back(";");
+  }
+  token_list tokens;
+  for (const std::string& text : written) tokens.append(token(1, text));
+  tokens.shrink_to_fit();
+  const token stranger(1, "elsewhere");
+  for (std::size_t first = 0; first < written.size(); first += 997) {
+    tokens.release_before(&tokens[first]);
+    tokens.release_before(&stranger);
+    ASSERT_EQ(tokens[first].text(), written[first]);
+    ASSERT_EQ(tokens.back().text(), written.back());
+  }
+  const std::size_t last = written.size() - 5;
+  tokens.release_before(&tokens[last]);
+  token_list moved(std::move(tokens));
+  for (std::size_t i = last; i < written.size(); ++i) EXPECT_EQ(moved[i].text(), written[i]);
+  moved.release_before(moved.end());
+}

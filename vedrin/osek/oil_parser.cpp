@@ -45,11 +45,16 @@ void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
   separator->reset();
   syntax::text_iterator next(text, false);
   const syntax::text_iterator end(text, true);
-  // The tokens go straight into the list, their texts into its store. The
-  // list grows by doubling while the lines are still alive, which stays
-  // below the peak that comes when the model is complete; the spare room is
-  // given back at the end, so the list holds exactly its tokens from then
-  // on.
+  // The tokens go straight into the list, their texts into its store.
+  // Growing copies every token, so the list starts with room for a third of
+  // the characters, which holds the tokens of a usual input (most tokens
+  // are followed by a blank, many are longer than one character); an input
+  // with more grows by doubling. The pages of the room never used are not
+  // touched, and they are given back at the end, so the list holds exactly
+  // its tokens from then on.
+  std::size_t characters = 0;
+  for (const source_line& line : text) characters += line.text.size();
+  tokens.reserve(characters / 3 + 1);
   syntax::token token;
   while (separator->next_token(next, end, token)) tokens.append(token);
   tokens.shrink_to_fit();
