@@ -9,7 +9,7 @@ namespace vedrin {
 namespace syntax {
 
 namespace {
-// Nodes per block: a block of 24-byte nodes holds the clauses of about a
+// Nodes per block: a block of 16-byte nodes holds the clauses of about a
 // hundred objects; a larger run gets a block of its own.
 constexpr std::size_t block_nodes = 4096;
 
@@ -17,6 +17,7 @@ constexpr std::size_t block_nodes = 4096;
 static_assert(std::is_trivially_copyable<tree_node>::value &&
                   std::is_trivially_destructible<tree_node>::value,
               "a parse tree node is plain data");
+static_assert(sizeof(tree_node) == 16, "a parse tree node is a pointer and a count");
 }  // namespace
 
 void parse_tree::add_block(std::size_t count) {

@@ -44,38 +44,51 @@ class tree_array {
   // REQUIRES: !empty().
   const tree_node& front() const;
   const tree_node& back() const;
-  const tree_node* begin() const { return children_; }
+  const tree_node* begin() const;
   const tree_node* end() const;
 
  private:
   friend class parse_tree;
-  tree_array(const tree_node* children, std::uint32_t size) : children_(children), size_(size) {}
+  friend class tree_node;
+  tree_array(const tree_node* children, std::uint32_t size) : target_(children), size_(size) {}
 
-  const tree_node* children_ = nullptr;  // not owning: in a parse_tree block
+  // The first child (not owning: in a parse_tree block). A token node
+  // keeps its token here instead, with the count token_mark.
+  const void* target_ = nullptr;
   std::uint32_t size_ = 0;
 };
 
+// A node is one view, 16 bytes: of a clause's children, or of one token.
 class tree_node {
  public:
   // An empty array node.
   tree_node() = default;
-  // REQUIRES: `t` outlives the node.
-  explicit tree_node(const token* t) : token_(t) {}
+  // REQUIRES: `t` outlives the node. A null `t` makes an empty array node.
+  explicit tree_node(const token* t) {
+    array_.target_ = t;
+    array_.size_ = t ? token_mark : 0;
+  }
   explicit tree_node(tree_array array) : array_(array) {}
 
-  const token* get_token() const { return token_; }
+  const token* get_token() const {
+    return array_.size_ == token_mark ? static_cast<const token*>(array_.target_) : nullptr;
+  }
   // Null for a token node.
-  const tree_array* get_tree_array() const { return token_ ? nullptr : &array_; }
+  const tree_array* get_tree_array() const {
+    return array_.size_ == token_mark ? nullptr : &array_;
+  }
 
  private:
-  const token* token_ = nullptr;  // not owning
-  tree_array array_;              // empty for a token node
+  // No clause holds this many children.
+  static constexpr std::uint32_t token_mark = 0xffffffff;
+  tree_array array_;
 };
 
-inline const tree_node& tree_array::operator[](std::size_t i) const { return children_[i]; }
-inline const tree_node& tree_array::front() const { return children_[0]; }
-inline const tree_node& tree_array::back() const { return children_[size_ - 1]; }
-inline const tree_node* tree_array::end() const { return children_ + size_; }
+inline const tree_node* tree_array::begin() const { return static_cast<const tree_node*>(target_); }
+inline const tree_node& tree_array::operator[](std::size_t i) const { return begin()[i]; }
+inline const tree_node& tree_array::front() const { return begin()[0]; }
+inline const tree_node& tree_array::back() const { return begin()[size_ - 1]; }
+inline const tree_node* tree_array::end() const { return begin() + size_; }
 
 // The token held by a node, or null when it holds an array.
 inline const token* get_token(const tree_node& node) { return node.get_token(); }

@@ -188,11 +188,12 @@ bool match_from(const element* sequence, const element* e, token_iterator& posit
 
 }  // namespace
 
+// A sequence is matched as the only alternative, so that match_from has
+// one caller and is built into it: a clause then costs one call.
 bool match_sequence(const element* sequence, token_iterator& position, token_iterator end,
                     parse_tree& output) {
-  token_iterator current = position;
-  const element* rest = leading_tests(sequence, current, end);
-  return rest && match_from(sequence, rest, position, current, end, output);
+  const element* const only[] = {sequence, nullptr};
+  return match_alternatives(only, position, end, output);
 }
 
 bool match_alternatives(const element* const* alternatives, token_iterator& position,
