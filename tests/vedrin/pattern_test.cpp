@@ -313,6 +313,7 @@ TEST(pattern_failures, the_furthest_failure_is_remembered_with_what_was_tried_th
       // Each alternative's own test, in the order tried.
       {"equal tests of two tables", choice, ")", "at 0: word word"},
       {"every alternative at the same place", choice, "a )", "at 1: = ;"},
+      {"every alternative where the tokens end", choice, "a", "at end: = ;"},
       {"a wrong text", keyword, "a was b", "at 1: is reported 1"},
       {"a sub-rule the tokens ended before", call, "f", "at end: rule"},
   };
