@@ -44,7 +44,7 @@ std::shared_ptr<oil_cpu::ref_param> make_ref_param(const std::string& keyword) {
   std::shared_ptr<oil_cpu::ref_param> made;
   // Left to right, first match only.
   (void)std::initializer_list<int>{(!made && keyword == Ts::reference_keyword
-                                        ? (made = std::make_shared<typename Ts::ref>(), 0)
+                                        ? (made = make_element<typename Ts::ref>(), 0)
                                         : 0)...};
   return made;
 }

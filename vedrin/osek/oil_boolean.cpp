@@ -81,7 +81,7 @@ void oil_boolean::parse(const syntax::tree_array& clause) {
   const syntax::tree_array& value = parameter_value_clause(clause);
   const syntax::token* t = syntax::get_token(value[0]);
   if (t && (t->value() == "TRUE" || t->value() == "FALSE")) {
-    nested_.reset(new boolean_parameter);
+    nested_ = make_owned_element<boolean_parameter>();
     nested_->set_position(t->position);
     nested_->build(this, clause[2]);
   } else if (!t || t->value() != "AUTO") {

@@ -54,7 +54,7 @@ class oil_boolean : public oil_cpu::attr_param {
 
  private:
   // Owned by the value alone: nothing else keeps the nested list.
-  std::unique_ptr<boolean_parameter> nested_;
+  owned_element<boolean_parameter> nested_;
 };
 
 }  // namespace osek

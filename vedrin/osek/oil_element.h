@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "vedrin/osek/element_arena.h"
 #include "vedrin/parse_tree.h"
 #include "vedrin/source_position.h"
 
@@ -164,7 +165,7 @@ element_ptr build_if_keyword(const syntax::tree_array& clause, const char* keywo
   if (clause.empty()) return nullptr;
   const syntax::token* t = syntax::get_token(clause[0]);
   if (!t || t->value() != keyword) return nullptr;
-  auto element = std::make_shared<T>();
+  auto element = make_element<T>();
   element->set_position(t->position);
   return element;
 }
@@ -177,7 +178,7 @@ element_ptr build_object_if_keyword(const syntax::tree_array& clause, const char
   if (!header || header->empty()) return nullptr;
   const syntax::token* t = syntax::get_token((*header)[0]);
   if (!t || t->value() != keyword) return nullptr;
-  auto element = std::make_shared<T>();
+  auto element = make_element<T>();
   element->set_position(t->position);
   return element;
 }

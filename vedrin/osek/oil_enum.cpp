@@ -104,7 +104,7 @@ void oil_enum::parse(const syntax::tree_array& clause) {
   // a value has no nested parameters and nothing in them to report, so it
   // needs no list.
   if (enumerator && enumerator->child_count() == 0 && value.size() != 4) return;
-  nested_.reset(new enum_parameter);
+  nested_ = make_owned_element<enum_parameter>();
   nested_->set_enumerator(enumerator);
   nested_->set_position(t.position);
   nested_->build(this, clause[2]);

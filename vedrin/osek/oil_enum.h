@@ -62,7 +62,7 @@ class oil_enum : public oil_cpu::attr_param {
 
  private:
   // Owned by the value alone: nothing else keeps the nested list.
-  std::unique_ptr<enum_parameter> nested_;
+  owned_element<enum_parameter> nested_;
 };
 
 }  // namespace osek

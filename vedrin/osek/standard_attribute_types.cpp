@@ -39,7 +39,7 @@ using value_maker = oil_implementation::def::value_maker;
 
 template <class T>
 element_ptr make_value() {
-  return std::make_shared<T>();
+  return make_element<T>();
 }
 
 const std::map<std::string, value_maker>& value_makers() {

@@ -20,9 +20,8 @@ std::vector<std::shared_ptr<oil_cpu::object>> model_objects(const oil_data& root
   std::vector<std::shared_ptr<oil_cpu::object>> objects;
   objects.reserve(cpu->child_count());
   for (const element_ptr& child : cpu->children()) {
-    auto object = std::dynamic_pointer_cast<oil_cpu::object>(child);
-    if (!object) fail_internal("CPU section child that is not an object");
-    objects.push_back(std::move(object));
+    if (!as_object(child.get())) fail_internal("CPU section child that is not an object");
+    objects.push_back(std::static_pointer_cast<oil_cpu::object>(child));
   }
   return objects;
 }
