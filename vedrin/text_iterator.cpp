@@ -4,7 +4,10 @@ namespace vedrin {
 namespace syntax {
 
 text_iterator::text_iterator(const source_text& text, bool at_end)
-    : text_(&text), line_(at_end ? text.size() : 0), column_(0) {
+    : text_(&text),
+      line_(text.data() + (at_end ? text.size() : 0)),
+      end_(text.data() + text.size()),
+      column_(0) {
   skip_empty_lines();
 }
 
@@ -17,8 +20,7 @@ void text_iterator::next_line() {
 // Keeps the invariant that an iterator short of the end designates a real
 // character, so that `*it` is always valid.
 void text_iterator::skip_empty_lines() {
-  if (!text_) return;
-  while (line_ < text_->size() && (*text_)[line_].text.empty()) ++line_;
+  while (line_ != end_ && line_->text.empty()) ++line_;
 }
 
 // At the end, the position of the last line: an unterminated string is

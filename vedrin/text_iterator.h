@@ -18,11 +18,11 @@ class text_iterator {
   text_iterator(const source_text& text, bool at_end);
 
   // REQUIRES: not at the end.
-  char operator*() const { return (*text_)[line_].text[column_]; }
+  char operator*() const { return line_->text[column_]; }
   // The lexer moves once per character, so the step within a line is
   // inline; only the step to the next line is not.
   text_iterator& operator++() {
-    if (++column_ >= (*text_)[line_].text.size()) next_line();
+    if (++column_ >= line_->text.size()) next_line();
     return *this;
   }
   bool operator==(const text_iterator& other) const {
@@ -31,20 +31,19 @@ class text_iterator {
   bool operator!=(const text_iterator& other) const { return !(*this == other); }
 
   const source_position& position() const {
-    if (text_ && line_ < text_->size()) return (*text_)[line_].position;
+    if (line_ != end_) return line_->position;
     return position_at_end();
   }
-  std::size_t line_index() const { return line_; }
   std::size_t column() const { return column_; }
 
   // The text of the line designated, for a lexer that reads a run of
   // characters at once. REQUIRES: not at the end.
-  const std::string& line_text() const { return (*text_)[line_].text; }
+  const std::string& line_text() const { return line_->text; }
   // `n` steps within the line at once (the last may move to the next line).
   // REQUIRES: column() + n <= line_text().size().
   void advance_in_line(std::size_t n) {
     column_ += n;
-    if (column_ >= (*text_)[line_].text.size()) next_line();
+    if (column_ >= line_->text.size()) next_line();
   }
 
  private:
@@ -53,7 +52,10 @@ class text_iterator {
   const source_position& position_at_end() const;
 
   const source_text* text_ = nullptr;
-  std::size_t line_ = 0;
+  // The line designated and the end of the lines: the lexer asks for the
+  // line of every character, so it is held rather than found by number.
+  const source_line* line_ = nullptr;
+  const source_line* end_ = nullptr;
   std::size_t column_ = 0;
 };
 

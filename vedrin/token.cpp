@@ -13,31 +13,28 @@ namespace {
 // the unused tail of the current block small.
 constexpr std::size_t block_size = 64 * 1024;
 
-// Every character once, for the one-character tokens (the punctuation,
-// about half of all tokens): they view this table instead of a copy.
-const char* single_characters() {
-  static const char* const table = [] {
-    static char characters[256];
-    for (int c = 0; c < 256; ++c) characters[c] = static_cast<char>(c);
-    return characters;
-  }();
-  return table;
-}
+// Every byte value once, made at compile time.
+struct byte_values {
+  char of[256];
+  constexpr byte_values() : of() {
+    for (int c = 0; c < 256; ++c) of[c] = static_cast<char>(c);
+  }
+};
+constexpr byte_values every_byte;
 
 }  // namespace
 
-std::string_view token_texts::keep(std::string_view text, std::size_t user) {
-  if (text.empty()) return std::string_view("", 0);
-  if (text.size() == 1) {
-    return std::string_view(single_characters() + static_cast<unsigned char>(text[0]), 1);
-  }
+const char* const token_texts::single_characters_ = every_byte.of;
+
+std::string_view token_texts::keep_in_block(std::string_view text, std::size_t user) {
   if (text.size() > block_size / 4) {
-    blocks_.push_back(block{std::make_unique<char[]>(text.size()), user});
+    blocks_.push_back(block{std::unique_ptr<char[]>(new char[text.size()]), user});
     std::memcpy(blocks_.back().text.get(), text.data(), text.size());
     return std::string_view(blocks_.back().text.get(), text.size());
   }
   if (text.size() > left_) {
-    blocks_.push_back(block{std::make_unique<char[]>(block_size), user});
+    // Not zeroed: every byte is written before it is viewed.
+    blocks_.push_back(block{std::unique_ptr<char[]>(new char[block_size]), user});
     current_ = blocks_.size() - 1;
     free_ = blocks_.back().text.get();
     left_ = block_size;

@@ -74,7 +74,13 @@ class token_texts {
   // A copy of `text` that lives as long as this store or until
   // release_before passes `user`, the number of the token it is for (a
   // one-character text views a table that lives as long as the program).
-  std::string_view keep(std::string_view text, std::size_t user);
+  std::string_view keep(std::string_view text, std::size_t user) {
+    if (text.empty()) return std::string_view("", 0);
+    if (text.size() == 1) {
+      return std::string_view(single_characters_ + static_cast<unsigned char>(text[0]), 1);
+    }
+    return keep_in_block(text, user);
+  }
   // Frees the blocks that hold only texts of tokens numbered below `first`.
   void release_before(std::size_t first);
   void swap(token_texts& other) noexcept {
@@ -86,6 +92,12 @@ class token_texts {
   }
 
  private:
+  std::string_view keep_in_block(std::string_view text, std::size_t user);
+
+  // Every byte value once, for the one-character texts (the punctuation,
+  // about half of all tokens): they view this table instead of a copy.
+  static const char* const single_characters_;
+
   struct block {
     std::unique_ptr<char[]> text;
     std::size_t last_user;  // the highest token number whose text it holds

@@ -191,12 +191,27 @@ const std::set<std::string>& type_keywords() {
 
 }  // namespace
 
+namespace {
+
+// Moves `next` past the blanks before the next token, a line's part at once.
+void skip_blanks(text_iterator& next, const text_iterator& end) {
+  while (next != end) {
+    const std::string& line = next.line_text();
+    const std::size_t from = next.column();
+    std::size_t to = from;
+    while (to < line.size() && is_space(static_cast<unsigned char>(line[to]))) ++to;
+    if (to == from) return;
+    next.advance_in_line(to - from);
+  }
+}
+
+}  // namespace
+
 bool separator::next_token(text_iterator& next, const text_iterator& end, token& result) {
   result = token();
-  reader in(next, end);
-  in.take_run(space_test(), nullptr);
-  const int c = in.peek();
-  if (c < 0) return false;
+  skip_blanks(next, end);
+  if (next == end) return false;
+  const int c = static_cast<unsigned char>(*next);
   if (is_digit(c)) return scan_number(next, end, result);
   if (c == '_' || c == '?' || c == '\\' || is_alpha(c)) return scan_identifier(next, end, result);
   if (c == '"') return scan_string(next, end, result);
@@ -204,11 +219,12 @@ bool separator::next_token(text_iterator& next, const text_iterator& end, token&
   result.kind = punctuation_kind(static_cast<char>(c));
   if (c != '.') {
     // One character, viewed in its line.
-    result.set_value(std::string_view(next.line_text()).substr(next.column(), 1));
+    result.set_value(std::string_view(next.line_text().data() + next.column(), 1));
     result.position = next.position();
     ++next;
     return true;
   }
+  reader in(next, end);
   text_.clear();
   in.take(text_);
   if (in.peek() == '.') {
@@ -348,8 +364,9 @@ bool separator::scan_identifier(text_iterator& next, const text_iterator& end, t
     return true;
   }
   const std::uint32_t entry = classify(result.value());
-  result.kind = static_cast<token_kind>(entry & kind_bits);
-  if (result.kind == identifier) check_reserved_name(result, entry >> lists_shift);
+  const std::uint32_t keyword = entry >> kind_shift;
+  result.kind = keyword ? static_cast<token_kind>(keyword) : identifier;
+  if (result.kind == identifier) check_reserved_name(result, entry & lists_bits);
   return true;
 }
 
@@ -385,14 +402,15 @@ bool separator::scan_spelled_name(text_iterator& next, const text_iterator& end,
 
 // The first match wins in the order boolean, version, section, object
 // type, attribute type, reference type: the table is filled in that order
-// and never overwrites a kind it holds. The reserved names of C and C++ go
-// into the same table with the lists they are on, so that one look-up
-// answers both questions about a name.
+// and never overwrites a kind it holds. It starts as a copy of the table of
+// the reserved names of C and C++ with the lists they are on, so that one
+// look-up answers both questions about a name.
 std::uint32_t separator::classify(std::string_view text) {
   if (words_.size() == 0) {
+    words_ = reserved_word_table();
     const auto add_keyword = [this](std::string_view word, token_kind kind) {
-      std::uint32_t& entry = words_.insert(word, identifier);
-      if ((entry & kind_bits) == identifier) entry = (entry & ~kind_bits) | kind;
+      std::uint32_t& entry = words_.insert(word, 0);
+      if ((entry >> kind_shift) == 0) entry |= static_cast<std::uint32_t>(kind) << kind_shift;
     };
     for (const char* word : {"TRUE", "FALSE"}) add_keyword(word, boolean_keyword);
     add_keyword("OIL_VERSION", version_keyword);
@@ -400,11 +418,8 @@ std::uint32_t separator::classify(std::string_view text) {
     for (const char* name : registry().object_keywords) add_keyword(name, object_keyword);
     for (const std::string& name : type_keywords()) add_keyword(name, type_keyword);
     for (const char* name : registry().reference_keywords) add_keyword(name, reference_keyword);
-    for (const reserved_word& w : reserved_words()) {
-      words_.insert(w.word, identifier) |= w.lists << lists_shift;
-    }
   }
-  return words_.find(text, identifier);
+  return words_.find(text, 0);
 }
 
 }  // namespace oil_syntax

@@ -36,16 +36,15 @@ class separator : public syntax::separator {
                           syntax::token& result);
   bool scan_spelled_name(syntax::text_iterator& next, const syntax::text_iterator& end,
                          syntax::token& result);
-  // The entry of a name: its token kind (identifier when it is no keyword)
-  // in kind_bits, and above lists_shift the reserved-name lists it is on.
+  // The entry of a name: the reserved-name lists it is on in lists_bits,
+  // and above kind_shift its keyword kind (0 when it is no keyword).
   std::uint32_t classify(std::string_view text);
-  static constexpr std::uint32_t kind_bits = 0xff;
-  static constexpr int lists_shift = 8;
+  static constexpr std::uint32_t lists_bits = 0xff;
+  static constexpr int kind_shift = 8;
 
-  // Every keyword with its kind (the fixed words and the object and
-  // reference type names the modules registered) and every reserved name
-  // of C and C++, made from the module registry when the first name is
-  // classified.
+  // Every reserved name of C and C++ with its lists and every keyword with
+  // its kind (the fixed words and the object and reference type names the
+  // modules registered), made when the first name is classified.
   word_table words_;
   // The text of the last token scanned, which that token views: it lives
   // until the next call, and the token list keeps a copy.

@@ -1,10 +1,8 @@
 #include "vedrin/osek/reserved_names.h"
 
-#include <unordered_map>
 #include <unordered_set>
 
 #include "vedrin/message.h"
-#include "vedrin/osek/word_table.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -177,17 +175,6 @@ bool contains(const word_set& words, const std::string& word) {
   return words.find(word) != words.end();
 }
 
-// A name not already looked up by the lexer (a SYMBOLNAME value) is looked
-// up here, in the same merged words.
-unsigned lists_holding(std::string_view word) {
-  static const word_table lists = [] {
-    word_table merged;
-    for (const reserved_word& w : reserved_words()) merged.insert(w.word, w.lists);
-    return merged;
-  }();
-  return lists.find(word, 0);
-}
-
 // The rule after the three error rules: the first that applies wins, so a
 // name such as "and" (C++ word and library name) is reported once.
 void check_reserved_identifier(const syntax::token& t, unsigned lists) {
@@ -221,22 +208,28 @@ std::size_t c_predefined_macro_count() { return c_predefined_macros().size(); }
 std::size_t cxx_reserved_word_count() { return cxx_reserved_words().size(); }
 std::size_t std_c_library_identifier_count() { return std_c_library_identifiers().size(); }
 
-// The four lists merged: a word on two of them (such as "and") is one entry.
-const std::vector<reserved_word>& reserved_words() {
-  static const std::vector<reserved_word> words = [] {
-    std::unordered_map<std::string_view, unsigned> merged;
-    for (const std::string& w : c_reserved_words()) merged[w] |= c_reserved_word_list;
-    for (const std::string& w : c_predefined_macros()) merged[w] |= c_predefined_macro_list;
-    for (const std::string& w : cxx_reserved_words()) merged[w] |= cxx_reserved_word_list;
-    for (const std::string& w : std_c_library_identifiers()) merged[w] |= std_c_library_list;
-    std::vector<reserved_word> list;
-    for (const auto& entry : merged) list.push_back(reserved_word{entry.first, entry.second});
-    return list;
+// The four lists merged: a word on two of them (such as "and") is one
+// entry. The keys view the words of the lists.
+const word_table& reserved_word_table() {
+  static const word_table words = [] {
+    word_table merged;
+    for (const std::string& w : c_reserved_words()) merged.insert(w, 0) |= c_reserved_word_list;
+    for (const std::string& w : c_predefined_macros()) {
+      merged.insert(w, 0) |= c_predefined_macro_list;
+    }
+    for (const std::string& w : cxx_reserved_words()) merged.insert(w, 0) |= cxx_reserved_word_list;
+    for (const std::string& w : std_c_library_identifiers()) {
+      merged.insert(w, 0) |= std_c_library_list;
+    }
+    return merged;
   }();
   return words;
 }
 
-void check_reserved_name(const syntax::token& t) { check_reserved_name(t, lists_holding(t.value())); }
+// A name the lexer has not looked up already (a SYMBOLNAME value).
+void check_reserved_name(const syntax::token& t) {
+  check_reserved_name(t, reserved_word_table().find(t.value(), 0));
+}
 
 void check_reserved_name(const syntax::token& t, unsigned lists) {
   const std::string_view text = t.value();

@@ -8,9 +8,8 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
-#include <vector>
 
+#include "vedrin/osek/word_table.h"
 #include "vedrin/token.h"
 
 namespace vedrin {
@@ -29,14 +28,11 @@ enum reserved_list : unsigned {
   cxx_reserved_word_list = 4,
   std_c_library_list = 8,
 };
-struct reserved_word {
-  std::string_view word;  // views a list that lives as long as the program
-  unsigned lists;
-};
-// Every word of the four lists once, with the lists it is on, for the
-// lexer: it merges them into its keyword table, so that one lookup per
-// identifier answers both whether it is a keyword and which lists hold it.
-const std::vector<reserved_word>& reserved_words();
+// Every word of the four lists once, with the lists it is on as its
+// number, for the lexer: it copies the table and adds the keywords to it,
+// so that one look-up per identifier answers both whether it is a keyword
+// and which lists hold it.
+const word_table& reserved_word_table();
 // check_reserved_name for a caller that has looked up `lists` (the lists
 // the token's text is on) already.
 void check_reserved_name(const syntax::token& t, unsigned lists);

@@ -7,14 +7,32 @@ namespace osek {
 
 namespace {
 
-// FNV-1a: a few instructions per character, and the identifiers are short.
+// The first and the last eight bytes (or four, or three single bytes) and
+// the length, each multiplied by an odd constant: a few instructions for
+// any word, and the lexer hashes every identifier. The slot is taken from
+// the high half of the sum, which depends on every bit of the bytes read.
 std::uint32_t hash_of(std::string_view word) {
-  std::uint32_t h = 2166136261u;
-  for (const char c : word) {
-    h ^= static_cast<unsigned char>(c);
-    h *= 16777619u;
+  const char* const p = word.data();
+  const std::size_t n = word.size();
+  std::uint64_t first = 0;
+  std::uint64_t last = 0;
+  if (n >= 8) {
+    std::memcpy(&first, p, 8);
+    std::memcpy(&last, p + n - 8, 8);
+  } else if (n >= 4) {
+    std::uint32_t a = 0;
+    std::uint32_t b = 0;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    first = a;
+    last = b;
+  } else if (n > 0) {
+    first = static_cast<unsigned char>(p[0]) | static_cast<unsigned char>(p[n / 2]) << 8 |
+            static_cast<unsigned char>(p[n - 1]) << 16;
   }
-  return h;
+  const std::uint64_t h = first * 0x9E3779B97F4A7C15ull + last * 0xC2B2AE3D27D4EB4Full +
+                          n * 0x165667B19E3779F9ull;
+  return static_cast<std::uint32_t>(h >> 32);
 }
 
 }  // namespace
