@@ -120,8 +120,13 @@ void oil_element::set_description(std::string text) {
   own_extras().description = std::move(text);
 }
 
+// Most clauses have no description, and most elements no record to clear.
 void oil_element::parse_description(const syntax::tree_array& clause) {
-  set_description(clause.empty() ? std::string() : clause_token(clause, 1).text());
+  if (!clause.empty()) {
+    set_description(clause_token(clause, 1).text());
+  } else if (extras_) {
+    extras_->description.clear();
+  }
 }
 
 void oil_element_list::dump(std::ostream& out) const {

@@ -40,16 +40,15 @@ void oil_enum::def::parse(const syntax::tree_array& clause) {
   });
 }
 
-std::shared_ptr<oil_enum::def::enumerator_spec> oil_enum::def::find_enumerator(
-    const std::string& name) const {
+const oil_enum::def::enumerator_spec* oil_enum::def::find_enumerator(std::string_view name) const {
   for (const auto& e : enumerators_) {
-    if (e->name() == name) return e;
+    if (e->name() == name) return e.get();
   }
   return nullptr;
 }
 
 bool oil_enum::def::check_value(const syntax::token& value) const {
-  return find_enumerator(value.text()) != nullptr;
+  return find_enumerator(value.value()) != nullptr;
 }
 
 std::vector<std::string> oil_enum::def::value_words() const {
@@ -99,7 +98,7 @@ void oil_enum::parse(const syntax::tree_array& clause) {
   }
   auto enum_definition = dynamic_cast<const def*>(definition());
   const def::enumerator_spec* enumerator =
-      enum_definition ? enum_definition->find_enumerator(t.text()).get() : nullptr;
+      enum_definition ? enum_definition->find_enumerator(t.value()) : nullptr;
   // Most enumerators carry no definitions and most values no braces: such
   // a value has no nested parameters and nothing in them to report, so it
   // needs no list.

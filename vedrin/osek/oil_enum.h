@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vedrin/osek/oil_cpu.h"
@@ -35,7 +36,7 @@ class oil_enum : public oil_cpu::attr_param {
 
     const enumerator_list& enumerators() const { return enumerators_; }
     // The enumerator named `name`, or null.
-    std::shared_ptr<enumerator_spec> find_enumerator(const std::string& name) const;
+    const enumerator_spec* find_enumerator(std::string_view name) const;
 
    private:
     enumerator_list enumerators_;

@@ -28,7 +28,7 @@ int digit_value(char c, bool hex) {
 
 // The magnitude as an unsigned 64-bit number; `overflow` when it does not
 // fit even there. Answers the number of digits taken.
-std::size_t read_magnitude(const std::string& text, std::size_t& i, bool hex,
+std::size_t read_magnitude(std::string_view text, std::size_t& i, bool hex,
                            std::uint64_t& magnitude, bool& overflow) {
   const std::uint64_t base = hex ? 16 : 10;
   const std::size_t start = i;
@@ -63,7 +63,7 @@ bool fit(std::uint64_t magnitude, bool negative, T& value) {
 }  // namespace
 
 template <class T>
-number_reading read_integer(const std::string& text, T& value) {
+number_reading read_integer(std::string_view text, T& value) {
   std::size_t i = 0;
   bool negative = false;
   const bool hex = text.size() >= 2 && text[0] == '0' && text[1] == 'x';
@@ -87,7 +87,7 @@ number_reading read_integer(const std::string& text, T& value) {
 template <class T>
 T convert_integer(const syntax::token& t) {
   T value = 0;
-  switch (read_integer(t.text(), value)) {
+  switch (read_integer(t.value(), value)) {
     case number_reading::ok:
       return value;
     case number_reading::left_over:
@@ -192,10 +192,10 @@ template class oil_integer<std::uint32_t>;
 template class oil_integer<std::int64_t>;
 template class oil_integer<std::uint64_t>;
 
-template number_reading read_integer(const std::string&, std::int32_t&);
-template number_reading read_integer(const std::string&, std::uint32_t&);
-template number_reading read_integer(const std::string&, std::int64_t&);
-template number_reading read_integer(const std::string&, std::uint64_t&);
+template number_reading read_integer(std::string_view, std::int32_t&);
+template number_reading read_integer(std::string_view, std::uint32_t&);
+template number_reading read_integer(std::string_view, std::int64_t&);
+template number_reading read_integer(std::string_view, std::uint64_t&);
 template std::int32_t convert_integer(const syntax::token&);
 template std::uint32_t convert_integer(const syntax::token&);
 template std::int64_t convert_integer(const syntax::token&);

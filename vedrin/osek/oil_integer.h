@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vedrin/osek/oil_cpu.h"
@@ -21,7 +22,7 @@ enum class number_reading { ok, left_over, out_of_range };
 // Reads `text` as a T without reporting. A minus sign before a non-zero
 // value of an unsigned type is out of range (it never wraps around).
 template <class T>
-number_reading read_integer(const std::string& text, T& value);
+number_reading read_integer(std::string_view text, T& value);
 
 // Reads the token's text as a T; characters after the number are the error
 // "invalid attribute value `%1%'", no number or one that does not fit T is
