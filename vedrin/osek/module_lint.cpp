@@ -42,8 +42,7 @@ std::string last_part(const std::string& path) {
 
 std::vector<placed_number> placed_numbers(const oil_cpu::object& object, const std::string& name) {
   std::vector<placed_number> placed;
-  if (!object.root()) return placed;
-  for (const element_ptr& element : object.root()->find_elements(object.child_path(name))) {
+  for (const element_ptr& element : find_parameters(object, name)) {
     auto* parameter = as_parameter(element.get());
     if (!parameter) continue;
     placed_number number;

@@ -1,6 +1,6 @@
-// The notes every module check shares. Values are found through the
-// model's path index, like the checks find them; a default value has no
-// line of its own, so its note points at the object that takes it.
+// The notes every module check shares. Values are found by their dotted
+// names, like the checks find them; a default value has no line of its
+// own, so its note points at the object that takes it.
 #include "vedrin/osek/object_notes.h"
 
 #include <cstdio>
@@ -28,11 +28,7 @@ const message_pair texts[] = {
 
 const oil_cpu::parameter* written_parameter(const oil_cpu::object& object, const std::string& path,
                                             std::size_t index) {
-  const oil_data* root = object.root();
-  if (!root) return nullptr;
-  const element_list& found = root->find_elements(object.child_path(path));
-  if (index >= found.size()) return nullptr;
-  return as_parameter(found[index].get());
+  return as_parameter(find_parameter(object, path, index).get());
 }
 
 }  // namespace

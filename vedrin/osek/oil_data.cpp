@@ -1,6 +1,7 @@
 // The model root: builds the three sections in order, checks the OIL
-// version, keeps the path index the modules read the model through, and
-// writes the -debug dump.
+// version, keeps the path index of what a run looks up by path (object
+// types, objects), walks an object's parameters for the queries, and writes
+// the -debug dump.
 #include "vedrin/osek/oil_data.h"
 
 #include <algorithm>
@@ -65,16 +66,6 @@ std::shared_ptr<oil_implementation> oil_data::implementation() const {
 }
 std::shared_ptr<oil_cpu> oil_data::cpu() const { return child_as<oil_cpu>(list_, 2); }
 
-// Only a parameter of a multiple definition may share its path: that is how
-// repeated values stay reachable, in source order, under one path.
-bool oil_data::register_element(const element_ptr& element) {
-  bool multiple = false;
-  if (const oil_cpu::parameter* parameter = as_parameter(element.get())) {
-    multiple = parameter->definition() && parameter->definition()->multiple();
-  }
-  return register_element(element, multiple);
-}
-
 namespace {
 
 // Whether element.full_name() == path, read from the end of the path.
@@ -128,9 +119,14 @@ bool has_child_path(const oil_element& element, const oil_element& base, const s
   return !e && !b;
 }
 
-}  // namespace
-
-namespace {
+// Whether the element is an object or lies below one: what a path leads to
+// from there is found by walking the object's parameters.
+bool at_or_below_object(const oil_element* e) {
+  for (; e; e = e->parent()) {
+    if (as_object(e)) return true;
+  }
+  return false;
+}
 
 // The first slot to probe: the hash's high bits folded in, as a table of a
 // power of two slots would otherwise use only its low ones.
@@ -140,71 +136,20 @@ std::size_t first_slot(std::uint64_t hash, std::size_t mask) {
 
 }  // namespace
 
-const element_list* oil_data::indexed(std::uint64_t hash) const {
-  if (slots_.empty()) return nullptr;
+std::size_t oil_data::slot_of(std::uint64_t hash) const {
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = first_slot(hash, mask);; i = (i + 1) & mask) {
-    const std::uint32_t list = slots_[i];
-    if (list == 0) return nullptr;
-    if (list_hashes_[list - 1] == hash) return &lists_[list - 1];
+    const std::uint32_t held = slots_[i];
+    if (held == 0 || hashes_[held - 1] == hash) return i;
   }
 }
 
-element_list& oil_data::indexed_or_new(std::uint64_t hash) {
-  if (element_list* found = const_cast<element_list*>(indexed(hash))) return *found;
-  if (lists_.size() >= std::numeric_limits<std::uint32_t>::max() / 2) fail_internal("path index");
-  if ((lists_.size() + 1) * 2 > slots_.size()) {
-    std::vector<std::uint32_t> larger(std::max<std::size_t>(64, slots_.size() * 2), 0);
-    const std::size_t mask = larger.size() - 1;
-    for (std::uint32_t list : slots_) {
-      if (list == 0) continue;
-      std::size_t i = first_slot(list_hashes_[list - 1], mask);
-      while (larger[i] != 0) i = (i + 1) & mask;
-      larger[i] = list;
-    }
-    slots_.swap(larger);
+const element_ptr& oil_data::indexed(const std::string& path) const {
+  static const element_ptr none;
+  if (!slots_.empty()) {
+    const std::uint32_t held = slots_[slot_of(path_hash_of(path))];
+    if (held != 0 && has_path(*elements_[held - 1], path)) return elements_[held - 1];
   }
-  const std::size_t mask = slots_.size() - 1;
-  std::size_t i = first_slot(hash, mask);
-  while (slots_[i] != 0) i = (i + 1) & mask;
-  lists_.emplace_back();
-  list_hashes_.push_back(hash);
-  slots_[i] = static_cast<std::uint32_t>(lists_.size());
-  return lists_.back();
-}
-
-// The list for the element's path. Only when its hash is already taken is
-// the path itself built, to tell a second value from a different path.
-element_list& oil_data::entry_for(const oil_element& element) {
-  element_list& entry = indexed_or_new(element.path_hash());
-  if (entry.empty()) return entry;
-  const std::string path = element.full_name();
-  if (has_path(*entry.front(), path)) return entry;
-  return collided_[path];
-}
-
-bool oil_data::register_element(const element_ptr& element, bool multiple) {
-  if (!derived_.empty()) derived_.clear();  // they may miss the new element
-  element_list& entry = entry_for(*element);
-  if (!multiple && !entry.empty()) return false;
-  entry.push_back(element);
-  return true;
-}
-
-element_ptr oil_data::find_element(const std::string& path) const {
-  return find_element_at(path, 0);
-}
-
-element_ptr oil_data::find_element_at(const std::string& path, int i) const {
-  const element_list& entry = find_elements(path);
-  if (i < 0 || static_cast<std::size_t>(i) >= entry.size()) return nullptr;
-  return entry[i];
-}
-
-const element_list& oil_data::find_elements(const std::string& path) const {
-  static const element_list none;
-  const element_list* found = indexed(path_hash_of(path));
-  if (found && has_path(*found->front(), path)) return *found;
   if (!collided_.empty()) {
     auto c = collided_.find(path);
     if (c != collided_.end()) return c->second;
@@ -212,21 +157,176 @@ const element_list& oil_data::find_elements(const std::string& path) const {
   return none;
 }
 
-const element_list& oil_data::find_children(const oil_element& base,
-                                            const std::string& name) const {
-  static const element_list none;
-  // An unnamed chain has the path "." and the odd child path "..name", an
-  // empty name the path of base and a dot: both are left to the string.
-  if (name.empty() || !named_from(&base)) return find_elements(base.child_path(name));
-  const element_list* found = indexed(base.child_path_hash(name));
-  if (found && has_child_path(*found->front(), base, name)) return *found;
-  if (!collided_.empty()) return find_elements(base.child_path(name));
+// REQUIRES: base or an ancestor is named, and the name is not empty.
+const element_ptr& oil_data::indexed_child(const oil_element& base,
+                                           const std::string& name) const {
+  static const element_ptr none;
+  if (!slots_.empty()) {
+    const std::uint32_t held = slots_[slot_of(base.child_path_hash(name))];
+    if (held != 0 && has_child_path(*elements_[held - 1], base, name)) return elements_[held - 1];
+  }
+  if (!collided_.empty()) return indexed(base.child_path(name));
   return none;
 }
 
+bool oil_data::register_element(const element_ptr& element) {
+  if (!derived_.empty()) derived_.clear();  // they may miss the new element
+  if (at_or_below_object(element->parent())) return !find_element(element->full_name());
+  if (elements_.size() >= std::numeric_limits<std::uint32_t>::max() / 2) {
+    fail_internal("path index");
+  }
+  if ((elements_.size() + 1) * 2 > slots_.size()) {
+    std::vector<std::uint32_t> larger(std::max<std::size_t>(64, slots_.size() * 2), 0);
+    const std::size_t mask = larger.size() - 1;
+    for (std::uint32_t held : slots_) {
+      if (held == 0) continue;
+      std::size_t i = first_slot(hashes_[held - 1], mask);
+      while (larger[i] != 0) i = (i + 1) & mask;
+      larger[i] = held;
+    }
+    slots_.swap(larger);
+  }
+  // Only when the hash is already taken is the path itself built, to tell
+  // a path taken from a different path of the same hash.
+  const std::uint64_t hash = element->path_hash();
+  const std::size_t i = slot_of(hash);
+  if (slots_[i] != 0) {
+    const std::string path = element->full_name();
+    if (has_path(*elements_[slots_[i] - 1], path)) return false;
+    return collided_.emplace(path, element).second;
+  }
+  elements_.push_back(element);
+  hashes_.push_back(hash);
+  slots_[i] = static_cast<std::uint32_t>(elements_.size());
+  return true;
+}
+
+// A parameter's path is its object's path, then the dotted name that
+// leads to it from the object.
+element_list oil_data::find_elements(const std::string& path) const {
+  if (const element_ptr& held = indexed(path)) return {held};
+  const std::size_t cpu_end = path.find('.', 1);
+  if (cpu_end == std::string::npos) return {};
+  const std::size_t object_end = path.find('.', cpu_end + 1);
+  if (object_end == std::string::npos) return {};
+  const element_ptr& object = indexed(path.substr(0, object_end));
+  if (!as_object(object.get())) return {};
+  return find_parameters(*object, std::string_view(path).substr(object_end + 1));
+}
+
+element_ptr oil_data::find_element(const std::string& path) const {
+  return find_element_at(path, 0);
+}
+
+element_ptr oil_data::find_element_at(const std::string& path, int i) const {
+  const element_list found = find_elements(path);
+  if (i < 0 || static_cast<std::size_t>(i) >= found.size()) return nullptr;
+  return found[i];
+}
+
+// An unnamed chain has the path "." and the odd child path "..name", an
+// empty name the path of base and a dot: both are left to the string, as
+// is a dotted name from above an object down to its parameters.
+element_list oil_data::find_children(const oil_element& base, const std::string& name) const {
+  if (at_or_below_object(&base)) return find_parameters(base, name);
+  if (name.empty() || !named_from(&base)) return find_elements(base.child_path(name));
+  if (const element_ptr& held = indexed_child(base, name)) return {held};
+  if (name.find('.') != std::string::npos) return find_elements(base.child_path(name));
+  return {};
+}
+
 element_ptr oil_data::find_child(const oil_element& base, const std::string& name) const {
-  const element_list& found = find_children(base, name);
-  return found.empty() ? nullptr : found.front();
+  if (at_or_below_object(&base)) return find_parameter(base, name);
+  if (name.empty() || !named_from(&base)) return find_element(base.child_path(name));
+  if (const element_ptr& held = indexed_child(base, name)) return held;
+  if (name.find('.') != std::string::npos) return find_element(base.child_path(name));
+  return nullptr;
+}
+
+// ---- the walk over an object's parameters ----
+
+namespace {
+
+// Whether the dotted `name` begins with the component `own`. The dot after
+// it is tested before the text, so a wrong child is mostly told by one
+// character, and the name is never split.
+bool leads_with(std::string_view name, const std::string& own) {
+  return !own.empty() && name.size() >= own.size() &&
+         (name.size() == own.size() || name[own.size()] == '.') &&
+         name.compare(0, own.size(), own) == 0;
+}
+
+// What follows the component `own` and its dot. REQUIRES: leads_with(name,
+// own) and the name is longer than it.
+std::string_view after(std::string_view name, const std::string& own) {
+  return std::string_view(name.data() + own.size() + 1, name.size() - own.size() - 1);
+}
+
+// The walks call visit(parameter) for each parameter found, in order, and
+// stop (false) as soon as it answers false. A walk goes one level down per
+// component of the name, so its depth is bounded by the name.
+template <class Visit>
+bool walk_container(const oil_element_list& container, std::string_view name, Visit& visit);
+
+// From a value, the first component names the nested list of the value.
+// That list is no parameter: a name ending there leads to nothing.
+template <class Visit>
+bool walk_value(const oil_cpu::attr_param& value, std::string_view name, Visit& visit) {
+  const oil_element_list* nested = value.sub_parameters();
+  if (!nested) return true;
+  const std::string& own = nested->name();
+  if (!leads_with(name, own) || name.size() == own.size()) return true;
+  return walk_container(*nested, after(name, own), visit);
+}
+
+template <class Visit>
+bool walk_container(const oil_element_list& container, std::string_view name, Visit& visit) {
+  for (const element_ptr& child : container.children()) {
+    const std::string& own = child->name();
+    if (!leads_with(name, own)) continue;
+    if (name.size() == own.size()) {
+      if (as_parameter(child.get()) && !visit(child)) return false;
+    } else if (const oil_cpu::attr_param* value = as_value(child.get())) {
+      if (!walk_value(*value, after(name, own), visit)) return false;
+    }
+  }
+  return true;
+}
+
+template <class Visit>
+void walk_parameters(const oil_element& base, std::string_view name, Visit visit) {
+  if (const oil_cpu::attr_param* value = as_value(&base)) {
+    walk_value(*value, name, visit);
+  } else if (const oil_cpu::object* object = as_object(&base)) {
+    walk_container(*object, name, visit);
+  } else if (auto list = dynamic_cast<const oil_element_list*>(&base)) {
+    walk_container(*list, name, visit);
+  }
+}
+
+}  // namespace
+
+const element_ptr& find_parameter(const oil_element& base, std::string_view name, std::size_t i) {
+  static const element_ptr none;
+  const element_ptr* found = nullptr;
+  walk_parameters(base, name, [&](const element_ptr& parameter) {
+    if (i > 0) {
+      --i;
+      return true;
+    }
+    found = &parameter;
+    return false;
+  });
+  return found ? *found : none;
+}
+
+element_list find_parameters(const oil_element& base, std::string_view name) {
+  element_list found;
+  walk_parameters(base, name, [&](const element_ptr& parameter) {
+    found.push_back(parameter);
+    return true;
+  });
+  return found;
 }
 
 namespace {

@@ -1,17 +1,20 @@
 // The model root: the OIL_VERSION statement, the IMPLEMENTATION section and
-// the CPU section, plus the index of every registered element by path.
+// the CPU section, plus the index of the elements a run looks up by path
+// (sections, object types and definitions, objects), and the walk that
+// finds an object's parameters by their dotted names.
 #ifndef VEDRIN_OSEK_OIL_DATA_H
 #define VEDRIN_OSEK_OIL_DATA_H
 
 #include <cstdint>
-#include <deque>
 #include <iosfwd>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <vector>
 
 #include "vedrin/osek/oil_element.h"
 
@@ -39,21 +42,22 @@ class oil_data : public oil_element_list {
   syntax::parse_tree* source_tree() const { return source_tree_; }
   void set_source_tree(syntax::parse_tree* tree) { source_tree_ = tree; }
 
-  // Enters the element under its full_name. A single element is refused
-  // (false) when the path is taken; a parameter of a multiple definition is
-  // appended after the others.
+  // Enters the element under its full_name: a section, an object type, a
+  // definition or enumerator of IMPLEMENTATION, an object of the CPU
+  // section. Refused (false) when the path is taken. Everything below an
+  // object is held by its container, not by the index: such an element is
+  // only checked against what the path already leads to.
   bool register_element(const element_ptr& element);
-  // The same when the caller already knows whether the element is a value
-  // of a multiple definition (parameter matching does, for every value).
-  bool register_element(const element_ptr& element, bool multiple);
+  // What full_name() leads to: the element the index holds, or the
+  // parameters below an object (see find_parameters), in model order.
+  element_list find_elements(const std::string& path) const;
   element_ptr find_element(const std::string& path) const;
   // Element number i under `path`, or null when absent or i is out of range.
   element_ptr find_element_at(const std::string& path, int i) const;
-  // Every element registered under `path`, in registration order (empty when none).
-  const element_list& find_elements(const std::string& path) const;
-  // The same for the path base.child_path(name), found without building it:
-  // every query of an object and every reference lookup asks this.
-  const element_list& find_children(const oil_element& base, const std::string& name) const;
+  // The same for the path base.child_path(name), found without building it
+  // where it can be: an object by its CPU section, an object type by the
+  // IMPLEMENTATION section, a parameter by its object.
+  element_list find_children(const oil_element& base, const std::string& name) const;
   // The first of them, or null.
   element_ptr find_child(const oil_element& base, const std::string& name) const;
 
@@ -61,8 +65,9 @@ class oil_data : public oil_element_list {
   // on the first call and kept until the next registration. For indexes
   // over the objects (IPDUs by direction, network messages by frame) that
   // generation would otherwise rebuild once per object, walking the whole
-  // CPU section each time. REQUIRES: T reads only registered elements; the
-  // answer is valid until the next registration.
+  // CPU section each time. REQUIRES: T reads only registered elements and
+  // the parameters of registered objects (an object is registered once its
+  // parameters are settled); the answer is valid until the next registration.
   template <class T>
   const T& derived() const {
     std::shared_ptr<const void>& slot = derived_[std::type_index(typeid(T))];
@@ -71,29 +76,46 @@ class oil_data : public oil_element_list {
   }
 
  private:
-  element_list& entry_for(const oil_element& element);
+  // The element the index holds under that path, or null.
+  const element_ptr& indexed(const std::string& path) const;
+  const element_ptr& indexed_child(const oil_element& base, const std::string& name) const;
+  // The slot of a path hash in slots_, free (0) or holding the number of
+  // its element (1 + its index in elements_).
+  std::size_t slot_of(std::uint64_t hash) const;
 
-  // Looked up for every registration and query; the order of paths is never
-  // used. An element's path can always be rebuilt from its ancestors, so
-  // the index keeps a hash of each path, not the path: every element is
-  // registered, and a path string per element was the largest part of the
-  // model. Lookups confirm the path against the first element held.
+  // Looked up for every object (its type, its name, every reference to
+  // it); the order of paths is never used. An element's path can always be
+  // rebuilt from its ancestors, so the index keeps a hash of each path,
+  // not the path; lookups confirm the path against the element found.
   // An open-addressing table (a power of two of slots, at most half of them
-  // used, probed in order) whose slots name a list of lists_ (1 + its index;
-  // 0 for a free slot), and the path hash of each list beside it: four bytes
-  // per slot and no allocation per path beyond the list's own. lists_ is a
-  // deque, so a list handed out stays where it is while others are added.
-  const element_list* indexed(std::uint64_t hash) const;
-  element_list& indexed_or_new(std::uint64_t hash);
+  // used, probed in order) whose slots name an element of elements_, with
+  // its path hash beside it in hashes_: no allocation per path.
   std::vector<std::uint32_t> slots_;
-  std::deque<element_list> lists_;
-  std::vector<std::uint64_t> list_hashes_;
+  std::vector<element_ptr> elements_;
+  std::vector<std::uint64_t> hashes_;
   // Paths whose hash an earlier, different path holds (exactness only;
   // 64-bit hashes of a configuration's paths practically never meet).
-  std::map<std::string, element_list> collided_;
+  std::map<std::string, element_ptr> collided_;
   mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
   syntax::parse_tree* source_tree_ = nullptr;  // not owning
 };
+
+// ---- parameters, found by walking their object ----
+//
+// An object has a handful of parameters and a value a few nested ones, so
+// parameters are found by walking them, not through the index. A dotted
+// name alternates the name of a parameter and the name of its value:
+// "IPDUPROPERTY.SENT.TIMEOUT" is TIMEOUT among the nested parameters of the
+// value SENT of IPDUPROPERTY. `base` is an object, a value, or the nested
+// list of a value. The parameters come in the order they were settled in:
+// a container's in definition order, the repeated values of a definition in
+// source order, and the nested ones of repeated values value by value.
+
+// Parameter number i (from 0) that `name` leads to, or null.
+const element_ptr& find_parameter(const oil_element& base, std::string_view name,
+                                  std::size_t i = 0);
+// Every one of them.
+element_list find_parameters(const oil_element& base, std::string_view name);
 
 }  // namespace osek
 }  // namespace vedrin

@@ -1,6 +1,6 @@
-// The queries the modules read objects with. All of them go through the
-// path index of the model root, so a query costs one lookup, never a walk
-// over the model.
+// The queries the modules read objects with. Each walks the object's own
+// parameters (a handful, and a few nested ones per value) along the dotted
+// name; nothing outside the object is looked at.
 #include <limits>
 #include <string>
 #include <vector>
@@ -15,10 +15,6 @@ namespace vedrin {
 namespace osek {
 
 namespace {
-
-const element_list& parameters_named(const oil_cpu::object& object, const std::string& name) {
-  return object.root()->find_children(object, name);
-}
 
 const oil_cpu::parameter& as_parameter(const element_ptr& element) {
   const oil_cpu::parameter* p = osek::as_parameter(element.get());
@@ -60,15 +56,15 @@ const char* const reference_type_text = "type of reference `%1%.%2%' is not `%3%
 }  // namespace
 
 std::string attribute_value(const oil_cpu::object& object, const std::string& name) {
-  const element_list& found = parameters_named(object, name);
-  if (found.empty()) report_undefined(object, name);
-  return as_parameter(found.front()).value_text();
+  const element_ptr& found = find_parameter(object, name);
+  if (!found) report_undefined(object, name);
+  return as_parameter(found).value_text();
 }
 
 std::vector<std::string> attribute_values(const oil_cpu::object& object,
                                           const std::string& name) {
   std::vector<std::string> values;
-  for (const element_ptr& e : parameters_named(object, name)) {
+  for (const element_ptr& e : find_parameters(object, name)) {
     values.push_back(as_parameter(e).value_text());
   }
   return values;
@@ -76,15 +72,15 @@ std::vector<std::string> attribute_values(const oil_cpu::object& object,
 
 std::string typed_value(const oil_cpu::object& object, const std::string& name,
                         const std::string& type) {
-  const element_list& found = parameters_named(object, name);
-  if (found.empty()) report_undefined(object, name);
-  return checked_value(object, name, type, as_parameter(found.front()), attribute_type_text);
+  const element_ptr& found = find_parameter(object, name);
+  if (!found) report_undefined(object, name);
+  return checked_value(object, name, type, as_parameter(found), attribute_type_text);
 }
 
 std::vector<std::string> typed_values(const oil_cpu::object& object, const std::string& name,
                                       const std::string& type) {
   std::vector<std::string> values;
-  for (const element_ptr& e : parameters_named(object, name)) {
+  for (const element_ptr& e : find_parameters(object, name)) {
     values.push_back(checked_value(object, name, type, as_parameter(e), attribute_type_text));
   }
   return values;
@@ -92,9 +88,9 @@ std::vector<std::string> typed_values(const oil_cpu::object& object, const std::
 
 std::string reference_value(const oil_cpu::object& object, const std::string& name,
                             const std::string& type) {
-  const element_list& found = parameters_named(object, name);
-  if (found.empty()) report_undefined(object, name);
-  return checked_value(object, name, type, as_parameter(found.front()), reference_type_text);
+  const element_ptr& found = find_parameter(object, name);
+  if (!found) report_undefined(object, name);
+  return checked_value(object, name, type, as_parameter(found), reference_type_text);
 }
 
 // The holder is the parameter's outermost ancestor below the CPU section:

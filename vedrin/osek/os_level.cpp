@@ -32,8 +32,7 @@ void add_res_scheduler(oil_cpu& cpu, element_list& objects) {
   if (!cpu.has_reference_to("RES_SCHEDULER")) return;
   auto os = find_os_in(objects);
   if (!os) return;
-  element_ptr use = cpu.root()->find_element(os->full_name() + ".USERESSCHEDULER");
-  auto value = std::dynamic_pointer_cast<oil_cpu::parameter>(use);
+  auto value = as_parameter(find_parameter(*os, "USERESSCHEDULER").get());
   if (!value || value->value_text() != "TRUE") return;
   auto scheduler = make_object_from_text(cpu, res_scheduler_text);
   // Without a RESOURCE type able to hold the text the resource cannot be

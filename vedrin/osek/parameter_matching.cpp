@@ -3,6 +3,11 @@
 // definition has a slot: the parameter made for it first, then one more for
 // every repetition, so repeated values of a multiple attribute keep their
 // source order even when other attributes are written between them.
+//
+// A container holds its parameters itself (the model's path index stops at
+// the objects), so a second value under a path taken by a single definition
+// is found here, from the containers, in the order the values are settled.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,7 +15,6 @@
 #include "vedrin/osek/clause_access.h"
 #include "vedrin/osek/model_notes.h"
 #include "vedrin/osek/oil_cpu.h"
-#include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/reporter.h"
 
@@ -44,14 +48,18 @@ parameter_ptr new_parameter(const oil_implementation::def& definition) {
 }
 
 // Takes the written parameters in source order. `find` answers the slot
-// index of a name, or -1.
+// index of a name, or -1. Each value is appended to `children` once it is
+// built: until the container settles, its children are the values taken
+// so far, in source order, which the nested values of a later one read to
+// find an earlier value of the same attribute (see twin_lists).
 template <class Find>
 void take_given(oil_element_list& container, const syntax::tree_array& parameters_clause,
-                std::vector<slot>& slots, Find find) {
+                std::vector<slot>& slots, Find find, element_list& children) {
   // The CPU section is looked for (a walk up with a cast per level) only
   // when the container has a reference: most containers have none.
   oil_cpu* cpu = nullptr;
   bool cpu_known = false;
+  children.reserve(children.size() + slots.size());
   // parameters = parameter parameters | parameter | <empty>
   for_each_list_item(parameters_clause, [&](const syntax::tree_node& item) {
     const syntax::tree_array& clause = node_array(item);
@@ -73,6 +81,7 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
     s.given = true;
     p->set_position(name.position);
     p->build(&container, item);
+    children.push_back(p);
     if (!as_reference(p.get())) return;
     if (!cpu_known) {
       cpu = enclosing_cpu(container);
@@ -82,8 +91,96 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
   });
 }
 
-// Defaults, missing values and registration of one parameter.
-void settle_one(oil_element_list& container, const parameter_ptr& p, element_list& children) {
+// ---- a path taken twice ----
+//
+// Everything below a multiple attribute is multiple, so a single
+// parameter's path can be taken before it only when an attribute on its
+// way down was written twice: in its own container (the first value of a
+// repeated attribute), or further up, where an earlier value of the same
+// attribute with the same value made a nested list of the same path. Such
+// a list was settled before this one, and its parameters with it.
+
+// A value on the way from the object down to a container, and the nested
+// list of that value the way goes on in.
+struct link {
+  const oil_element* value;
+  const oil_element* list;
+};
+
+// Appends to `lists` the nested lists below `x` (a value in a container of
+// the same path as the one holding links[level].value) that follow the
+// links from `level` on. They are settled: their children are final.
+void follow_links(const oil_element& x, const std::vector<link>& links, std::size_t level,
+                  std::vector<const oil_element_list*>& lists) {
+  const oil_cpu::attr_param* value = as_value(&x);
+  if (!value) return;
+  const oil_element_list* nested = value->sub_parameters();
+  if (!nested || nested->name() != links[level].list->name()) return;
+  if (level + 1 == links.size()) {
+    lists.push_back(nested);
+    return;
+  }
+  for (const element_ptr& child : nested->children()) {
+    if (child->name() == links[level + 1].value->name()) follow_links(*child, links, level + 1, lists);
+  }
+}
+
+// The nested lists of the same path as `container` settled before it, in
+// the order they were settled: those under earlier values higher up first.
+// An object has none (objects have names of their own). The values on the
+// way down are still being built, so none of them is among the children
+// of its container yet; every earlier one is, in source order.
+std::vector<const oil_element_list*> twin_lists(const oil_element_list& container) {
+  std::vector<const oil_element_list*> lists;
+  std::vector<link> links;
+  const oil_element* e = &container;
+  while (!as_object(e)) {
+    const oil_element* value = e->parent();
+    if (!as_value(value) || !value->parent()) return lists;
+    links.push_back({value, e});
+    e = value->parent();
+  }
+  std::reverse(links.begin(), links.end());
+  for (std::size_t level = 0; level < links.size(); ++level) {
+    // A value's parent is the container it was matched in.
+    const oil_element* holder = level == 0 ? e : links[level - 1].list;
+    for (const element_ptr& x : static_cast<const oil_element_list*>(holder)->children()) {
+      if (x->name() == links[level].value->name()) follow_links(*x, links, level, lists);
+    }
+  }
+  return lists;
+}
+
+// The parameter settled first under the path container.child_path(name) in
+// an earlier list of the same path, or null. The lists are looked for on
+// the first question: only a container with single parameters asks.
+class earlier_lists {
+ public:
+  explicit earlier_lists(const oil_element_list& container) : container_(container) {}
+
+  const oil_element* first_named(const std::string& name) {
+    if (!known_) {
+      if (!as_object(&container_)) lists_ = twin_lists(container_);
+      known_ = true;
+    }
+    for (const oil_element_list* list : lists_) {
+      for (const element_ptr& child : list->children()) {
+        if (child->name() == name) return child.get();
+      }
+    }
+    return nullptr;
+  }
+
+ private:
+  const oil_element_list& container_;
+  bool known_ = false;
+  std::vector<const oil_element_list*> lists_;
+};
+
+// Defaults, missing values and the redefinition check of one parameter;
+// `first` is the slot's first parameter.
+void settle_one(oil_element_list& container, const parameter_ptr& p, const parameter_ptr& first,
+                earlier_lists& earlier, element_list& children) {
   oil_cpu::attr_param* value = as_value(p.get());
   if (p->value_text().empty() && !is_text_type(*p)) {
     // A multiple one may have no value, but a value written without one
@@ -116,24 +213,29 @@ void settle_one(oil_element_list& container, const parameter_ptr& p, element_lis
     p->set_parent(&container);
     p->set_root(container.root());
   }
-  if (!container.root()->register_element(p, p->definition()->multiple())) {
-    error_at(p->position(), message("redefinition of `%1%'") % p->name(), [&] {
-      if (element_ptr first = container.root()->find_element(p->full_name())) {
-        note_first_definition(*first);
-      }
-    });
+  if (!p->definition()->multiple()) {
+    const oil_element* taken = earlier.first_named(p->name());
+    if (!taken && p != first) taken = first.get();
+    if (taken) {
+      error_at(p->position(), message("redefinition of `%1%'") % p->name(),
+               [&] { note_first_definition(*taken); });
+    }
   }
   children.push_back(p);
 }
 
-// In definition order, each definition's parameters in source order.
-void settle(oil_element_list& container, std::vector<slot>& slots, element_list& children) {
+// In definition order, each definition's parameters in source order; the
+// values taken in source order since `first_taken` make way for them.
+void settle(oil_element_list& container, std::vector<slot>& slots, element_list& children,
+            std::size_t first_taken) {
+  children.resize(first_taken);
   std::size_t count = children.size();
   for (const slot& s : slots) count += 1 + s.repeated.size();
   children.reserve(count);
+  earlier_lists earlier(container);
   for (const slot& s : slots) {
-    settle_one(container, s.candidate, children);
-    for (const parameter_ptr& p : s.repeated) settle_one(container, p, children);
+    settle_one(container, s.candidate, s.candidate, earlier, children);
+    for (const parameter_ptr& p : s.repeated) settle_one(container, p, s.candidate, earlier, children);
   }
 }
 
@@ -151,13 +253,17 @@ std::vector<slot> slots_for(element_list candidates) {
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
                       element_list candidates, element_list& children) {
   std::vector<slot> slots = slots_for(std::move(candidates));
-  take_given(container, parameters_clause, slots, [&](std::string_view name) -> long {
-    for (std::size_t i = 0; i < slots.size(); ++i) {
-      if (slots[i].candidate->name() == name) return static_cast<long>(i);
-    }
-    return -1;
-  });
-  settle(container, slots, children);
+  const std::size_t first_taken = children.size();
+  take_given(
+      container, parameters_clause, slots,
+      [&](std::string_view name) -> long {
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+          if (slots[i].candidate->name() == name) return static_cast<long>(i);
+        }
+        return -1;
+      },
+      children);
+  settle(container, slots, children, first_taken);
 }
 
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
@@ -167,9 +273,11 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
   for (std::size_t i = 0; i < slots.size(); ++i) {
     slots[i].candidate = new_parameter(static_cast<const oil_implementation::def&>(*spec.child(i)));
   }
-  take_given(container, parameters_clause, slots,
-             [&](std::string_view name) { return spec.definition_index(name); });
-  settle(container, slots, children);
+  const std::size_t first_taken = children.size();
+  take_given(
+      container, parameters_clause, slots,
+      [&](std::string_view name) { return spec.definition_index(name); }, children);
+  settle(container, slots, children, first_taken);
 }
 
 }  // namespace osek

@@ -186,6 +186,66 @@ TEST_F(cpu_objects_test, nested_errors) {
   }
 }
 
+// The values of a multiple ENUM each carry their own nested parameters, and
+// the same nested names under the same value are found value by value, in
+// source order, whatever is written between them.
+TEST_F(cpu_objects_test, nested_values_of_repeated_values_in_source_order) {
+  build_result r = build(oil_file(
+      "CANDRV { ENUM [ONE { UINT32 V []; UINT32 W = 4; }, TWO { UINT32 V []; }] MODE [];"
+      " UINT32 GAP = 1; };",
+      "CANDRV d1 { MODE = ONE { V = 1; V = 2; }; GAP = 9; MODE = TWO { V = 3; };\n"
+      "MODE = ONE { W = 5; V = 4; }; MODE = ONE; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  const oil_data& m = *r.model;
+  EXPECT_EQ((std::vector<std::string>{"1", "2", "4"}), values_at(m, ".cpu0.d1.MODE.ONE.V"));
+  EXPECT_EQ(std::vector<std::string>{"3"}, values_at(m, ".cpu0.d1.MODE.TWO.V"));
+  // Below a multiple attribute every definition is multiple: no default.
+  EXPECT_EQ(std::vector<std::string>{"5"}, values_at(m, ".cpu0.d1.MODE.ONE.W"));
+  EXPECT_EQ((std::vector<std::string>{"ONE", "TWO", "ONE", "ONE"}), values_at(m, ".cpu0.d1.MODE"));
+  EXPECT_TRUE(values_at(m, ".cpu0.d1.MODE.ONE").empty());
+  auto d1 = object_at(m, ".cpu0.d1");
+  ASSERT_TRUE(d1);
+  EXPECT_EQ((std::vector<std::string>{"1", "2", "4"}), typed_values(*d1, "MODE.ONE.V", "UINT32"));
+  EXPECT_EQ("9", typed_value(*d1, "GAP", "UINT32"));
+  EXPECT_EQ(m.find_element_at(".cpu0.d1.MODE.ONE.V", 2), m.find_children(*d1, "MODE.ONE.V").back());
+}
+
+// A single attribute's path is taken twice only under an attribute written
+// twice: the first value, or the same value's nested list under an earlier
+// value of the attribute, defines it first. Nested values are settled as
+// their value is built, so the deepest path taken twice is the one told.
+TEST_F(cpu_objects_test, single_attribute_defined_again_under_a_repeated_value) {
+  const char* const definitions =
+      "CANDRV { ENUM [ONE { UINT32 W = 4; UINT32 V; BOOLEAN [TRUE { UINT32 X; }, FALSE] DEEP = FALSE; },"
+      " TWO { UINT32 V; }] MODE; };";
+  struct row {
+    const char* objects;
+    const char* message;  // with its notes, as above
+  };
+  const row rows[] = {
+      // A default has no line: neither has the message, nor its note.
+      {"CANDRV d1 { MODE = ONE { V = 1; };\nMODE = ONE { V = 2; }; };",
+       "error: redefinition of `W'\n"
+       "note: `W' is first defined here"},
+      {"CANDRV d1 { MODE = ONE { V = 1; W = 1; };\nMODE = ONE {\nW = 2; V = 2; }; };",
+       "input.oil:8: error: redefinition of `W'\n"
+       "input.oil:6: note: `W' is first defined here"},
+      {"CANDRV d1 { MODE = ONE { V = 1; W = 1; DEEP = TRUE { X = 1; }; };\n"
+       "MODE = ONE { V = 2; DEEP = TRUE {\nX = 2; }; W = 2; }; };",
+       "input.oil:8: error: redefinition of `X'\n"
+       "input.oil:6: note: `X' is first defined here"},
+      {"CANDRV d1 { MODE = ONE { V = 1; };\nMODE = TWO { V = 2; }; };",
+       "input.oil:7: error: redefinition of `MODE'\n"
+       "input.oil:6: note: `MODE' is first defined here"},
+      {"CANDRV d1 { MODE = ONE { V = 1;\nV = 2; }; };",
+       "input.oil:7: error: redefinition of `V'\n"
+       "input.oil:6: note: `V' is first defined here"},
+  };
+  for (const row& r : rows) {
+    EXPECT_EQ(with_program_name(r.message), failure(oil_file(definitions, r.objects))) << r.objects;
+  }
+}
+
 TEST_F(cpu_objects_test, typed_queries) {
   build_result r = build(oil_file(node_and_driver,
                                   "CANNODE n1 { NAME = \"a\"; };\nCANDRV d1 { NODE = n1; RATE = AUTO; };"));
