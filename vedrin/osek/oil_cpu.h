@@ -114,6 +114,11 @@ class oil_cpu::parameter : public oil_element {
     set_shared_name(definition.name());
   }
 
+ protected:
+  // attr_param's flag, declared here first: it then takes the padding at
+  // the end of the element instead of eight bytes more in every value.
+  bool is_auto_ = false;
+
  private:
   std::string value_text_;
   const oil_implementation::def* definition_ = nullptr;  // not owning
@@ -129,9 +134,6 @@ class oil_cpu::attr_param : public oil_cpu::parameter {
   bool is_auto() const { return is_auto_; }
   void set_auto(bool is_auto) { is_auto_ = is_auto; }
   const oil_implementation::attr_def* attr_definition() const;
-
- private:
-  bool is_auto_ = false;
 };
 
 class oil_cpu::ref_param : public oil_cpu::parameter {

@@ -116,13 +116,14 @@ class oil_element {
   oil_element* parent_ = nullptr;  // not owning
   oil_data* root_ = nullptr;       // not owning; the root points to itself
   source_position position_;
-  element_kind kind_;
   // The hash state after "." and the name of each named element of the
   // chain, root first; path_named_ tells whether there was one.
   void know_path_state() const;
+  mutable std::uint64_t path_state_ = 0;
+  // The bytes last, so that a derived class's flag fills the padding after them.
+  element_kind kind_;
   mutable bool path_state_known_ = false;
   mutable bool path_named_ = false;
-  mutable std::uint64_t path_state_ = 0;
 };
 
 // The hash of a path given as text: path_hash_of(e.full_name()) == e.path_hash().
