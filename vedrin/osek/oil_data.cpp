@@ -5,6 +5,7 @@
 #include "vedrin/osek/oil_data.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iomanip>
 #include <limits>
 #include <map>
@@ -250,10 +251,10 @@ namespace {
 // Whether the dotted `name` begins with the component `own`. The dot after
 // it is tested before the text, so a wrong child is mostly told by one
 // character, and the name is never split.
-bool leads_with(std::string_view name, const std::string& own) {
-  return !own.empty() && name.size() >= own.size() &&
-         (name.size() == own.size() || name[own.size()] == '.') &&
-         name.compare(0, own.size(), own) == 0;
+inline bool leads_with(std::string_view name, const std::string& own) {
+  const std::size_t n = own.size();
+  return n > 0 && name.size() >= n && (name.size() == n || name[n] == '.') &&
+         std::memcmp(name.data(), own.data(), n) == 0;
 }
 
 // What follows the component `own` and its dot. REQUIRES: leads_with(name,

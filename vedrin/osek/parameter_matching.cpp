@@ -9,6 +9,7 @@
 // is found here, from the containers, in the order the values are settled.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vedrin/message.h"
@@ -125,6 +126,27 @@ void follow_links(const oil_element& x, const std::vector<link>& links, std::siz
   }
 }
 
+// A value's parent is the container it was matched in.
+const oil_element_list& container_of(const oil_element& value) {
+  return *static_cast<const oil_element_list*>(value.parent());
+}
+
+// Whether a value on the way from the object down to `container` has an
+// earlier value of its attribute beside it: without one (nearly always)
+// there is no list of the same path, and nothing is collected.
+bool under_a_repeated_value(const oil_element_list& container) {
+  const oil_element* e = &container;
+  while (!as_object(e)) {
+    const oil_element* value = e->parent();
+    if (!as_value(value) || !value->parent()) return false;
+    for (const element_ptr& x : container_of(*value).children()) {
+      if (x->name() == value->name()) return true;
+    }
+    e = value->parent();
+  }
+  return false;
+}
+
 // The nested lists of the same path as `container` settled before it, in
 // the order they were settled: those under earlier values higher up first.
 // An object has none (objects have names of their own). The values on the
@@ -132,6 +154,7 @@ void follow_links(const oil_element& x, const std::vector<link>& links, std::siz
 // of its container yet; every earlier one is, in source order.
 std::vector<const oil_element_list*> twin_lists(const oil_element_list& container) {
   std::vector<const oil_element_list*> lists;
+  if (!under_a_repeated_value(container)) return lists;
   std::vector<link> links;
   const oil_element* e = &container;
   while (!as_object(e)) {
@@ -142,10 +165,9 @@ std::vector<const oil_element_list*> twin_lists(const oil_element_list& containe
   }
   std::reverse(links.begin(), links.end());
   for (std::size_t level = 0; level < links.size(); ++level) {
-    // A value's parent is the container it was matched in.
-    const oil_element* holder = level == 0 ? e : links[level - 1].list;
-    for (const element_ptr& x : static_cast<const oil_element_list*>(holder)->children()) {
-      if (x->name() == links[level].value->name()) follow_links(*x, links, level, lists);
+    const oil_element& value = *links[level].value;
+    for (const element_ptr& x : container_of(value).children()) {
+      if (x->name() == value.name()) follow_links(*x, links, level, lists);
     }
   }
   return lists;
@@ -204,8 +226,9 @@ void settle_one(oil_element_list& container, const parameter_ptr& p, const param
                });
     }
   }
-  // A default of AUTO reads like an AUTO that was written: no text.
-  if (value && p->value_text() == "AUTO") {
+  // A default of AUTO reads like an AUTO that was written: no text. (Seen
+  // as a view, the length decides for nearly every value, without a call.)
+  if (value && std::string_view(p->value_text()) == "AUTO") {
     value->set_auto(true);
     p->set_value_text(std::string());
   }
