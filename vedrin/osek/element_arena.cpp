@@ -19,15 +19,14 @@ element_arena& element_arena::instance() {
   return *arena;
 }
 
-#ifdef VEDRIN_ELEMENTS_ONE_BY_ONE
-
-void* element_arena::allocate(std::size_t size, std::size_t) { return ::operator new(size); }
-
-void element_arena::deallocate(void* memory) noexcept { ::operator delete(memory); }
-
-#else
-
+// The count goes up only once the memory is there: a failed allocation is
+// never given back.
 void* element_arena::allocate(std::size_t size, std::size_t alignment) {
+  if (!uses_blocks) {
+    void* own = ::operator new(size);
+    ++live_;
+    return own;
+  }
   // What a block cannot hold gets a block of its own, outside the bump.
   if (size > block_size / 4) {
     std::unique_ptr<char[]> own(new char[size]);
@@ -48,13 +47,16 @@ void* element_arena::allocate(std::size_t size, std::size_t alignment) {
   return start;
 }
 
-void element_arena::deallocate(void*) noexcept {
-  if (--live_ != 0) return;
+void element_arena::deallocate(void* memory) noexcept {
+  --live_;
+  if (!uses_blocks) {
+    ::operator delete(memory);
+    return;
+  }
+  if (live_ != 0) return;
   blocks_.clear();
   next_ = end_ = nullptr;
 }
-
-#endif
 
 }  // namespace osek
 }  // namespace vedrin
