@@ -22,7 +22,6 @@ oil_element::extras& oil_element::own_extras() {
 // An empty name needs no record: no element is the worse for sharing the
 // empty text.
 void oil_element::set_name(std::string name) {
-  path_state_known_ = false;
   if (name.empty() && !extras_) {
     name_ = &no_text_;
     return;
@@ -74,39 +73,41 @@ std::uint64_t mixed(std::uint64_t hash, const std::string& text) {
 
 }  // namespace
 
-// The state walks up only as far as the first ancestor that knows its own,
-// so every element mixes its name once, however often it is looked up.
-void oil_element::know_path_state() const {
-  if (path_state_known_) return;
-  path_state_ = hash_start;
-  path_named_ = false;
-  if (parent_) {
-    parent_->know_path_state();
-    path_state_ = parent_->path_state_;
-    path_named_ = parent_->path_named_;
+namespace {
+
+// The hash state after "." and the name of each named element of the chain
+// from the root down to `e`; `named` tells whether there was one. One call
+// per ancestor: the elements asked are a few levels deep.
+std::uint64_t path_state(const oil_element* e, bool& named) {
+  if (!e) {
+    named = false;
+    return hash_start;
   }
-  if (!name_->empty()) {
-    path_state_ = mixed(mixed(path_state_, '.'), *name_);
-    path_named_ = true;
+  std::uint64_t state = path_state(e->parent(), named);
+  if (!e->name().empty()) {
+    state = mixed(mixed(state, '.'), e->name());
+    named = true;
   }
-  path_state_known_ = true;
+  return state;
 }
 
+}  // namespace
+
 std::uint64_t oil_element::path_hash() const {
-  know_path_state();
-  return path_named_ ? path_state_ : mixed(hash_start, '.');  // an unnamed chain is "."
+  bool named = false;
+  const std::uint64_t state = path_state(this, named);
+  return named ? state : mixed(hash_start, '.');  // an unnamed chain is "."
 }
 
 std::uint64_t oil_element::child_path_hash(const std::string& name) const {
-  know_path_state();
-  return mixed(mixed(path_state_, '.'), name);
+  bool named = false;
+  return mixed(mixed(path_state(this, named), '.'), name);
 }
 
 std::uint64_t path_hash_of(const std::string& path) { return mixed(hash_start, path); }
 
 void oil_element::build(oil_element* parent, const syntax::tree_node& node) {
   parent_ = parent;
-  path_state_known_ = false;
   if (parent) root_ = parent->root();
   parse(node_array(node));
 }

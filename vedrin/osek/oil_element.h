@@ -62,17 +62,11 @@ class oil_element {
   void set_name(std::string name);
   // Names the element with a text that outlives it, without a copy.
   // REQUIRES: `name` stays where it is, unchanged, while the element lives.
-  void set_shared_name(const std::string& name) {
-    name_ = &name;
-    path_state_known_ = false;
-  }
+  void set_shared_name(const std::string& name) { name_ = &name; }
   const std::string& description_part() const;
   void set_description(std::string text);
   oil_element* parent() const { return parent_; }
-  void set_parent(oil_element* parent) {
-    parent_ = parent;
-    path_state_known_ = false;
-  }
+  void set_parent(oil_element* parent) { parent_ = parent; }
   oil_data* root() const { return root_; }
   void set_root(oil_data* root) { root_ = root; }
   const source_position& position() const { return position_; }
@@ -83,15 +77,13 @@ class oil_element {
   // (every query and every object's checks) need no intermediate strings.
   std::string child_path(const std::string& name) const;
   // The hash the root's path index files full_name() under (FNV-1a over the
-  // path from its start; see path_hash_of for a path as text). It is worked
-  // out once per element from its parent's, as the path is "." and the
-  // names of the named ancestors in order. REQUIRES: the names and parents
-  // of the element and its ancestors do not change any more (the model
-  // sets them before an element is registered or looked up).
+  // path from its start; see path_hash_of for a path as text), worked out
+  // from the names of the ancestors on each call: only the few elements the
+  // index holds (sections, object types and definitions, objects) and the
+  // bases of their lookups are asked, so no element keeps one.
   std::uint64_t path_hash() const;
-  // The hash of child_path(name), from this element's.
-  // REQUIRES: as path_hash, and the element or an ancestor is named (an
-  // unnamed chain's child path is "..name").
+  // The hash of child_path(name). REQUIRES: the element or an ancestor is
+  // named (an unnamed chain's child path is "..name").
   std::uint64_t child_path_hash(const std::string& name) const;
 
   // Sets the parent and root, then parses the tree array held by `node`.
@@ -116,14 +108,8 @@ class oil_element {
   oil_element* parent_ = nullptr;  // not owning
   oil_data* root_ = nullptr;       // not owning; the root points to itself
   source_position position_;
-  // The hash state after "." and the name of each named element of the
-  // chain, root first; path_named_ tells whether there was one.
-  void know_path_state() const;
-  mutable std::uint64_t path_state_ = 0;
-  // The bytes last, so that a derived class's flag fills the padding after them.
+  // The byte last, so that a derived class's flag fills the padding after it.
   element_kind kind_;
-  mutable bool path_state_known_ = false;
-  mutable bool path_named_ = false;
 };
 
 // The hash of a path given as text: path_hash_of(e.full_name()) == e.path_hash().
