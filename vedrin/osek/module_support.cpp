@@ -1,7 +1,7 @@
 // The readers and option test shared by the module object types.
 #include "vedrin/osek/module_support.h"
 
-#include <boost/lexical_cast.hpp>
+#include <charconv>
 
 #include "vedrin/cmdline.h"
 #include "vedrin/osek/oil_data.h"
@@ -38,7 +38,35 @@ std::uint32_t typed_number(const oil_cpu::object& object, const std::string& nam
   return to_uint32(typed_value(object, name, "UINT32"));
 }
 
-std::string decimal(std::uint32_t number) { return boost::lexical_cast<std::string>(number); }
+std::string decimal(std::uint32_t number) {
+  std::string text;
+  append_decimal(text, number);
+  return text;
+}
+
+void append_decimal(std::string& text, std::uint32_t number) {
+  char digits[10];
+  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  text.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+void append_hex_digits(std::string& text, std::uint32_t number, unsigned width, letter_case letters) {
+  const char* const symbols = letters == letter_case::upper ? "0123456789ABCDEF" : "0123456789abcdef";
+  char digits[8];
+  unsigned n = 0;
+  do {
+    digits[n++] = symbols[number & 0xFu];
+    number >>= 4;
+  } while (number != 0);
+  if (n < width) text.append(width - n, '0');
+  while (n > 0) text += digits[--n];
+}
+
+std::string hex_digits(std::uint32_t number, unsigned width, letter_case letters) {
+  std::string text;
+  append_hex_digits(text, number, width, letters);
+  return text;
+}
 
 }  // namespace osek
 }  // namespace vedrin

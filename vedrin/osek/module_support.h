@@ -87,7 +87,16 @@ std::uint32_t optional_number(const oil_cpu::object& object, const std::string& 
 std::uint32_t typed_number(const oil_cpu::object& object, const std::string& name);
 
 // The decimal text of a number, as generated files and messages write it.
+// The tables write thousands of numbers, so these write the digits
+// directly instead of through a stream or a format.
 std::string decimal(std::uint32_t number);
+void append_decimal(std::string& text, std::uint32_t number);
+
+// The hexadecimal digits of a number, at least `width` of them (leading
+// zeros), without a prefix: what "%0<width>x" and "%0<width>X" write.
+enum class letter_case { lower, upper };
+std::string hex_digits(std::uint32_t number, unsigned width, letter_case letters);
+void append_hex_digits(std::string& text, std::uint32_t number, unsigned width, letter_case letters);
 
 // A new record of class R (an idb or inib) carrying the object's name and
 // number: id numbers by set(), initial blocks by the value "name".

@@ -6,12 +6,12 @@
 #include "vedrin/osek/indirectnm_candrv/can_drv_table_writer.h"
 
 #include <array>
-#include <boost/format.hpp>
 #include <ostream>
 
 #include "vedrin/message.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
+#include "vedrin/osek/module_support.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/reporter.h"
 
@@ -28,30 +28,35 @@ const unsigned ids_per_row = 64;  // eight bytes of the ASU table
 
 bool polling(const drv_table_values& values) { return values.use_polling_receive != "FALSE"; }
 
-std::string hex4(std::uint32_t id) { return (boost::format("0x%04x") % id).str(); }
-std::string hex2(unsigned byte) { return (boost::format("0x%02X") % byte).str(); }
-std::string id3(unsigned id) { return (boost::format("%03X") % id).str(); }
-
 void write_slot_table(const drv_table_values& values, std::ostream& out) {
   out << cp932("/* 送受信用のCANスロットIDテーブル */\n")
       << "const far UINT16 CAN_SLOTID_TABLE[ CAN_DRV_MAX_SLOTNUM ] = {\n";
+  const std::string com_slot_end = cp932(": COM 受信CAN-ID\t\t*/\n");
   const std::size_t held = polling(values) ? values.received_ids.size() : 0;
+  std::string text;
   for (unsigned slot = 0; slot < com_slots; ++slot) {
     if (slot < held) {
-      out << "\t" << hex4(values.received_ids[slot]) << ",\t\t\t/* SLOT" << slot;
+      text += "\t0x";
+      append_hex_digits(text, values.received_ids[slot], 4, letter_case::lower);
+      text += ",\t\t\t/* SLOT";
     } else {
-      out << "\tCAN_DRV_NO_USE,\t/* SLOT" << slot;
+      text += "\tCAN_DRV_NO_USE,\t/* SLOT";
     }
-    out << cp932(": COM 受信CAN-ID\t\t*/\n");
+    append_decimal(text, slot);
+    text += com_slot_end;
   }
-  out << cp932("\t0x0000,\t\t\t/* SLOT11: NM  送信CAN-ID\t\t*/\n")
-      << cp932("\t0x0000,\t\t\t/* SLOT12: COM 送信CAN-ID\t\t*/\n")
-      << cp932("\t0x0000,\t\t\t/* SLOT13: RESERVE 送信CAN-ID\t*/\n");
+  text += cp932("\t0x0000,\t\t\t/* SLOT11: NM  送信CAN-ID\t\t*/\n");
+  text += cp932("\t0x0000,\t\t\t/* SLOT12: COM 送信CAN-ID\t\t*/\n");
+  text += cp932("\t0x0000,\t\t\t/* SLOT13: RESERVE 送信CAN-ID\t*/\n");
   for (unsigned slot = 14; slot <= 15; ++slot) {
-    out << "\t" << hex4(values.slot_id_base) << ",\t\t\t/* SLOT" << slot
-        << cp932(": NM(/COM)受信CAN-ID\t*/\n");
+    text += "\t0x";
+    append_hex_digits(text, values.slot_id_base, 4, letter_case::lower);
+    text += ",\t\t\t/* SLOT";
+    append_decimal(text, slot);
+    text += cp932(": NM(/COM)受信CAN-ID\t*/\n");
   }
-  out << "};\n\n";
+  text += "};\n\n";
+  out << text;
 }
 
 void write_mask_table(std::ostream& out) {
@@ -76,34 +81,30 @@ std::array<unsigned char, asu_bytes> asu_bits(const drv_table_values& values) {
   return bits;
 }
 
+// Bytes as "0x%02X", identifiers in the comments as "%03X".
 void write_asu_table(const drv_table_values& values, std::ostream& out) {
   out << cp932("/* COM用ASUテーブル */\n")
       << "const far UINT8 CAN_ASU_TABLE_COM[ CAN_DRV_ASU_MAX ] = {\n";
   const std::array<unsigned char, asu_bytes> bits = asu_bits(values);
+  std::string text;
   for (unsigned row = 0; row < asu_bytes / 8; ++row) {
     for (unsigned k = row * 8; k < row * 8 + 8; ++k) {
-      out << "\t" << hex2(bits[k]) << ",";
+      text += "\t0x";
+      append_hex_digits(text, bits[k], 2, letter_case::upper);
+      text += ',';
     }
     const unsigned first_id = row * ids_per_row;
-    out << "\t/* CAN-ID: " << id3(first_id) << "h - " << id3(first_id + ids_per_row - 1)
-        << "h */\n";
+    text += "\t/* CAN-ID: ";
+    append_hex_digits(text, first_id, 3, letter_case::upper);
+    text += "h - ";
+    append_hex_digits(text, first_id + ids_per_row - 1, 3, letter_case::upper);
+    text += "h */\n";
   }
-  out << "};\n\n";
+  text += "};\n\n";
+  out << text;
 }
 
 }  // namespace
-
-drv_table_values table_values(const kernel_cfg::initial_block& block) {
-  drv_table_values values;
-  values.use_polling_receive = block.value("UsePolRcv");
-  values.slot_id_base = to_uint32(block.value("idbase"));
-  for (unsigned i = 0;; ++i) {
-    const std::string key = "canid_" + std::to_string(i);
-    if (!block.values().count(key)) break;
-    values.received_ids.push_back(to_uint32(block.value(key)));
-  }
-  return values;
-}
 
 void write_can_drv_table(const drv_table_values& values, std::ostream& out) {
   write_slot_table(values, out);
@@ -117,7 +118,9 @@ void can_drv_table_body(const kernel_cfg& writer, std::ostream& out) {
     error_at({}, message("no %1% object") % oil_candrv::keyword,
              [] { note_missing_object(oil_candrv::keyword); });
   }
-  write_can_drv_table(table_values(*blocks.front()), out);
+  const auto* driver = dynamic_cast<const oil_candrv::inib*>(blocks.front().get());
+  if (!driver) fail_internal("can_drv_table_body: CANDRV record of another class");
+  write_can_drv_table(driver->values, out);
 }
 
 }  // namespace indirectnm_candrv

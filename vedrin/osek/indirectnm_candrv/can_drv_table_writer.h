@@ -22,10 +22,6 @@ struct drv_table_values {
   std::vector<std::uint32_t> received_ids;
 };
 
-// Reads "UsePolRcv", "idbase" and the "canid_<n>" values, for as long as
-// such a key exists.
-drv_table_values table_values(const kernel_cfg::initial_block& block);
-
 // Writes the slot identifier table, the slot mask table and the ASU table.
 void write_can_drv_table(const drv_table_values& values, std::ostream& out);
 

@@ -226,12 +226,9 @@ std::shared_ptr<kernel_cfg::initial_block> oil_candrv::make_initial_block() {
   const peer_settings peers = read_peers(*this);
   const std::uint32_t slot_id_base = peers.id_base
                                      << indirectnm_common::window_shift(peers.window_mask);
-  block->set_value("UsePolRcv", polling_receive_);
-  block->set_value("idbase", decimal(slot_id_base));
-  block->set_value("numcanid", decimal(static_cast<std::uint32_t>(received_ids_.size())));
-  for (std::size_t i = 0; i < received_ids_.size(); ++i) {
-    block->set_value("canid_" + std::to_string(i), decimal(received_ids_[i]));
-  }
+  block->values.use_polling_receive = polling_receive_;
+  block->values.slot_id_base = slot_id_base;
+  block->values.received_ids = received_ids_;
   return block;
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "vedrin/osek/indirectnm_candrv/can_drv_def_writer.h"
+#include "vedrin/osek/indirectnm_candrv/can_drv_table_writer.h"
 #include "vedrin/osek/module_support.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
@@ -37,8 +38,12 @@ class oil_candrv : public oil_cpu::object {
    public:
     drv_macro_texts macros;
   };
-  // "UsePolRcv", "idbase", "numcanid" and "canid_<n>".
-  class inib : public osek_kernel_cfg_base::initial_block {};
+  // What can_drv_table.c is written from, as numbers: the table writer
+  // formats each identifier once, where it writes it.
+  class inib : public osek_kernel_cfg_base::initial_block {
+   public:
+    drv_table_values values;
+  };
 
   // The base parse, then the settings, the indirect NM rules, the received
   // identifiers and the combination of channel, clock and ports.

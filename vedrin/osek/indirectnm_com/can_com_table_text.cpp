@@ -1,6 +1,6 @@
-// Every row of these tables is built from the texts the IPDU and CANNODE
-// objects put into their initial blocks; only the CAN-ID and the data ID
-// are read back as numbers, because they are written in hexadecimal here.
+// Every row of these tables is built from the numbers and choices the IPDU
+// and CANNODE objects put into their initial blocks: each is formatted
+// once, here, straight into the text of its table.
 #include "vedrin/osek/indirectnm_com/can_com_table_text.h"
 
 #include <map>
@@ -8,22 +8,48 @@
 #include <set>
 #include <vector>
 
-#include <boost/format.hpp>
-
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_com/com_network.h"
+#include "vedrin/osek/indirectnm_com/oil_ipdu.h"
+#include "vedrin/osek/indirectnm_common/oil_cannode.h"
+#include "vedrin/osek/module_support.h"
 #include "vedrin/osek/oil_cpu.h"
+#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
 
+namespace {
+
+// "0x" and at least three lower-case digits: "%#05x" of a non-zero number.
+void append_id(std::string& text, std::uint32_t id) {
+  text += "0x";
+  append_hex_digits(text, id, 3, letter_case::lower);
+}
+
+void append_can_id(std::string& text, std::uint32_t can_id) { append_id(text, can_id); }
+
+void append_data_id(std::string& text, std::uint32_t data_id) {
+  if (data_id == 0) {
+    text += "0x0000";
+  } else {
+    append_id(text, data_id);
+  }
+}
+
+}  // namespace
+
 std::string can_id_text(std::uint32_t can_id) {
-  return can_id == 0 ? std::string("0x000") : (boost::format("%#05x") % can_id).str();
+  std::string text;
+  append_can_id(text, can_id);
+  return text;
 }
 
 std::string data_id_text(std::uint32_t data_id) {
-  return data_id == 0 ? std::string("0x0000") : (boost::format("%#05x") % data_id).str();
+  std::string text;
+  append_data_id(text, data_id);
+  return text;
 }
 
 std::string without_last_separator(const std::string& rows) {
@@ -32,51 +58,85 @@ std::string without_last_separator(const std::string& rows) {
 
 namespace {
 
-using block = kernel_cfg::initial_block;
+using ipdu_record = oil_ipdu::inib;
+using node_record = indirectnm_common::oil_cannode::inib;
 
-std::uint32_t number_of(const block& b, const char* key) { return to_uint32(b.value(key)); }
-bool is_received(const block& b) { return b.value("ipduproperty") == "IPDU_RECEIVED"; }
-bool is_sent(const block& b) { return b.value("ipduproperty") == "IPDU_SENT"; }
+std::vector<const ipdu_record*> ipdu_records(const kernel_cfg::block_list& blocks) {
+  std::vector<const ipdu_record*> records;
+  records.reserve(blocks.size());
+  for (const auto& block : blocks) {
+    const auto* record = dynamic_cast<const ipdu_record*>(block.get());
+    if (!record) fail_internal("write_can_com_tables: IPDU record of another class");
+    records.push_back(record);
+  }
+  return records;
+}
 
-void write_table(std::ostream& out, const char* comment, const char* frame,
-                 const std::string& rows) {
-  out << cp932(comment) << boost::format(frame) % without_last_separator(rows);
+// The comment, the frame up to its rows, the rows without the separator
+// after the last one, and the end of the frame.
+void append_table(std::string& text, const char* comment, const char* head,
+                  const std::string& rows, const char* tail) {
+  text += cp932(comment);
+  text += head;
+  text += without_last_separator(rows);
+  text += tail;
 }
 
 // One row per distinct CAN-ID, in the order the CAN-IDs first appear.
-std::string can_id_rows(const kernel_cfg::block_list& ipdus) {
+std::string can_id_rows(const std::vector<const ipdu_record*>& ipdus) {
   std::string rows;
   std::set<std::uint32_t> seen;
-  for (const auto& ipdu : ipdus) {
-    const std::uint32_t can_id = number_of(*ipdu, "canid");
-    if (!seen.insert(can_id).second) continue;
-    rows += "\t{ " + can_id_text(can_id) + ", " + ipdu->value("pos") + " },\n";
+  for (const ipdu_record* ipdu : ipdus) {
+    if (!seen.insert(ipdu->can_id).second) continue;
+    rows += "\t{ ";
+    append_can_id(rows, ipdu->can_id);
+    rows += ipdu->data_id_format ? ", CAN_COM_DATAID_IS_DATA },\n" : ", CAN_COM_DATAID_IS_CANID },\n";
   }
   return rows;
 }
 
-std::string receive_rows(const kernel_cfg::block_list& ipdus) {
+std::string receive_rows(const std::vector<const ipdu_record*>& ipdus) {
   std::string rows;
-  for (const auto& ipdu : ipdus) {
-    if (!is_received(*ipdu)) continue;
-    const block& b = *ipdu;
-    rows += "\t{ " + data_id_text(number_of(b, "dataid")) + ", " + b.value("dlc") + ", " +
-            b.value("mask") + ", " + b.value("timeout") + ",\n" + "\t\t" + b.value("dlcsizeover") +
-            ", " + b.value("dlcsizeunder") + ",\n\t\t" + b.value("def") + "\n\t},\n";
+  for (const ipdu_record* ipdu : ipdus) {
+    if (!ipdu->received) continue;
+    rows += "\t{ ";
+    append_data_id(rows, ipdu->data_id);
+    rows += ", ";
+    append_decimal(rows, ipdu->byte_count);
+    rows += ", ";
+    append_decimal(rows, ipdu->timeout);  // the mask
+    rows += ", ";
+    append_decimal(rows, ipdu->timeout);
+    rows += ",\n\t\t";
+    rows += size_over_text(ipdu->size_over);
+    rows += ", ";
+    rows += size_under_text(ipdu->size_under);
+    rows += ",\n\t\t";
+    rows += ipdu->initial_frame;
+    rows += "\n\t},\n";
   }
   return rows;
 }
 
-std::string send_rows(const kernel_cfg::block_list& ipdus) {
+std::string send_rows(const std::vector<const ipdu_record*>& ipdus) {
   std::string rows;
-  for (const auto& ipdu : ipdus) {
-    if (!is_sent(*ipdu)) continue;
-    const block& b = *ipdu;
-    rows += "\t{ " + data_id_text(number_of(b, "dataid")) + ", " +
-            can_id_text(number_of(b, "canid")) + ", " + b.value("sndmode") + ", " +
-            b.value("usesndinterval") + ",\n" + "\t\t" + b.value("dlc") + ", " +
-            b.value("timeoffset") + ", " + b.value("timeperiod") + ",\n" + "\t\t" +
-            b.value("def") + "\n\t},\n";
+  for (const ipdu_record* ipdu : ipdus) {
+    if (ipdu->received) continue;
+    rows += "\t{ ";
+    append_data_id(rows, ipdu->data_id);
+    rows += ", ";
+    append_can_id(rows, ipdu->can_id);
+    rows += ", ";
+    rows += send_mode_text(ipdu->transmission_mode);
+    rows += ipdu->use_send_interval ? ", CAN_TRUE,\n\t\t" : ", CAN_FALSE,\n\t\t";
+    append_decimal(rows, ipdu->byte_count);
+    rows += ", ";
+    append_decimal(rows, ipdu->time_offset);
+    rows += ", ";
+    append_decimal(rows, ipdu->time_period);
+    rows += ",\n\t\t";
+    rows += ipdu->initial_frame;
+    rows += "\n\t},\n";
   }
   return rows;
 }
@@ -85,43 +145,51 @@ std::string send_rows(const kernel_cfg::block_list& ipdus) {
 // rather than one pass per IPDU.
 std::map<std::uint32_t, std::string> monitored_nodes_of(const kernel_cfg::block_list& nodes) {
   std::vector<node_entry> entries;
-  for (const auto& node : nodes) {
-    entries.push_back({node->value("name"), node->value("OwnNode"), number_of(*node, "MainUseCanId")});
+  entries.reserve(nodes.size());
+  for (const auto& block : nodes) {
+    const auto* node = dynamic_cast<const node_record*>(block.get());
+    if (!node) fail_internal("write_can_com_tables: CANNODE record of another class");
+    entries.push_back({node->name, node->own_node, node->main_use_can_id});
   }
   return monitored_nodes(entries);
 }
 
-std::string index_rows(const kernel_cfg::block_list& ipdus, const kernel_cfg::block_list& nodes) {
+std::string index_rows(const std::vector<const ipdu_record*>& ipdus,
+                       const kernel_cfg::block_list& nodes) {
   const std::map<std::uint32_t, std::string> monitored = monitored_nodes_of(nodes);
   std::string rows;
-  for (const auto& ipdu : ipdus) {
-    if (!is_received(*ipdu)) continue;
-    auto found = monitored.find(number_of(*ipdu, "canid"));
-    rows += "\t\t" + (found == monitored.end() ? std::string("CAN_COM_NO_USE") : found->second) +
-            ",\n";
+  for (const ipdu_record* ipdu : ipdus) {
+    if (!ipdu->received) continue;
+    auto found = monitored.find(ipdu->can_id);
+    rows += "\t\t";
+    rows += found == monitored.end() ? std::string("CAN_COM_NO_USE") : found->second;
+    rows += ",\n";
   }
   return rows;
 }
 
 }  // namespace
 
-void write_can_com_tables(const kernel_cfg::block_list& ipdus, const kernel_cfg::block_list& nodes,
-                          std::ostream& out) {
-  out << "\n";
-  write_table(out, "/* CANIDとデータID関連テーブル */\n",
-              "const CANIDType CANID_TABLE[CAN_COM_NUM_CANID] = {\n%1%\n};\n", can_id_rows(ipdus));
-  out << "\n";
-  write_table(out, "/* 受信データ関連テーブル */\n",
-              "const CANRcvDataType CANRCVDATA_TABLE[CAN_COM_NUM_RCVDATA] = {\n%1%\n};\n",
-              receive_rows(ipdus));
-  out << "\n";
-  write_table(out, "/* 送信データ関連テーブル */\n",
-              "const CANSndDataType CANSNDDATA_TABLE[CAN_COM_NUM_SNDDATA] = {\n%1%\n};\n",
-              send_rows(ipdus));
-  write_table(out, "/* ノード監視インデックステーブル */\n",
-              "const UINT16 CAN_RCV_IDX_TBL[CAN_COM_NUM_RCVDATA] = {\n%1%\n};\n",
-              index_rows(ipdus, nodes));
-  out << "\n";
+void write_can_com_tables(const kernel_cfg::block_list& ipdu_blocks,
+                          const kernel_cfg::block_list& nodes, std::ostream& out) {
+  const std::vector<const ipdu_record*> ipdus = ipdu_records(ipdu_blocks);
+  std::string text = "\n";
+  append_table(text, "/* CANIDとデータID関連テーブル */\n",
+               "const CANIDType CANID_TABLE[CAN_COM_NUM_CANID] = {\n", can_id_rows(ipdus),
+               "\n};\n");
+  text += "\n";
+  append_table(text, "/* 受信データ関連テーブル */\n",
+               "const CANRcvDataType CANRCVDATA_TABLE[CAN_COM_NUM_RCVDATA] = {\n",
+               receive_rows(ipdus), "\n};\n");
+  text += "\n";
+  append_table(text, "/* 送信データ関連テーブル */\n",
+               "const CANSndDataType CANSNDDATA_TABLE[CAN_COM_NUM_SNDDATA] = {\n",
+               send_rows(ipdus), "\n};\n");
+  append_table(text, "/* ノード監視インデックステーブル */\n",
+               "const UINT16 CAN_RCV_IDX_TBL[CAN_COM_NUM_RCVDATA] = {\n", index_rows(ipdus, nodes),
+               "\n};\n");
+  text += "\n";
+  out << text;
 }
 
 }  // namespace indirectnm_com

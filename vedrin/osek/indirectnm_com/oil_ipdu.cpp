@@ -324,21 +324,19 @@ frame_fault_notes oil_ipdu::layout_fault_notes() const {
 
 std::shared_ptr<kernel_cfg::initial_block> oil_ipdu::make_initial_block() {
   auto block = std::make_shared<inib>();
-  block->set_value("name", name());
-  block->set_value("timeout", decimal(timeout_));
-  block->set_value("canid", decimal(can_id_));
-  block->set_value("dataid", decimal(data_id_));
-  block->set_value("ipduproperty", received_ ? "IPDU_RECEIVED" : "IPDU_SENT");
-  block->set_value("usesndinterval", use_send_interval_ ? "CAN_TRUE" : "CAN_FALSE");
-  block->set_value("pos", data_id_format_ ? "CAN_COM_DATAID_IS_DATA" : "CAN_COM_DATAID_IS_CANID");
-  block->set_value("sndmode", send_mode_text(transmission_mode_));
-  block->set_value("mask", decimal(timeout_));
-  block->set_value("dlc", decimal(byte_count()));
-  block->set_value("dlcsizeover", size_over_text(size_over_));
-  block->set_value("dlcsizeunder", size_under_text(size_under_));
-  block->set_value("def", initial_frame_text(initial_frame_source(), layout_fault_notes()));
-  block->set_value("timeoffset", decimal(time_offset_));
-  block->set_value("timeperiod", decimal(time_period_));
+  block->received = received_;
+  block->data_id_format = data_id_format_;
+  block->use_send_interval = use_send_interval_;
+  block->can_id = can_id_;
+  block->data_id = data_id_;
+  block->timeout = timeout_;
+  block->byte_count = byte_count();
+  block->transmission_mode = transmission_mode_;
+  block->size_over = size_over_;
+  block->size_under = size_under_;
+  block->initial_frame = initial_frame_text(initial_frame_source(), layout_fault_notes());
+  block->time_offset = time_offset_;
+  block->time_period = time_period_;
   return block;
 }
 

@@ -29,7 +29,24 @@ class oil_ipdu : public oil_cpu::object {
    public:
     bool must_resolve() const override { return com_module_selected(); }
   };
-  class inib : public osek_kernel_cfg_base::initial_block {};
+  // What the COM tables are written from: the IPDU's numbers and choices,
+  // formatted where the tables write them, and its initial frame text.
+  class inib : public osek_kernel_cfg_base::initial_block {
+   public:
+    bool received = false;
+    bool data_id_format = false;  // the data ID is carried in the frame
+    bool use_send_interval = false;
+    std::uint32_t can_id = 0;
+    std::uint32_t data_id = 0;
+    std::uint32_t timeout = 0;
+    std::uint32_t byte_count = 0;          // the DLC
+    std::uint32_t transmission_mode = 0;   // transmission_mode_index
+    std::uint32_t size_over = 0;           // size_handling_index
+    std::uint32_t size_under = 0;
+    std::uint32_t time_offset = 0;
+    std::uint32_t time_period = 0;
+    std::string initial_frame;  // initial_frame_text
+  };
   class idb : public osek_kernel_id_base::id_number {
    public:
     std::string structure_text;  // the IPDU's struct inside union APIDataType

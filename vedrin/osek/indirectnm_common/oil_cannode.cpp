@@ -155,7 +155,6 @@ void oil_cannode::parse(const syntax::tree_array& clause) {
 }
 
 std::shared_ptr<kernel_cfg::initial_block> oil_cannode::make_initial_block() {
-  auto block = named_initial_block<inib>(*this);
   check_own_node_count(*this);
   if (any_option({"-indirectnm_canmw", "-indirectnm_cancom"})) {
     const ipdu_ids& ids = root()->derived<ipdu_ids>();
@@ -177,11 +176,14 @@ std::shared_ptr<kernel_cfg::initial_block> oil_cannode::make_initial_block() {
                });
     }
   }
-  block->set_value("NodeId", decimal(node_id_));
-  block->set_value("OwnNode", own_node_);
-  block->set_value("MainUseCanId", decimal(main_use_can_id_));
-  block->set_value("DeltaInc", decimal(delta_inc_));
-  block->set_value("DeltaDec", decimal(delta_dec_));
+  auto block = std::make_shared<inib>();
+  block->set_number(id());
+  block->name = name();
+  block->own_node = own_node_;
+  block->node_id = node_id_;
+  block->main_use_can_id = main_use_can_id_;
+  block->delta_inc = delta_inc_;
+  block->delta_dec = delta_dec_;
   return block;
 }
 

@@ -33,7 +33,16 @@ class oil_cannode : public oil_cpu::object {
     bool must_resolve() const override;
   };
   class idb : public osek_kernel_id_base::id_number {};
-  class inib : public osek_kernel_cfg_base::initial_block {};
+  // What the COM and NM tables read of a node.
+  class inib : public osek_kernel_cfg_base::initial_block {
+   public:
+    std::string name;
+    std::string own_node;  // the OWNNODE text, "TRUE" or "FALSE"
+    std::uint32_t node_id = 0;
+    std::uint32_t main_use_can_id = 0;  // 0 for the own node
+    std::uint32_t delta_inc = 0;
+    std::uint32_t delta_dec = 0;
+  };
 
   // The base parse, then the node's values; counts the own node.
   void parse(const syntax::tree_array& clause) override;

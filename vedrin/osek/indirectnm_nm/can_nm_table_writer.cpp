@@ -2,9 +2,9 @@
 
 #include <ostream>
 
-#include <boost/format.hpp>
-
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_common/oil_cannode.h"
+#include "vedrin/osek/module_support.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/reporter.h"
@@ -13,19 +13,46 @@ namespace vedrin {
 namespace osek {
 namespace indirectnm_nm {
 
+namespace {
+
+// "%4d": right-aligned in four characters, a longer number in full.
+void append_padded(std::string& row, std::uint32_t number) {
+  const std::size_t start = row.size();
+  append_decimal(row, number);
+  const std::size_t written = row.size() - start;
+  if (written < 4) row.insert(start, 4 - written, ' ');
+}
+
+void append_node_row(std::string& rows, std::uint32_t delta_inc, std::uint32_t delta_dec,
+                     std::uint32_t node_id) {
+  rows += "\t\t{";
+  append_padded(rows, delta_inc);
+  rows += ", ";
+  append_padded(rows, delta_dec);
+  rows += ", ";
+  append_padded(rows, node_id);
+  rows += "},\n";
+}
+
+}  // namespace
+
 std::string node_row(std::uint32_t delta_inc, std::uint32_t delta_dec, std::uint32_t node_id) {
-  return (boost::format("\t\t{%1$4d, %2$4d, %3$4d},\n") % delta_inc % delta_dec % node_id).str();
+  std::string row;
+  append_node_row(row, delta_inc, delta_dec, node_id);
+  return row;
 }
 
 void write_node_table(const kernel_cfg::block_list& nodes, std::ostream& out) {
-  out << cp932("/* 拡張コンフィグ用INC,DEC値,NodeID値 */\n");
-  out << "const NodeCfgStsType CAN_NM_NODE_CFG_TBL[CAN_NM_MON_NODE_MAX] = {\n";
-  out << "\t /*   INC,  DEC, NodeID */\n";
-  for (const auto& node : nodes) {
-    out << node_row(to_uint32(node->value("DeltaInc")), to_uint32(node->value("DeltaDec")),
-                    to_uint32(node->value("NodeId")));
+  std::string table = cp932("/* 拡張コンフィグ用INC,DEC値,NodeID値 */\n");
+  table += "const NodeCfgStsType CAN_NM_NODE_CFG_TBL[CAN_NM_MON_NODE_MAX] = {\n";
+  table += "\t /*   INC,  DEC, NodeID */\n";
+  for (const auto& block : nodes) {
+    const auto* node = dynamic_cast<const indirectnm_common::oil_cannode::inib*>(block.get());
+    if (!node) fail_internal("write_node_table: CANNODE record of another class");
+    append_node_row(table, node->delta_inc, node->delta_dec, node->node_id);
   }
-  out << "};\n\n";
+  table += "};\n\n";
+  out << table;
 }
 
 void write_can_nm_table(const kernel_cfg& writer, std::ostream& out) {

@@ -18,7 +18,7 @@ namespace indirectnm_nm {
 std::string node_row(std::uint32_t delta_inc, std::uint32_t delta_dec, std::uint32_t node_id);
 
 // The CAN_NM_NODE_CFG_TBL definition over the CANNODE initial blocks
-// (their "NodeId", "DeltaInc" and "DeltaDec" values).
+// (oil_cannode::inib: their node id and counter steps).
 void write_node_table(const kernel_cfg::block_list& nodes, std::ostream& out);
 
 // The module's source function: refuses a model without a CANNM object,

@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
+#include "vedrin/osek/indirectnm_candrv/osek_candrv_table_cfg.h"
 
 namespace vedrin {
 namespace osek {
@@ -131,18 +134,22 @@ TEST(can_drv_table_writer, formats_of_identifiers_and_bytes) {
             written_lines({"FALSE", 0, {0x001}})[first_asu_row]);
 }
 
-TEST(can_drv_table_writer, reads_the_values_of_the_initial_block) {
-  kernel_cfg::initial_block block;
-  block.set_value("UsePolRcv", "FALSE");
-  block.set_value("idbase", "256");
-  block.set_value("numcanid", "2");
-  block.set_value("canid_0", "291");
-  block.set_value("canid_1", "128");
-  block.set_value("canid_3", "1");  // after a gap: not read
-  const drv_table_values values = table_values(block);
-  EXPECT_EQ("FALSE", values.use_polling_receive);
-  EXPECT_EQ(256u, values.slot_id_base);
-  EXPECT_EQ((std::vector<std::uint32_t>{291, 128}), values.received_ids);
+// The source function writes the tables of the first CANDRV record the
+// writer collected, from the numbers the record carries.
+TEST(can_drv_table_writer, body_writes_the_first_driver_record) {
+  osek_candrv_table_cfg writer("can_drv_table.c", "can_drv_def.h");
+  auto first = std::make_shared<oil_candrv::inib>();
+  first->values = {"TRUE", 0x7F0, {0x123}};
+  auto second = std::make_shared<oil_candrv::inib>();
+  second->values = {"TRUE", 0, {0x456}};
+  writer.add_initial_block(oil_candrv::keyword, first);
+  writer.add_initial_block(oil_candrv::keyword, second);
+  std::ostringstream body;
+  can_drv_table_body(writer, body);
+  std::ostringstream expected;
+  write_can_drv_table(first->values, expected);
+  EXPECT_EQ(expected.str(), body.str());
+  EXPECT_NE(std::string::npos, body.str().find("\t0x0123,\t\t\t/* SLOT0"));
 }
 
 }  // namespace

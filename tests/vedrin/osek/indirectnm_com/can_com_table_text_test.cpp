@@ -1,12 +1,13 @@
 #include "vedrin/osek/indirectnm_com/can_com_table_text.h"
 
-#include <initializer_list>
+#include <memory>
 #include <sstream>
-#include <utility>
 
 #include <gtest/gtest.h>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/oil_ipdu.h"
+#include "vedrin/osek/indirectnm_common/oil_cannode.h"
 
 namespace vedrin {
 namespace osek {
@@ -28,42 +29,57 @@ TEST(can_com_table_text, drops_only_the_separator_after_the_last_row) {
   EXPECT_EQ("", without_last_separator(""));
 }
 
-std::shared_ptr<kernel_cfg::initial_block> block(
-    std::initializer_list<std::pair<const char*, const char*>> values) {
-  auto b = std::make_shared<kernel_cfg::initial_block>();
-  for (const auto& v : values) b->set_value(v.first, v.second);
+// An IPDU's record: CAN-ID, data ID and whether the data ID is in the frame.
+std::shared_ptr<oil_ipdu::inib> ipdu(std::uint32_t can_id, std::uint32_t data_id,
+                                     bool data_id_format) {
+  auto b = std::make_shared<oil_ipdu::inib>();
+  b->can_id = can_id;
+  b->data_id = data_id;
+  b->data_id_format = data_id_format;
   return b;
 }
 
-std::shared_ptr<kernel_cfg::initial_block> sent(const char* can_id, const char* data_id,
-                                                 const char* pos) {
-  return block({{"canid", can_id}, {"dataid", data_id}, {"pos", pos},
-                {"ipduproperty", "IPDU_SENT"}, {"sndmode", "CAN_COM_PERIODIC_MODE"},
-                {"usesndinterval", "CAN_FALSE"}, {"dlc", "8"}, {"timeoffset", "0"},
-                {"timeperiod", "100"}, {"def", "{ S }"}});
+// Periodic, without the send interval, 8 bytes every 100, "{ S }".
+std::shared_ptr<oil_ipdu::inib> sent(std::uint32_t can_id, std::uint32_t data_id,
+                                     bool data_id_format) {
+  auto b = ipdu(can_id, data_id, data_id_format);
+  b->transmission_mode = transmission_mode_index("PERIODIC");
+  b->byte_count = 8;
+  b->time_period = 100;
+  b->initial_frame = "{ S }";
+  return b;
 }
 
-std::shared_ptr<kernel_cfg::initial_block> received(const char* can_id, const char* data_id,
-                                                     const char* pos) {
-  return block({{"canid", can_id}, {"dataid", data_id}, {"pos", pos},
-                {"ipduproperty", "IPDU_RECEIVED"}, {"dlc", "2"}, {"mask", "300"},
-                {"timeout", "300"}, {"dlcsizeover", "CAN_COM_GET_DATA_8BYTE"},
-                {"dlcsizeunder", "CAN_COM_GET_DATA_CANCEL"}, {"def", "{ R }"}});
+// 2 bytes, time-out 300, "8 bytes" when too long, "cancel" when too short.
+std::shared_ptr<oil_ipdu::inib> received(std::uint32_t can_id, std::uint32_t data_id,
+                                         bool data_id_format) {
+  auto b = ipdu(can_id, data_id, data_id_format);
+  b->received = true;
+  b->byte_count = 2;
+  b->timeout = 300;
+  b->size_over = size_handling_index("GETDATA8BYTE");
+  b->size_under = size_handling_index("GETDATACANCEL");
+  b->initial_frame = "{ R }";
+  return b;
 }
 
-std::shared_ptr<kernel_cfg::initial_block> node(const char* name, const char* own,
-                                                const char* main_use) {
-  return block({{"name", name}, {"OwnNode", own}, {"MainUseCanId", main_use}});
+std::shared_ptr<indirectnm_common::oil_cannode::inib> node(const char* name, const char* own,
+                                                           std::uint32_t main_use) {
+  auto b = std::make_shared<indirectnm_common::oil_cannode::inib>();
+  b->name = name;
+  b->own_node = own;
+  b->main_use_can_id = main_use;
+  return b;
 }
 
 TEST(can_com_table_text, whole_tables_with_a_shared_can_id) {
   // Two data-ID frames share CAN-ID 0x210; the received 0x220 is sent by
   // node B (the own node A is never searched); nobody sends 0x300.
   const kernel_cfg::block_list ipdus = {
-      sent("528", "1", "CAN_COM_DATAID_IS_DATA"), received("544", "544", "CAN_COM_DATAID_IS_CANID"),
-      sent("528", "0", "CAN_COM_DATAID_IS_DATA"), received("768", "768", "CAN_COM_DATAID_IS_CANID")};
-  const kernel_cfg::block_list nodes = {node("A", "TRUE", "0"), node("B", "FALSE", "544"),
-                                        node("C", "FALSE", "544")};
+      sent(528, 1, true), received(544, 544, false), sent(528, 0, true),
+      received(768, 768, false)};
+  const kernel_cfg::block_list nodes = {node("A", "TRUE", 0), node("B", "FALSE", 544),
+                                        node("C", "FALSE", 544)};
   std::ostringstream out;
   write_can_com_tables(ipdus, nodes, out);
   EXPECT_EQ(utf8_to_cp932("\n"
@@ -108,7 +124,7 @@ TEST(can_com_table_text, whole_tables_with_a_shared_can_id) {
 
 TEST(can_com_table_text, empty_tables_keep_their_frames) {
   std::ostringstream out;
-  write_can_com_tables({sent("0", "0", "CAN_COM_DATAID_IS_CANID")}, {}, out);
+  write_can_com_tables({sent(0, 0, false)}, {}, out);
   const std::string text = out.str();
   EXPECT_NE(std::string::npos, text.find("\t{ 0x000, CAN_COM_DATAID_IS_CANID }\n};\n"));
   EXPECT_NE(std::string::npos,

@@ -9,6 +9,7 @@
 
 #include "support/note_lines.h"
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 #include "vedrin/osek/indirectnm_nm/osek_can_nm_table_cfg.h"
 #include "vedrin/reporter.h"
@@ -45,11 +46,11 @@ class can_nm_table_body : public ::testing::Test {
     reset_error_budget();
   }
 
-  void add_node(const char* node_id, const char* inc, const char* dec) {
-    auto block = std::make_shared<osek_kernel_cfg_base::initial_block>();
-    block->set_value("NodeId", node_id);
-    block->set_value("DeltaInc", inc);
-    block->set_value("DeltaDec", dec);
+  void add_node(std::uint32_t node_id, std::uint32_t inc, std::uint32_t dec) {
+    auto block = std::make_shared<indirectnm_common::oil_cannode::inib>();
+    block->node_id = node_id;
+    block->delta_inc = inc;
+    block->delta_dec = dec;
     writer_.add_initial_block("CANNODE", block);
   }
   void add_cannm() { writer_.add_initial_block("CANNM", std::make_shared<oil_cannm::inib>()); }
@@ -66,8 +67,8 @@ const char table_head[] =
 // Rows follow the declaration order and carry NODEID, not the position.
 TEST_F(can_nm_table_body, writes_one_row_per_node_in_declaration_order) {
   add_cannm();
-  add_node("5", "1", "2");
-  add_node("2", "10", "20");
+  add_node(5, 1, 2);
+  add_node(2, 10, 20);
   std::ostringstream out;
   write_can_nm_table(writer_, out);
   EXPECT_EQ(utf8_to_cp932(std::string(table_head) +
@@ -78,7 +79,7 @@ TEST_F(can_nm_table_body, writes_one_row_per_node_in_declaration_order) {
 }
 
 TEST_F(can_nm_table_body, refuses_a_model_without_cannm) {
-  add_node("0", "1", "1");
+  add_node(0, 1, 1);
   std::ostringstream out;
   EXPECT_THROW(write_can_nm_table(writer_, out), reporter::terminator);
   EXPECT_EQ("nira: error: no CANNM object\n", nira_test::without_notes(diagnostics_.str()));
