@@ -30,4 +30,9 @@ void kernel_cfg::add_initial_block(const std::string& keyword,
   blocks_[keyword].push_back(std::move(block));
 }
 
+void kernel_cfg::add_initial_blocks(const std::string& keyword, const block_list& blocks) {
+  block_list& filed = blocks_[keyword];
+  filed.insert(filed.end(), blocks.begin(), blocks.end());
+}
+
 }  // namespace vedrin

@@ -40,6 +40,8 @@ class kernel_cfg : public cfg_base {
   // shared empty list.
   const block_list& initial_blocks(const std::string& keyword) const;
   void add_initial_block(const std::string& keyword, std::shared_ptr<initial_block> block);
+  // Files `blocks` after those already filed under the keyword.
+  void add_initial_blocks(const std::string& keyword, const block_list& blocks);
 
   const std::string& header_path() const { return header_path_; }
 

@@ -29,4 +29,9 @@ void kernel_id::add_id_number(const std::string& keyword, std::shared_ptr<id_num
   ids_[keyword].push_back(std::move(record));
 }
 
+void kernel_id::add_id_numbers(const std::string& keyword, const id_list& records) {
+  id_list& filed = ids_[keyword];
+  filed.insert(filed.end(), records.begin(), records.end());
+}
+
 }  // namespace vedrin

@@ -39,6 +39,8 @@ class kernel_id : public cfg_base {
   // The records filed under an object type keyword, or null when none.
   const id_list* id_numbers(const std::string& keyword) const;
   void add_id_number(const std::string& keyword, std::shared_ptr<id_number> record);
+  // Files `records` after those already filed under the keyword.
+  void add_id_numbers(const std::string& keyword, const id_list& records);
 
  private:
   std::map<std::string, id_list> ids_;

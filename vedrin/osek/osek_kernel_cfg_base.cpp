@@ -2,7 +2,9 @@
 // whatever the module's source functions make of the collected blocks.
 #include "vedrin/osek/osek_kernel_cfg_base.h"
 
+#include <map>
 #include <ostream>
+#include <string>
 
 #include "vedrin/osek/banner.h"
 #include "vedrin/osek/writer_lookup.h"
@@ -44,9 +46,27 @@ void osek_kernel_cfg_base::write_dependent(std::ostream& out) {
   if (dependent && dependent->enabled()) dependent->write(out);
 }
 
+namespace {
+
+// Every source writer files every object's block the same way, so the
+// filing is made once per model (the first collection makes the blocks, in
+// declaration order) and each writer copies it.
+struct initial_block_filing {
+  explicit initial_block_filing(const oil_data& root) {
+    for (const auto& object : model_objects(root)) {
+      if (auto block = object->shared_initial_block()) {
+        by_keyword[object_keyword(*object)].push_back(block);
+      }
+    }
+  }
+  std::map<std::string, kernel_cfg::block_list> by_keyword;
+};
+
+}  // namespace
+
 void osek_kernel_cfg_base::collect_initial_blocks(const oil_data& root) {
-  for (const auto& object : model_objects(root)) {
-    if (auto block = object->shared_initial_block()) add_initial_block(object_keyword(*object), block);
+  for (const auto& filed : root.derived<initial_block_filing>().by_keyword) {
+    add_initial_blocks(filed.first, filed.second);
   }
 }
 

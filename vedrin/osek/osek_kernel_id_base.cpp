@@ -3,7 +3,9 @@
 // identifier records.
 #include "vedrin/osek/osek_kernel_id_base.h"
 
+#include <map>
 #include <ostream>
+#include <string>
 
 #include "vedrin/osek/banner.h"
 #include "vedrin/osek/writer_lookup.h"
@@ -26,9 +28,27 @@ void osek_kernel_id_base::write_header(std::ostream& out) {
   write_banner(out, file_name(), banner_indent::one_blank);
 }
 
+namespace {
+
+// Every header writer files every object's record the same way, so the
+// filing is made once per model (the first collection makes the records,
+// in declaration order) and each writer copies it.
+struct id_number_filing {
+  explicit id_number_filing(const oil_data& root) {
+    for (const auto& object : model_objects(root)) {
+      if (auto record = object->shared_id_number()) {
+        by_keyword[object_keyword(*object)].push_back(record);
+      }
+    }
+  }
+  std::map<std::string, kernel_id::id_list> by_keyword;
+};
+
+}  // namespace
+
 void osek_kernel_id_base::collect_id_numbers(const oil_data& root) {
-  for (const auto& object : model_objects(root)) {
-    if (auto record = object->shared_id_number()) add_id_number(object_keyword(*object), record);
+  for (const auto& filed : root.derived<id_number_filing>().by_keyword) {
+    add_id_numbers(filed.first, filed.second);
   }
 }
 

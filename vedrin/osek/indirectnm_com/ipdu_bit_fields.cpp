@@ -5,7 +5,9 @@
 
 #include <algorithm>
 
-#include <boost/lexical_cast.hpp>
+#include <string>
+
+#include "vedrin/osek/module_support.h"
 
 namespace vedrin {
 namespace osek {
@@ -21,7 +23,7 @@ class field_splitter {
 
   // Reserved pieces from the fill position up to `end`.
   void reserve_to(std::uint64_t end) {
-    while (fill_ < end) add("reserved" + boost::lexical_cast<std::string>(reserved_++),
+    while (fill_ < end) add("reserved" + std::to_string(reserved_++),
                             piece_width(end - fill_), false);
   }
 
@@ -34,7 +36,7 @@ class field_splitter {
     std::uint64_t left = size;
     for (int k = 1; left > 0; ++k) {
       const std::uint64_t width = piece_width(left);
-      add(name + "_" + boost::lexical_cast<std::string>(k), width, true);
+      add(name + "_" + std::to_string(k), width, true);
       left -= width;
     }
   }
@@ -80,16 +82,19 @@ std::string structure_text(const std::string& ipdu_name, const bit_field_list& f
     text += "\t\tUINT8\t";
     text += field.name;
     text += ':';
-    text += boost::lexical_cast<std::string>(field.width);
+    append_decimal(text, field.width);
     text += ";\n";
   }
-  return text + "\t} " + ipdu_name + "_def;\n";
+  text += "\t} ";
+  text += ipdu_name;
+  text += "_def;\n";
+  return text;
 }
 
 std::string macro_text(const std::string& ipdu_name, int number, bool received,
                        const bit_field_list& fields) {
   const char* buffer = received ? "\tapi_rcvdata[" : "\tapi_snddata[";
-  const std::string element = boost::lexical_cast<std::string>(number) + "]." + ipdu_name + "_def.";
+  const std::string element = std::to_string(number) + "]." + ipdu_name + "_def.";
   std::string text;
   for (const bit_field& field : fields) {
     if (!field.user) continue;
