@@ -1,6 +1,8 @@
 // ENUM definitions and values, with their nested parameters.
 #include "vedrin/osek/oil_enum.h"
 
+#include <typeinfo>
+
 #include "vedrin/front_end_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
@@ -96,7 +98,12 @@ void oil_enum::parse(const syntax::tree_array& clause) {
       if (parent()) note_allowed_value(t.position, *this, *parent(), nullptr);
     });
   }
-  auto enum_definition = dynamic_cast<const def*>(definition());
+  // The definition is an oil_enum::def itself but for a module's own kind
+  // of ENUM: the type compare answers the usual case without the class
+  // walk of a dynamic_cast, made for every ENUM value.
+  const oil_implementation::def* d = definition();
+  const def* enum_definition =
+      d && typeid(*d) == typeid(def) ? static_cast<const def*>(d) : dynamic_cast<const def*>(d);
   const def::enumerator_spec* enumerator =
       enum_definition ? enum_definition->find_enumerator(t.value()) : nullptr;
   // Most enumerators carry no definitions and most values no braces: such
