@@ -12,7 +12,11 @@ std::size_t continuation_length(const std::string& line, bool shift_jis) {
     }
     return 2;
   }
-  if (n >= 4 && line.compare(n - 4, 4, "?\?/\n") == 0) return 4;
+  // Every line is asked, so the four characters are compared in place.
+  if (n >= 4 && line[n - 4] == '?' && line[n - 3] == '?' && line[n - 2] == '/' &&
+      line[n - 1] == '\n') {
+    return 4;
+  }
   return 0;
 }
 

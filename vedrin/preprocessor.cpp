@@ -58,7 +58,7 @@ std::shared_ptr<std::istream> open_stream(const std::string& name) {
 // A line "# %8d name\n": sets `position` and answers true.
 bool parse_marker(const std::string& line, source_position& position) {
   const std::size_t width = 8;
-  if (line.size() < 3 + width || line.compare(0, 2, "# ") != 0) return false;
+  if (line.size() < 3 + width || line[0] != '#' || line[1] != ' ') return false;
   std::size_t i = 2;
   const std::size_t number_end = i + width;
   while (i < number_end && line[i] == ' ') ++i;
@@ -270,8 +270,11 @@ source_text preprocessor::collect() {
   while (read_logical_line()) {
     const std::shared_ptr<const std::string>& file = p.context_.name;
     const int line = p.context_.line;
-    if (*file != *previous_file || line != previous_line + 1) current = source_position(file, line);
-    previous_file = file;
+    // Lines of one file share its name: the names are compared only when
+    // the file has changed.
+    const bool same_file = file == previous_file || *file == *previous_file;
+    if (!same_file || line != previous_line + 1) current = source_position(file, line);
+    if (file != previous_file) previous_file = file;
     previous_line = line;
 
     source_position marked;

@@ -269,16 +269,25 @@ bool separator::scan_signed_number(text_iterator& next, const text_iterator& end
 
 namespace {
 
-// The length of the decimal integer at `from` when it ends within the line
-// and is nothing else (no fraction, exponent, hexadecimal or octal prefix
-// follows), else 0.
-std::size_t plain_integer_length(const std::string& line, std::size_t from) {
+// The length of the number at `from` when it ends within the line and is
+// written as it is kept: a decimal integer (no fraction or exponent
+// follows, no digit follows a leading zero) or "0x" and hexadecimal
+// digits; else 0. `kind` tells which.
+std::size_t plain_number_length(const std::string& line, std::size_t from, token_kind& kind) {
   std::size_t to = from;
+  if (line[from] == '0' && from + 1 < line.size() && line[from + 1] == 'x') {
+    to += 2;
+    while (to < line.size() && is_hex_digit(static_cast<unsigned char>(line[to]))) ++to;
+    if (to == line.size()) return 0;
+    kind = hex_literal;
+    return to - from;
+  }
   while (to < line.size() && is_digit(static_cast<unsigned char>(line[to]))) ++to;
   if (to == line.size()) return 0;
   const char after = line[to];
   if (after == '.' || after == 'e' || after == 'E') return 0;
   if (line[from] == '0' && (to > from + 1 || after == 'x' || after == 'X')) return 0;
+  kind = integer_literal;
   return to - from;
 }
 
@@ -286,8 +295,11 @@ std::size_t plain_integer_length(const std::string& line, std::size_t from) {
 
 bool separator::scan_number(text_iterator& next, const text_iterator& end, token& result) {
   result.kind = integer_literal;
-  // Most numbers are plain integers within one line: viewed where they stand.
-  if (const std::size_t length = plain_integer_length(next.line_text(), next.column())) {
+  // Most numbers are plain decimal or hexadecimal integers within one line:
+  // viewed where they stand.
+  token_kind kind = integer_literal;
+  if (const std::size_t length = plain_number_length(next.line_text(), next.column(), kind)) {
+    result.kind = kind;
     result.set_value(std::string_view(next.line_text()).substr(next.column(), length));
     result.position = next.position();
     next.advance_in_line(length);
