@@ -84,10 +84,11 @@ const oil_cpu::object* last_object(const element_list& objects, const char* keyw
 
 void lint_main_cycle(const oil_cpu::object& object, const std::string& attribute,
                      const oil_cpu::object& common) {
+  // Switched off, the check reads nothing: it only ever warns.
+  if (!lint_enabled("main-cycle")) return;
   const std::uint32_t cycle = optional_number(common, "MAINCYCLE");
   const std::vector<placed_number> placed = placed_numbers(object, attribute);
   if (cycle == 0 || placed.empty() || placed.front().value % cycle == 0) return;
-  if (!lint_enabled("main-cycle")) return;  // spares formatting a message nobody sees
   const std::uint32_t time = placed.front().value;
   const std::uint64_t below = time - time % cycle;
   const std::uint64_t above = below + cycle;

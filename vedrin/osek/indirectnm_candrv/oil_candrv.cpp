@@ -49,15 +49,15 @@ struct peer_settings {
 peer_settings read_peers(const oil_cpu::object& self) {
   peer_settings peers;
   for (const element_ptr& element : sibling_objects(self)) {
-    auto object = std::dynamic_pointer_cast<oil_cpu::object>(element);
+    const oil_cpu::object* object = as_object(element.get());
     if (!object) continue;
     if (object->type_keyword() == indirectnm_common::oil_cancommon::keyword) {
-      peers.cancommon = object.get();
+      peers.cancommon = object;
       peers.com_receive_interrupt = optional_value(*object, "COMUSERCVINT");
       peers.window_mask = optional_number(*object, "WINDOWMASK");
       peers.id_base = optional_number(*object, "IDBASE");
     } else if (object->type_keyword() == "CANNM") {
-      peers.cannm = object.get();
+      peers.cannm = object;
       peers.nm_use_sleep = optional_value(*object, "NMUSESLEEP");
     }
   }

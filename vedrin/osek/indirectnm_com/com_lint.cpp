@@ -2,7 +2,7 @@
 
 #include <iterator>
 #include <map>
-#include <set>
+#include <algorithm>
 
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/lint.h"
@@ -104,18 +104,22 @@ ipdus_by_can_id index_ipdus(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus)
 
 void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
                      const oil_cpu::object& driver, const std::vector<placed_number>& accepted) {
-  std::set<std::uint32_t> receives;
-  std::vector<std::uint32_t> listed;
-  for (const placed_number& id : accepted) {
-    receives.insert(id.value);
-    listed.push_back(id.value);
-  }
+  // A driver may accept the whole identifier range: a sorted copy is
+  // searched, and the list in the note is made only for a warning.
+  std::vector<std::uint32_t> receives;
+  receives.reserve(accepted.size());
+  for (const placed_number& id : accepted) receives.push_back(id.value);
+  std::sort(receives.begin(), receives.end());
   for (const auto& ipdu : ipdus) {
-    if (!ipdu->received() || receives.count(ipdu->can_id())) continue;
+    if (!ipdu->received() || std::binary_search(receives.begin(), receives.end(), ipdu->can_id())) {
+      continue;
+    }
     lint_warning("unreceived-canid", attribute_position(*ipdu, "CANID"),
                  message(not_received_by_driver) % note_name(ipdu->name()) % hex(ipdu->can_id()) %
                      note_name(driver.name()),
                  [&] {
+                   std::vector<std::uint32_t> listed;
+                   for (const placed_number& id : accepted) listed.push_back(id.value);
                    note_at(attribute_position(driver, "RCVCANID"),
                            message(driver_receives) % note_name(driver.name()) % hex_list(listed));
                    note_at(source_position(),
@@ -171,6 +175,7 @@ void lint_shared_network_messages(const element_list& objects) {
 
 // COM reads the main cycle of the last CANCOMMON object.
 void lint_ipdu_times(const element_list& objects) {
+  if (!lint_enabled("main-cycle")) return;  // the only warning of this check
   const oil_cpu::object* common = last_object(objects, "CANCOMMON");
   if (!common) return;
   for (const auto& ipdu : objects_of<oil_ipdu>(objects)) {

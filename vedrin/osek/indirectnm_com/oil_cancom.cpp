@@ -52,11 +52,11 @@ struct model_facts {
 model_facts gather_facts(const oil_data& root) {
   model_facts facts;
   for (const element_ptr& element : cpu_objects(root)) {
-    auto object = std::dynamic_pointer_cast<oil_cpu::object>(element);
+    const oil_cpu::object* object = as_object(element.get());
     if (!object) continue;
     const std::string& type = object->type_keyword();
     if (type == "CANCOMMON") {
-      facts.cancommon = object.get();
+      facts.cancommon = object;
       facts.main_cycle = to_uint32(attribute_value(*object, "MAINCYCLE"));
       facts.receive_interrupt = attribute_value(*object, "COMUSERCVINT");
     } else if (type == "IPDU") {
@@ -72,7 +72,7 @@ model_facts gather_facts(const oil_data& root) {
   }
   // The CAN-IDs are read in a walk of their own, after every other value.
   for (const element_ptr& element : cpu_objects(root)) {
-    auto object = std::dynamic_pointer_cast<oil_cpu::object>(element);
+    const oil_cpu::object* object = as_object(element.get());
     if (object && object->type_keyword() == "IPDU") {
       facts.can_ids.insert(to_uint32(attribute_value(*object, "CANID")));
     }

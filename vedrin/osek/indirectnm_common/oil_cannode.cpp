@@ -33,7 +33,7 @@ struct ipdu_ids {
 
 ipdu_ids::ipdu_ids(const oil_data& model) {
   for (const element_ptr& element : cpu_objects(model)) {
-    auto object = dynamic_cast<const oil_cpu::object*>(element.get());
+    const oil_cpu::object* object = as_object(element.get());
     if (!object || object->type_keyword() != "IPDU") continue;
     const std::uint32_t can_id = optional_number(*object, "CANID");
     if (optional_value(*object, "IPDUPROPERTY") == "RECEIVED") {
