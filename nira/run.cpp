@@ -148,7 +148,6 @@ int run_sequence(int argc, const char* const argv[]) {
   // built: generation never reads them. While it is built, the CPU section
   // gives back each object's clauses and tokens once the object is built.
   const std::shared_ptr<vedrin::osek::oil_data> model = factory->create_oil_data();
-  model->set_root(model.get());
   tree.release_tokens_from(&tokens);
   model->set_source_tree(&tree);
   model->build(nullptr, tree.front());

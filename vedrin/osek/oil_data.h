@@ -27,6 +27,7 @@ class oil_cpu;
 
 class oil_data : public oil_element_list {
  public:
+  oil_data() : oil_element_list(element_kind::root) {}
   void parse(const syntax::tree_array& clause) override;
   void parse_list(const syntax::tree_array& clause, element_list& list) override;
   void dump(std::ostream& out) const override;

@@ -6,6 +6,7 @@
 #include <ostream>
 
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/oil_data.h"
 
 namespace vedrin {
 namespace osek {
@@ -106,9 +107,15 @@ std::uint64_t oil_element::child_path_hash(const std::string& name) const {
 
 std::uint64_t path_hash_of(const std::string& path) { return mixed(hash_start, path); }
 
+oil_data* oil_element::root() const {
+  const oil_element* top = this;
+  while (top->parent_) top = top->parent_;
+  if (top->kind_ != element_kind::root) return nullptr;
+  return static_cast<oil_data*>(const_cast<oil_element*>(top));
+}
+
 void oil_element::build(oil_element* parent, const syntax::tree_node& node) {
   parent_ = parent;
-  if (parent) root_ = parent->root();
   parse(node_array(node));
 }
 

@@ -31,6 +31,7 @@ using element_list = std::vector<element_ptr>;
 // would compare type names. Every other class is `other`.
 enum class element_kind : std::uint8_t {
   other,
+  root,                  // oil_data
   cpu,                   // oil_cpu
   object,                // oil_cpu::object and the module object classes
   value,                 // oil_cpu::attr_param and the typed values
@@ -67,8 +68,11 @@ class oil_element {
   void set_description(std::string text);
   oil_element* parent() const { return parent_; }
   void set_parent(oil_element* parent) { parent_ = parent; }
-  oil_data* root() const { return root_; }
-  void set_root(oil_data* root) { root_ = root; }
+  // The model the element belongs to: the top of its chain of parents when
+  // that is the root (an oil_data), else null (an element not placed yet).
+  // Found by walking up rather than kept in every element: the chain is a
+  // few levels, and no more than the nesting limits allow.
+  oil_data* root() const;
   const source_position& position() const { return position_; }
   void set_position(const source_position& position) { position_ = position; }
 
@@ -86,7 +90,7 @@ class oil_element {
   // named (an unnamed chain's child path is "..name").
   std::uint64_t child_path_hash(const std::string& name) const;
 
-  // Sets the parent and root, then parses the tree array held by `node`.
+  // Sets the parent, then parses the tree array held by `node`.
   void build(oil_element* parent, const syntax::tree_node& node);
   // Reads a description clause: empty, or [":", text].
   void parse_description(const syntax::tree_array& clause);
@@ -106,7 +110,6 @@ class oil_element {
   // Null for an element with neither a name of its own nor a description.
   std::unique_ptr<extras> extras_;
   oil_element* parent_ = nullptr;  // not owning
-  oil_data* root_ = nullptr;       // not owning; the root points to itself
   source_position position_;
   // The byte last, so that a derived class's flag fills the padding after it.
   element_kind kind_;

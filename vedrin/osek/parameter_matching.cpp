@@ -232,10 +232,7 @@ void settle_one(oil_element_list& container, const parameter_ptr& p, const param
     value->set_auto(true);
     p->set_value_text(std::string());
   }
-  if (!p->parent()) {
-    p->set_parent(&container);
-    p->set_root(container.root());
-  }
+  if (!p->parent()) p->set_parent(&container);
   if (!p->definition()->multiple()) {
     const oil_element* taken = earlier.first_named(p->name());
     if (!taken && p != first) taken = first.get();

@@ -31,7 +31,6 @@ TEST_F(derived_index_test, is_made_once_and_again_after_a_registration) {
   auto added = std::make_shared<test_object>();
   added->set_name("c");
   added->set_parent(model.cpu().get());
-  added->set_root(&model);
   model.cpu()->append_child(added);
   ASSERT_TRUE(model.register_element(added));
   EXPECT_EQ(3u, model.derived<object_count>().count);

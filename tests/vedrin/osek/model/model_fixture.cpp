@@ -142,7 +142,6 @@ build_result model_fixture::build(
       return result;
     }
     auto model = factory->create_oil_data();
-    model->set_root(model.get());
     model->build(nullptr, tree.front());
     result.model = model;
   } catch (const reporter::terminator&) {
