@@ -8,10 +8,12 @@
 #define VEDRIN_OSEK_OIL_CPU_H
 
 #include <cstdint>
+#include <initializer_list>
 #include <map>
 #include <typeinfo>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vedrin/kernel_cfg.h"
@@ -207,17 +209,21 @@ oil_cpu* enclosing_cpu(const oil_element& element);
 
 // value_text of the first parameter under object path + "." + name.
 // Missing: "attribute `%1%.%2%' is undefined" (type keyword, name).
-std::string attribute_value(const oil_cpu::object& object, const std::string& name);
+std::string attribute_value(const oil_cpu::object& object, std::string_view name);
 // Every value under that path, in registration order; empty when none.
-std::vector<std::string> attribute_values(const oil_cpu::object& object, const std::string& name);
+std::vector<std::string> attribute_values(const oil_cpu::object& object, std::string_view name);
 // The first value, checked against the type keyword ("STRING" also admits
 // DATATYPE and SYMBOLNAME); AUTO or missing is "attribute `%1%.%2%' is undefined".
-std::string typed_value(const oil_cpu::object& object, const std::string& name,
-                        const std::string& type);
-std::vector<std::string> typed_values(const oil_cpu::object& object, const std::string& name,
-                                      const std::string& type);
-std::string reference_value(const oil_cpu::object& object, const std::string& name,
-                            const std::string& type);
+std::string typed_value(const oil_cpu::object& object, std::string_view name,
+                        std::string_view type);
+// The same for a name given as its components: {"IPDUPROPERTY", property,
+// "TIMEOUT"} reads IPDUPROPERTY.<property>.TIMEOUT without joining them.
+std::string typed_value(const oil_cpu::object& object,
+                        std::initializer_list<std::string_view> name, std::string_view type);
+std::vector<std::string> typed_values(const oil_cpu::object& object, std::string_view name,
+                                      std::string_view type);
+std::string reference_value(const oil_cpu::object& object, std::string_view name,
+                            std::string_view type);
 // The object holding a parameter: the element under the first two path components.
 std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& parameter);
 // The object holding the i-th reference to `object`, or null.

@@ -248,54 +248,70 @@ element_ptr oil_data::find_child(const oil_element& base, const std::string& nam
 
 namespace {
 
-// Whether the dotted `name` begins with the component `own`. The dot after
-// it is tested before the text, so a wrong child is mostly told by one
-// character, and the name is never split.
-inline bool leads_with(std::string_view name, const std::string& own) {
-  const std::size_t n = own.size();
-  return n > 0 && name.size() >= n && (name.size() == n || name[n] == '.') &&
-         std::memcmp(name.data(), own.data(), n) == 0;
-}
+// A dotted name read component by component: whether it begins with the
+// component `own`, whether that is all of it, and what follows. The dot
+// after `own` is tested before the text, so a wrong child is mostly told
+// by one character, and the name is never split.
+struct dotted_name {
+  std::string_view text;
 
-// What follows the component `own` and its dot. REQUIRES: leads_with(name,
-// own) and the name is longer than it.
-std::string_view after(std::string_view name, const std::string& own) {
-  return std::string_view(name.data() + own.size() + 1, name.size() - own.size() - 1);
-}
+  bool begins_with(const std::string& own) const {
+    const std::size_t n = own.size();
+    return n > 0 && text.size() >= n && (text.size() == n || text[n] == '.') &&
+           std::memcmp(text.data(), own.data(), n) == 0;
+  }
+  // REQUIRES: begins_with(own).
+  bool ends_after(const std::string& own) const { return text.size() == own.size(); }
+  dotted_name after(const std::string& own) const {
+    return {std::string_view(text.data() + own.size() + 1, text.size() - own.size() - 1)};
+  }
+};
+
+// The same for a name given as its components.
+struct name_parts {
+  const std::string_view* part;
+  std::size_t count;
+
+  bool begins_with(const std::string& own) const {
+    return count > 0 && !own.empty() && part[0] == own;
+  }
+  bool ends_after(const std::string&) const { return count == 1; }
+  name_parts after(const std::string&) const { return {part + 1, count - 1}; }
+};
 
 // The walks call visit(parameter) for each parameter found, in order, and
 // stop (false) as soon as it answers false. A walk goes one level down per
 // component of the name, so its depth is bounded by the name.
-template <class Visit>
-bool walk_container(const oil_element_list& container, std::string_view name, Visit& visit);
+template <class Name, class Visit>
+bool walk_container(const oil_element_list& container, const Name& name, Visit& visit);
 
 // From a value, the first component names the nested list of the value.
 // That list is no parameter: a name ending there leads to nothing.
-template <class Visit>
-bool walk_value(const oil_cpu::attr_param& value, std::string_view name, Visit& visit) {
+template <class Name, class Visit>
+bool walk_value(const oil_cpu::attr_param& value, const Name& name, Visit& visit) {
   const oil_element_list* nested = value.sub_parameters();
   if (!nested) return true;
   const std::string& own = nested->name();
-  if (!leads_with(name, own) || name.size() == own.size()) return true;
-  return walk_container(*nested, after(name, own), visit);
+  if (!name.begins_with(own) || name.ends_after(own)) return true;
+  return walk_container(*nested, name.after(own), visit);
 }
 
-template <class Visit>
-bool walk_container(const oil_element_list& container, std::string_view name, Visit& visit) {
+template <class Name, class Visit>
+bool walk_container(const oil_element_list& container, const Name& name, Visit& visit) {
   for (const element_ptr& child : container.children()) {
     const std::string& own = child->name();
-    if (!leads_with(name, own)) continue;
-    if (name.size() == own.size()) {
+    if (!name.begins_with(own)) continue;
+    if (name.ends_after(own)) {
       if (as_parameter(child.get()) && !visit(child)) return false;
     } else if (const oil_cpu::attr_param* value = as_value(child.get())) {
-      if (!walk_value(*value, after(name, own), visit)) return false;
+      if (!walk_value(*value, name.after(own), visit)) return false;
     }
   }
   return true;
 }
 
-template <class Visit>
-void walk_parameters(const oil_element& base, std::string_view name, Visit visit) {
+template <class Name, class Visit>
+void walk_parameters(const oil_element& base, const Name& name, Visit visit) {
   if (const oil_cpu::attr_param* value = as_value(&base)) {
     walk_value(*value, name, visit);
   } else if (const oil_cpu::object* object = as_object(&base)) {
@@ -305,9 +321,9 @@ void walk_parameters(const oil_element& base, std::string_view name, Visit visit
   }
 }
 
-}  // namespace
-
-const element_ptr& find_parameter(const oil_element& base, std::string_view name, std::size_t i) {
+// Parameter number i that `name` leads to, or null.
+template <class Name>
+const element_ptr& parameter_at(const oil_element& base, const Name& name, std::size_t i) {
   static const element_ptr none;
   const element_ptr* found = nullptr;
   walk_parameters(base, name, [&](const element_ptr& parameter) {
@@ -321,9 +337,20 @@ const element_ptr& find_parameter(const oil_element& base, std::string_view name
   return found ? *found : none;
 }
 
+}  // namespace
+
+const element_ptr& find_parameter(const oil_element& base, std::string_view name, std::size_t i) {
+  return parameter_at(base, dotted_name{name}, i);
+}
+
+const element_ptr& find_parameter(const oil_element& base,
+                                  std::initializer_list<std::string_view> name, std::size_t i) {
+  return parameter_at(base, name_parts{name.begin(), name.size()}, i);
+}
+
 element_list find_parameters(const oil_element& base, std::string_view name) {
   element_list found;
-  walk_parameters(base, name, [&](const element_ptr& parameter) {
+  walk_parameters(base, dotted_name{name}, [&](const element_ptr& parameter) {
     found.push_back(parameter);
     return true;
   });

@@ -6,6 +6,7 @@
 #define VEDRIN_OSEK_OIL_DATA_H
 
 #include <cstdint>
+#include <initializer_list>
 #include <iosfwd>
 #include <map>
 #include <memory>
@@ -115,6 +116,10 @@ class oil_data : public oil_element_list {
 // Parameter number i (from 0) that `name` leads to, or null.
 const element_ptr& find_parameter(const oil_element& base, std::string_view name,
                                   std::size_t i = 0);
+// The same for a name given as its components, {"IPDUPROPERTY", property,
+// "TIMEOUT"}: a reader with a component in hand need not join them.
+const element_ptr& find_parameter(const oil_element& base,
+                                  std::initializer_list<std::string_view> name, std::size_t i = 0);
 // Every one of them.
 element_list find_parameters(const oil_element& base, std::string_view name);
 

@@ -26,28 +26,39 @@ source_position definition_position(const oil_cpu::object& object) {
   return object.spec() ? object.spec()->position() : object.position();
 }
 
-[[noreturn]] void report_undefined(const oil_cpu::object& object, const std::string& name) {
+[[noreturn]] void report_undefined(const oil_cpu::object& object, std::string_view name) {
   error_at(definition_position(object),
            message("attribute `%1%.%2%' is undefined") % object.type_keyword() % name);
 }
 
-bool type_matches(const std::string& actual, const std::string& wanted) {
+// The dotted name of a name given as its components, for the message.
+std::string joined(std::initializer_list<std::string_view> name) {
+  std::string text;
+  for (std::string_view part : name) {
+    if (!text.empty()) text += '.';
+    text.append(part.data(), part.size());
+  }
+  return text;
+}
+
+bool type_matches(std::string_view actual, std::string_view wanted) {
   if (actual == wanted) return true;
   return wanted == "STRING" && (actual == "DATATYPE" || actual == "SYMBOLNAME");
 }
 
-// `kind` is "attribute" or "reference", as the message names it.
-const std::string& checked_value(const oil_cpu::object& object, const std::string& name,
-                                 const std::string& type, const oil_cpu::parameter& p,
-                                 const char* text) {
+// The value text of p checked against the type keyword, or null for AUTO,
+// which reads as undefined. `text` is the message for another type: an
+// attribute's or a reference's.
+const std::string* checked_value(const oil_cpu::object& object, std::string_view type,
+                                 const oil_cpu::parameter& p, const char* text) {
   const oil_cpu::attr_param* value = as_value(&p);
-  if (value && value->is_auto()) report_undefined(object, name);
+  if (value && value->is_auto()) return nullptr;
   if (!p.value_text().empty() && !type_matches(p.definition()->type_keyword(), type)) {
     // A default has no position of its own; the object stands for it.
     const source_position& where = p.position().has_position() ? p.position() : object.position();
     error_at(where, message(text) % object.type_keyword() % object.name() % type);
   }
-  return p.value_text();
+  return &p.value_text();
 }
 
 const char* const attribute_type_text = "type of attribute `%1%.%2%' is not `%3%'";
@@ -55,14 +66,13 @@ const char* const reference_type_text = "type of reference `%1%.%2%' is not `%3%
 
 }  // namespace
 
-std::string attribute_value(const oil_cpu::object& object, const std::string& name) {
+std::string attribute_value(const oil_cpu::object& object, std::string_view name) {
   const element_ptr& found = find_parameter(object, name);
   if (!found) report_undefined(object, name);
   return as_parameter(found).value_text();
 }
 
-std::vector<std::string> attribute_values(const oil_cpu::object& object,
-                                          const std::string& name) {
+std::vector<std::string> attribute_values(const oil_cpu::object& object, std::string_view name) {
   std::vector<std::string> values;
   for (const element_ptr& e : find_parameters(object, name)) {
     values.push_back(as_parameter(e).value_text());
@@ -70,27 +80,42 @@ std::vector<std::string> attribute_values(const oil_cpu::object& object,
   return values;
 }
 
-std::string typed_value(const oil_cpu::object& object, const std::string& name,
-                        const std::string& type) {
+std::string typed_value(const oil_cpu::object& object, std::string_view name,
+                        std::string_view type) {
   const element_ptr& found = find_parameter(object, name);
-  if (!found) report_undefined(object, name);
-  return checked_value(object, name, type, as_parameter(found), attribute_type_text);
+  const std::string* text =
+      found ? checked_value(object, type, as_parameter(found), attribute_type_text) : nullptr;
+  if (!text) report_undefined(object, name);
+  return *text;
 }
 
-std::vector<std::string> typed_values(const oil_cpu::object& object, const std::string& name,
-                                      const std::string& type) {
+std::string typed_value(const oil_cpu::object& object,
+                        std::initializer_list<std::string_view> name, std::string_view type) {
+  const element_ptr& found = find_parameter(object, name);
+  const std::string* text =
+      found ? checked_value(object, type, as_parameter(found), attribute_type_text) : nullptr;
+  if (!text) report_undefined(object, joined(name));
+  return *text;
+}
+
+std::vector<std::string> typed_values(const oil_cpu::object& object, std::string_view name,
+                                      std::string_view type) {
   std::vector<std::string> values;
   for (const element_ptr& e : find_parameters(object, name)) {
-    values.push_back(checked_value(object, name, type, as_parameter(e), attribute_type_text));
+    const std::string* text = checked_value(object, type, as_parameter(e), attribute_type_text);
+    if (!text) report_undefined(object, name);
+    values.push_back(*text);
   }
   return values;
 }
 
-std::string reference_value(const oil_cpu::object& object, const std::string& name,
-                            const std::string& type) {
+std::string reference_value(const oil_cpu::object& object, std::string_view name,
+                            std::string_view type) {
   const element_ptr& found = find_parameter(object, name);
-  if (!found) report_undefined(object, name);
-  return checked_value(object, name, type, as_parameter(found), reference_type_text);
+  const std::string* text =
+      found ? checked_value(object, type, as_parameter(found), reference_type_text) : nullptr;
+  if (!text) report_undefined(object, name);
+  return *text;
 }
 
 // The holder is the parameter's outermost ancestor below the CPU section:

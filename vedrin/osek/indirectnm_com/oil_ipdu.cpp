@@ -91,32 +91,38 @@ void oil_ipdu::parse(const syntax::tree_array& clause) {
   const std::string format = typed_value(*this, "MESSAGEFORMAT", "ENUM");
   data_id_format_ = format != "CANID";
   data_id_ = data_id_format_
-                 ? to_uint32(typed_value(*this, "MESSAGEFORMAT." + format + ".DATAID", "UINT32"))
+                 ? to_uint32(typed_value(*this, {"MESSAGEFORMAT", format, "DATAID"}, "UINT32"))
                  : can_id_;
 }
 
+// The nested values are read by their names' components: every IPDU asks
+// for several of them, and a name joined for each would be built anew.
 void oil_ipdu::parse_sent(const std::string& property) {
-  const std::string base = "IPDUPROPERTY." + property;
-  timeout_ = to_uint32(typed_value(*this, base + ".TIMEOUT", "UINT64"));
-  const std::string mode = typed_value(*this, base + ".TRANSMISSIONMODE", "ENUM");
+  timeout_ = to_uint32(typed_value(*this, {"IPDUPROPERTY", property, "TIMEOUT"}, "UINT64"));
+  const std::string mode =
+      typed_value(*this, {"IPDUPROPERTY", property, "TRANSMISSIONMODE"}, "ENUM");
   transmission_mode_ = transmission_mode_index(mode);
-  const std::string mode_base = base + ".TRANSMISSIONMODE." + mode;
+  const auto mode_value = [&](std::string_view name, std::string_view type) {
+    return typed_value(*this, {"IPDUPROPERTY", property, "TRANSMISSIONMODE", mode, name}, type);
+  };
   if (is_periodic_mode(transmission_mode_)) {
-    time_period_ = to_uint32(typed_value(*this, mode_base + ".TIMEPERIOD", "UINT64"));
-    time_offset_ = to_uint32(typed_value(*this, mode_base + ".TIMEOFFSET", "UINT64"));
+    time_period_ = to_uint32(mode_value("TIMEPERIOD", "UINT64"));
+    time_offset_ = to_uint32(mode_value("TIMEOFFSET", "UINT64"));
   }
   if (is_event_mode(transmission_mode_)) {
-    use_send_interval_ = typed_value(*this, mode_base + ".USESNDINTERVAL", "BOOLEAN") != "FALSE";
+    use_send_interval_ = mode_value("USESNDINTERVAL", "BOOLEAN") != "FALSE";
   }
 }
 
 void oil_ipdu::parse_received(const std::string& property) {
-  const std::string base = "IPDUPROPERTY." + property;
-  timeout_ = to_uint32(typed_value(*this, base + ".TIMEOUT", "UINT64"));
+  const auto property_value = [&](std::string_view name, std::string_view type) {
+    return typed_value(*this, {"IPDUPROPERTY", property, name}, type);
+  };
+  timeout_ = to_uint32(property_value("TIMEOUT", "UINT64"));
   // Must exist; no table has a column for it, only the CAN database.
-  first_timeout_ = to_uint32(typed_value(*this, base + ".FIRSTTIMEOUT", "UINT64"));
-  size_over_ = size_handling_index(typed_value(*this, base + ".DLCSIZEOVER", "ENUM"));
-  size_under_ = size_handling_index(typed_value(*this, base + ".DLCSIZEUNDER", "ENUM"));
+  first_timeout_ = to_uint32(property_value("FIRSTTIMEOUT", "UINT64"));
+  size_over_ = size_handling_index(property_value("DLCSIZEOVER", "ENUM"));
+  size_under_ = size_handling_index(property_value("DLCSIZEUNDER", "ENUM"));
 }
 
 // ---- checker ----

@@ -279,6 +279,37 @@ TEST_F(cpu_objects_test, typed_queries) {
   }
 }
 
+// A name given as its components reads what the dotted name reads, and
+// names the dotted name when it is undefined.
+TEST_F(cpu_objects_test, queries_by_name_components) {
+  build_result r = build(oil_file(
+      "CANDRV { BOOLEAN [TRUE { UINT32 X = 7; UINT32 WITH_AUTO Y = AUTO; }, FALSE] USE; };",
+      "CANDRV d1 { USE = TRUE; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  auto d1 = object_at(*r.model, ".cpu0.d1");
+  ASSERT_TRUE(d1);
+  EXPECT_EQ("7", typed_value(*d1, {"USE", "TRUE", "X"}, "UINT32"));
+  EXPECT_EQ(typed_value(*d1, "USE.TRUE.X", "UINT32"), typed_value(*d1, {"USE", "TRUE", "X"}, "UINT32"));
+  const std::pair<std::function<void()>, const char*> rows[] = {
+      {[&] { typed_value(*d1, {"USE", "TRUE", "Z"}, "UINT32"); },
+       "nira: input.oil:3: error: attribute `CANDRV.USE.TRUE.Z' is undefined\n"},
+      {[&] { typed_value(*d1, {"USE", "TRUE", "Y"}, "UINT32"); },
+       "nira: input.oil:3: error: attribute `CANDRV.USE.TRUE.Y' is undefined\n"},
+      {[&] { typed_value(*d1, {"USE", "TRUE"}, "UINT32"); },
+       "nira: input.oil:3: error: attribute `CANDRV.USE.TRUE' is undefined\n"},
+      {[&] { typed_value(*d1, {"USE", "TRUE", "X"}, "UINT64"); },
+       "nira: input.oil:6: error: type of attribute `CANDRV.d1' is not `UINT64'\n"},
+  };
+  for (const auto& row : rows) {
+    std::ostringstream diagnostics;
+    set_diagnostic_stream(&diagnostics);
+    reset_error_budget();
+    EXPECT_THROW(row.first(), reporter::terminator) << row.second;
+    set_diagnostic_stream(nullptr);
+    EXPECT_EQ(row.second, diagnostics.str());
+  }
+}
+
 TEST_F(cpu_objects_test, numbering_stops_past_the_limit) {
   build_result r = build(oil_file(node_and_driver,
                                   "CANNODE n1 { NAME = \"a\"; }; CANNODE n2 { NAME = \"b\"; };"
