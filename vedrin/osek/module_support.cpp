@@ -26,8 +26,8 @@ const element_list& sibling_objects(const oil_cpu::object& object) {
 }
 
 std::string optional_value(const oil_cpu::object& object, const std::string& name) {
-  const std::vector<std::string> values = attribute_values(object, name);
-  return values.empty() ? std::string() : values.front();
+  const oil_cpu::parameter* first = as_parameter(find_parameter(object, name).get());
+  return first ? first->value_text() : std::string();
 }
 
 std::uint32_t optional_number(const oil_cpu::object& object, const std::string& name) {

@@ -210,7 +210,7 @@ oil_cpu* enclosing_cpu(const oil_element& element);
 // value_text of the first parameter under object path + "." + name.
 // Missing: "attribute `%1%.%2%' is undefined" (type keyword, name).
 std::string attribute_value(const oil_cpu::object& object, std::string_view name);
-// Every value under that path, in registration order; empty when none.
+// Every value under that path, in the order they were settled; empty when none.
 std::vector<std::string> attribute_values(const oil_cpu::object& object, std::string_view name);
 // The first value, checked against the type keyword ("STRING" also admits
 // DATATYPE and SYMBOLNAME); AUTO or missing is "attribute `%1%.%2%' is undefined".
