@@ -207,23 +207,25 @@ oil_cpu* enclosing_cpu(const oil_element& element);
 
 // ---- queries the modules read the model with; every error ends the run ----
 
-// value_text of the first parameter under object path + "." + name.
+// value_text of the first parameter under object path + "." + name (the
+// text the parameter holds, as long as the model lives).
 // Missing: "attribute `%1%.%2%' is undefined" (type keyword, name).
-std::string attribute_value(const oil_cpu::object& object, std::string_view name);
+const std::string& attribute_value(const oil_cpu::object& object, std::string_view name);
 // Every value under that path, in the order they were settled; empty when none.
 std::vector<std::string> attribute_values(const oil_cpu::object& object, std::string_view name);
 // The first value, checked against the type keyword ("STRING" also admits
 // DATATYPE and SYMBOLNAME); AUTO or missing is "attribute `%1%.%2%' is undefined".
-std::string typed_value(const oil_cpu::object& object, std::string_view name,
-                        std::string_view type);
+const std::string& typed_value(const oil_cpu::object& object, std::string_view name,
+                               std::string_view type);
 // The same for a name given as its components: {"IPDUPROPERTY", property,
 // "TIMEOUT"} reads IPDUPROPERTY.<property>.TIMEOUT without joining them.
-std::string typed_value(const oil_cpu::object& object,
-                        std::initializer_list<std::string_view> name, std::string_view type);
+const std::string& typed_value(const oil_cpu::object& object,
+                               std::initializer_list<std::string_view> name,
+                               std::string_view type);
 std::vector<std::string> typed_values(const oil_cpu::object& object, std::string_view name,
                                       std::string_view type);
-std::string reference_value(const oil_cpu::object& object, std::string_view name,
-                            std::string_view type);
+const std::string& reference_value(const oil_cpu::object& object, std::string_view name,
+                                   std::string_view type);
 // The object holding a parameter: the element under the first two path components.
 std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& parameter);
 // The object holding the i-th reference to `object`, or null.

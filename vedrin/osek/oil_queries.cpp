@@ -66,7 +66,7 @@ const char* const reference_type_text = "type of reference `%1%.%2%' is not `%3%
 
 }  // namespace
 
-std::string attribute_value(const oil_cpu::object& object, std::string_view name) {
+const std::string& attribute_value(const oil_cpu::object& object, std::string_view name) {
   const element_ptr& found = find_parameter(object, name);
   if (!found) report_undefined(object, name);
   return as_parameter(found).value_text();
@@ -80,8 +80,8 @@ std::vector<std::string> attribute_values(const oil_cpu::object& object, std::st
   return values;
 }
 
-std::string typed_value(const oil_cpu::object& object, std::string_view name,
-                        std::string_view type) {
+const std::string& typed_value(const oil_cpu::object& object, std::string_view name,
+                               std::string_view type) {
   const element_ptr& found = find_parameter(object, name);
   const std::string* text =
       found ? checked_value(object, type, as_parameter(found), attribute_type_text) : nullptr;
@@ -89,8 +89,9 @@ std::string typed_value(const oil_cpu::object& object, std::string_view name,
   return *text;
 }
 
-std::string typed_value(const oil_cpu::object& object,
-                        std::initializer_list<std::string_view> name, std::string_view type) {
+const std::string& typed_value(const oil_cpu::object& object,
+                               std::initializer_list<std::string_view> name,
+                               std::string_view type) {
   const element_ptr& found = find_parameter(object, name);
   const std::string* text =
       found ? checked_value(object, type, as_parameter(found), attribute_type_text) : nullptr;
@@ -109,8 +110,8 @@ std::vector<std::string> typed_values(const oil_cpu::object& object, std::string
   return values;
 }
 
-std::string reference_value(const oil_cpu::object& object, std::string_view name,
-                            std::string_view type) {
+const std::string& reference_value(const oil_cpu::object& object, std::string_view name,
+                                   std::string_view type) {
   const element_ptr& found = find_parameter(object, name);
   const std::string* text =
       found ? checked_value(object, type, as_parameter(found), reference_type_text) : nullptr;
