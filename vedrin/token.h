@@ -147,8 +147,9 @@ class token_list {
   // Appends `t` as it is: its text must outlive the list (a literal, or
   // text the list keeps already).
   void push_back(const token& t) {
+    const token added = t;  // `t` may be a token of this list, which growing moves
     if (size_ == capacity_) reserve(size_ == 0 ? 1 : size_ * 2);
-    new (tokens_ + size_) token(t);
+    new (tokens_ + size_) token(added);
     ++size_;
   }
   void reserve(size_type n);

@@ -97,3 +97,17 @@ TEST(token_list, tokens_after_a_release_keep_their_texts) {
   for (std::size_t i = last; i < written.size(); ++i) EXPECT_EQ(moved[i].text(), written[i]);
   moved.release_before(moved.end());
 }
+
+// A token of the list appended to it again, also when that makes the list
+// grow and move its tokens (as std::vector allows).
+TEST(token_list, appending_its_own_token_survives_growth) {
+  token_list tokens;
+  tokens.append(token(3, std::string("first_token")));
+  for (int i = 0; i < 2000; ++i) {
+    tokens.push_back(tokens[0]);
+    tokens.append(tokens.back());
+  }
+  ASSERT_EQ(tokens.size(), 4001u);
+  for (const token& t : tokens) ASSERT_EQ(t.value(), "first_token");
+  EXPECT_EQ(tokens.back().kind, 3);
+}

@@ -31,7 +31,15 @@ const int ucn_look_ahead = 12;
 // Every character of the input passes one or more of these tests, so each
 // is one look-up in a table of the 256 byte values, made once: the ASCII
 // answers are written out, the library (and its locale) decides the rest.
-enum char_class : unsigned char { digit_class = 1, hex_class = 2, space_class = 4, name_class = 8, alpha_class = 16 };
+// name_start_class: a character a name may start with (a letter, '_', or
+// '?' and '\\', which may begin a universal character name).
+enum char_class : unsigned char {
+  digit_class = 1,
+  hex_class = 2,
+  space_class = 4,
+  name_class = 8,
+  name_start_class = 16,
+};
 
 struct char_classes {
   unsigned char of[256];
@@ -44,9 +52,10 @@ struct char_classes {
                              : std::isxdigit(c);
       const bool space = ascii ? c == ' ' || (c >= '\t' && c <= '\r') : std::isspace(c);
       const bool name = ascii ? c == '_' || digit || alpha : std::isalnum(c);
+      const bool name_start = alpha || c == '_' || c == '?' || c == '\\';
       of[c] = static_cast<unsigned char>((digit ? digit_class : 0) | (hex ? hex_class : 0) |
                                          (space ? space_class : 0) | (name ? name_class : 0) |
-                                         (alpha ? alpha_class : 0));
+                                         (name_start ? name_start_class : 0));
     }
   }
 };
@@ -59,7 +68,7 @@ bool is_digit(int c) { return c >= '0' && c <= '9'; }
 bool is_hex_digit(int c) { return class_of(c) & hex_class; }
 bool is_space(int c) { return class_of(c) & space_class; }
 bool is_name_char(int c) { return class_of(c) & name_class; }
-bool is_alpha(int c) { return class_of(c) & alpha_class; }
+bool may_start_name(int c) { return class_of(c) & name_start_class; }
 
 // The character tests as types, so that the loops of reader::take_run have
 // them inline.
@@ -213,7 +222,7 @@ bool separator::next_token(text_iterator& next, const text_iterator& end, token&
   if (next == end) return false;
   const int c = static_cast<unsigned char>(*next);
   if (is_digit(c)) return scan_number(next, end, result);
-  if (c == '_' || c == '?' || c == '\\' || is_alpha(c)) return scan_identifier(next, end, result);
+  if (may_start_name(c)) return scan_identifier(next, end, result);
   if (c == '"') return scan_string(next, end, result);
   if (c == '+' || c == '-') return scan_signed_number(next, end, result);
   result.kind = punctuation_kind(static_cast<char>(c));
@@ -224,6 +233,11 @@ bool separator::next_token(text_iterator& next, const text_iterator& end, token&
     ++next;
     return true;
   }
+  return scan_dots(next, end, result);
+}
+
+// "." alone, or ".." (which may run over a line end).
+bool separator::scan_dots(text_iterator& next, const text_iterator& end, token& result) {
   reader in(next, end);
   text_.clear();
   in.take(text_);
@@ -418,20 +432,22 @@ bool separator::scan_spelled_name(text_iterator& next, const text_iterator& end,
 // the reserved names of C and C++ with the lists they are on, so that one
 // look-up answers both questions about a name.
 std::uint32_t separator::classify(std::string_view text) {
-  if (words_.size() == 0) {
-    words_ = reserved_word_table();
-    const auto add_keyword = [this](std::string_view word, token_kind kind) {
-      std::uint32_t& entry = words_.insert(word, 0);
-      if ((entry >> kind_shift) == 0) entry |= static_cast<std::uint32_t>(kind) << kind_shift;
-    };
-    for (const char* word : {"TRUE", "FALSE"}) add_keyword(word, boolean_keyword);
-    add_keyword("OIL_VERSION", version_keyword);
-    for (const char* word : {"IMPLEMENTATION", "CPU"}) add_keyword(word, section_keyword);
-    for (const char* name : registry().object_keywords) add_keyword(name, object_keyword);
-    for (const std::string& name : type_keywords()) add_keyword(name, type_keyword);
-    for (const char* name : registry().reference_keywords) add_keyword(name, reference_keyword);
-  }
+  if (words_.size() == 0) fill_words();
   return words_.find(text, 0);
+}
+
+void separator::fill_words() {
+  words_ = reserved_word_table();
+  const auto add_keyword = [this](std::string_view word, token_kind kind) {
+    std::uint32_t& entry = words_.insert(word, 0);
+    if ((entry >> kind_shift) == 0) entry |= static_cast<std::uint32_t>(kind) << kind_shift;
+  };
+  for (const char* word : {"TRUE", "FALSE"}) add_keyword(word, boolean_keyword);
+  add_keyword("OIL_VERSION", version_keyword);
+  for (const char* word : {"IMPLEMENTATION", "CPU"}) add_keyword(word, section_keyword);
+  for (const char* name : registry().object_keywords) add_keyword(name, object_keyword);
+  for (const std::string& name : type_keywords()) add_keyword(name, type_keyword);
+  for (const char* name : registry().reference_keywords) add_keyword(name, reference_keyword);
 }
 
 }  // namespace oil_syntax

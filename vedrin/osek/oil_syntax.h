@@ -34,11 +34,14 @@ class separator : public syntax::separator {
  private:
   bool scan_signed_number(syntax::text_iterator& next, const syntax::text_iterator& end,
                           syntax::token& result);
+  bool scan_dots(syntax::text_iterator& next, const syntax::text_iterator& end,
+                 syntax::token& result);
   bool scan_spelled_name(syntax::text_iterator& next, const syntax::text_iterator& end,
                          syntax::token& result);
   // The entry of a name: the reserved-name lists it is on in lists_bits,
   // and above kind_shift its keyword kind (0 when it is no keyword).
   std::uint32_t classify(std::string_view text);
+  void fill_words();
   static constexpr std::uint32_t lists_bits = 0xff;
   static constexpr int kind_shift = 8;
 
