@@ -4,7 +4,6 @@
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 
 #include <algorithm>
-#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -162,6 +161,35 @@ void check_pair(const oil_ipdu& later, const oil_ipdu& earlier) {
   }
 }
 
+// Each IPDU meets only the earlier IPDUs sharing its CAN-ID, in declaration
+// order, so the first pair that fails is the one a check of every pair in
+// declaration order would find. The IPDUs sorted by (CAN-ID, declaration)
+// put those earlier ones right before each IPDU: one sort, where a map of
+// lists cost a node and a list per identifier.
+void check_shared_can_ids(const std::vector<oil_ipdu*>& ipdus) {
+  struct entry {
+    std::uint32_t can_id;
+    std::size_t index;
+  };
+  std::vector<entry> sorted(ipdus.size());
+  for (std::size_t i = 0; i < ipdus.size(); ++i) sorted[i] = {ipdus[i]->can_id(), i};
+  std::sort(sorted.begin(), sorted.end(), [](const entry& a, const entry& b) {
+    return a.can_id != b.can_id ? a.can_id < b.can_id : a.index < b.index;
+  });
+  // Where each IPDU stands in `sorted`, and where its CAN-ID's run begins.
+  std::vector<std::size_t> place(ipdus.size());
+  std::vector<std::size_t> run_start(ipdus.size());
+  for (std::size_t k = 0; k < sorted.size(); ++k) {
+    place[sorted[k].index] = k;
+    run_start[k] = k > 0 && sorted[k - 1].can_id == sorted[k].can_id ? run_start[k - 1] : k;
+  }
+  for (std::size_t i = 0; i < ipdus.size(); ++i) {
+    for (std::size_t k = run_start[place[i]]; k < place[i]; ++k) {
+      check_pair(*ipdus[i], *ipdus[sorted[k].index]);
+    }
+  }
+}
+
 }  // namespace
 
 void check_ipdus(const element_list& objects) {
@@ -169,14 +197,7 @@ void check_ipdus(const element_list& objects) {
   for (const element_ptr& element : objects) {
     if (auto* ipdu = dynamic_cast<oil_ipdu*>(element.get())) ipdus.push_back(ipdu);
   }
-  // Earlier IPDUs by CAN-ID, so each IPDU meets only those sharing its CAN-ID,
-  // still in declaration order.
-  std::map<std::uint32_t, std::vector<const oil_ipdu*>> earlier_by_can_id;
-  for (const oil_ipdu* ipdu : ipdus) {
-    std::vector<const oil_ipdu*>& earlier = earlier_by_can_id[ipdu->can_id()];
-    for (const oil_ipdu* other : earlier) check_pair(*ipdu, *other);
-    earlier.push_back(ipdu);
-  }
+  check_shared_can_ids(ipdus);
   int sent = 0;
   int received = 0;
   for (oil_ipdu* ipdu : ipdus) ipdu->set_id(ipdu->received() ? received++ : sent++);

@@ -65,6 +65,14 @@ TEST(com_run_errors, each_fault_ends_the_run_with_its_message) {
        "  IPDU A { IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT { }; }; CANID = 0x200; };\n"
        "  IPDU B { IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT { }; }; CANID = 0x200; };\n",
        "nira: error: attribute `CANID' in B and `CANID' in A are `512'\n"},
+      // Two CAN-IDs shared: the pair whose later IPDU comes first in the
+      // file is the one reported, not the pair of the smaller CAN-ID.
+      {"CAN-IDs shared by two pairs",
+       "  IPDU A { IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT { }; }; CANID = 0x200; };\n"
+       "  IPDU B { IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT { }; }; CANID = 0x300; };\n"
+       "  IPDU C { IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT { }; }; CANID = 0x300; };\n"
+       "  IPDU D { IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT { }; }; CANID = 0x200; };\n",
+       "nira: error: attribute `CANID' in C and `CANID' in B are `768'\n"},
       {"data ID repeated on one CAN-ID",
        "  IPDU TX2 { IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT { }; }; CANID = 0x100;\n"
        "             MESSAGEFORMAT = DATA { DATAID = 1; }; };\n",
