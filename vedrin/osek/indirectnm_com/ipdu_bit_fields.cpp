@@ -60,6 +60,7 @@ class field_splitter {
 bit_field_list split_bit_fields(bool data_id_format, const frame_layout& layout,
                                 const frame_fault_notes& notes) {
   bit_field_list fields;
+  fields.reserve(16);  // a frame's bytes and a few split messages
   field_splitter splitter(fields);
   if (data_id_format) splitter.reserve_to(8);
   const layout_entry* previous = nullptr;  // null: the data ID byte, or nothing yet
@@ -73,11 +74,15 @@ bit_field_list split_bit_fields(bool data_id_format, const frame_layout& layout,
   return fields;
 }
 
-// Every writer of header files rebuilds these texts for every IPDU, so the
-// lines are joined directly rather than through a format; the bytes are
-// those of "\t\tUINT8\t%1%:%2%;\n" and "#define  %1%%2%%3%].%4%_def.%1%\n".
+// The lines are joined directly, into a text reserved for all of them,
+// rather than through a format; the bytes are those of
+// "\t\tUINT8\t%1%:%2%;\n" and "#define  %1%%2%%3%].%4%_def.%1%\n".
 std::string structure_text(const std::string& ipdu_name, const bit_field_list& fields) {
-  std::string text = "\tstruct {\n";
+  std::size_t size = 24 + ipdu_name.size();
+  for (const bit_field& field : fields) size += 16 + field.name.size();
+  std::string text;
+  text.reserve(size);
+  text += "\tstruct {\n";
   for (const bit_field& field : fields) {
     text += "\t\tUINT8\t";
     text += field.name;
@@ -95,7 +100,12 @@ std::string macro_text(const std::string& ipdu_name, int number, bool received,
                        const bit_field_list& fields) {
   const char* buffer = received ? "\tapi_rcvdata[" : "\tapi_snddata[";
   const std::string element = std::to_string(number) + "]." + ipdu_name + "_def.";
+  std::size_t size = 0;
+  for (const bit_field& field : fields) {
+    if (field.user) size += 24 + 2 * field.name.size() + element.size();
+  }
   std::string text;
+  text.reserve(size);
   for (const bit_field& field : fields) {
     if (!field.user) continue;
     text += "#define  ";

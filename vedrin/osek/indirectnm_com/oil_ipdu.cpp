@@ -285,8 +285,16 @@ frame_layout oil_ipdu::collect_layout() const {
   return layout;
 }
 
+const frame_layout& oil_ipdu::layout() const {
+  if (!layout_made_) {
+    layout_ = collect_layout();
+    layout_made_ = true;
+  }
+  return layout_;
+}
+
 frame_source oil_ipdu::initial_frame_source() const {
-  return {name(), size_in_bits_, data_id_format_, data_id_, collect_layout()};
+  return {name(), size_in_bits_, data_id_format_, data_id_, layout()};
 }
 
 std::uint32_t oil_ipdu::byte_count() const {
@@ -370,7 +378,7 @@ std::shared_ptr<kernel_cfg::initial_block> oil_ipdu::make_initial_block() {
 std::shared_ptr<kernel_id::id_number> oil_ipdu::make_id_number() {
   auto record = named_id_number<idb>(*this);
   const bit_field_list fields =
-      split_bit_fields(data_id_format_, collect_layout(), layout_fault_notes());
+      split_bit_fields(data_id_format_, layout(), layout_fault_notes());
   record->structure_text = structure_text(name(), fields);
   record->macro_text = macro_text(name(), id(), received_, fields);
   return record;

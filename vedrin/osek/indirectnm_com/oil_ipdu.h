@@ -63,6 +63,10 @@ class oil_ipdu : public oil_cpu::object {
   // with the first message naming it. Reports an IPDU or network message
   // that nothing names and a message of the wrong direction.
   frame_layout collect_layout() const;
+  // collect_layout, worked out at the first call and kept: the table and
+  // API records and the CAN database all read it. A layout that reports a
+  // fault ends the run, so a kept one has passed.
+  const frame_layout& layout() const;
   // What the initial frame is built from: the IPDU's values and its layout.
   frame_source initial_frame_source() const;
   // The notes for a fault the frame builders find in that layout: where the
@@ -104,6 +108,8 @@ class oil_ipdu : public oil_cpu::object {
   bool data_id_format_ = false;
   std::uint32_t can_id_ = 0;
   std::uint32_t data_id_ = 0;
+  mutable frame_layout layout_;
+  mutable bool layout_made_ = false;
 };
 
 // TRANSMISSIONMODE: DIRECT 0, PERIODIC 1, MIXED 2, MIXEDEXT 3, other 4.
