@@ -109,7 +109,7 @@ void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
   std::vector<std::uint32_t> receives;
   receives.reserve(accepted.size());
   for (const placed_number& id : accepted) receives.push_back(id.value);
-  std::sort(receives.begin(), receives.end());
+  if (!std::is_sorted(receives.begin(), receives.end())) std::sort(receives.begin(), receives.end());
   for (const auto& ipdu : ipdus) {
     if (!ipdu->received() || std::binary_search(receives.begin(), receives.end(), ipdu->can_id())) {
       continue;

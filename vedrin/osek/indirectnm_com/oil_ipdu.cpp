@@ -195,6 +195,10 @@ void check_shared_can_ids(const std::vector<oil_ipdu*>& ipdus) {
 void check_ipdus(const element_list& objects) {
   std::vector<oil_ipdu*> ipdus;
   for (const element_ptr& element : objects) {
+    // The kind and the type keyword first: a dynamic cast of every object
+    // of the model costs more than the check itself.
+    const oil_cpu::object* object = as_object(element.get());
+    if (!object || object->type_keyword() != oil_ipdu::keyword) continue;
     if (auto* ipdu = dynamic_cast<oil_ipdu*>(element.get())) ipdus.push_back(ipdu);
   }
   check_shared_can_ids(ipdus);

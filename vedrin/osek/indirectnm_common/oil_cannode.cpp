@@ -4,6 +4,7 @@
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -106,27 +107,33 @@ void note_not_in_ipdu(const oil_cannode& node, const char* path, std::uint32_t i
 
 using named_value = std::pair<const oil_cannode*, std::uint32_t>;
 
-// The first pair of entries i before j with equal values. `path` leads to
-// the value within a node; an identifier is shown in hexadecimal too.
+// The first pair of entries i before j with equal values: the earliest
+// entry whose value comes again, and the next entry with that value (one
+// walk, remembering where each value was first seen). `path` leads to the
+// value within a node; an identifier is shown in hexadecimal too.
 void check_unique(const std::vector<named_value>& entries, const char* attribute,
                   const char* path, bool identifier) {
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    for (std::size_t j = i + 1; j < entries.size(); ++j) {
-      if (entries[i].second != entries[j].second) continue;
-      const oil_cannode& first = *entries[i].first;
-      const oil_cannode& second = *entries[j].first;
-      error_at({},
-               message(equal_values) % attribute % first.name() % attribute % second.name() %
-                   decimal(entries[i].second),
-               [&] {
-                 note_declared(first);
-                 note_declared(second);
-                 if (identifier) {
-                   note_identifier(attribute_position(second, path), entries[j].second);
-                 }
-               });
+  std::unordered_map<std::uint32_t, std::size_t> first_seen;
+  std::size_t i = entries.size();
+  std::size_t j = entries.size();
+  for (std::size_t k = 0; k < entries.size(); ++k) {
+    const auto seen = first_seen.emplace(entries[k].second, k);
+    if (!seen.second && seen.first->second < i) {
+      i = seen.first->second;
+      j = k;
     }
   }
+  if (j == entries.size()) return;
+  const oil_cannode& first = *entries[i].first;
+  const oil_cannode& second = *entries[j].first;
+  error_at({},
+           message(equal_values) % attribute % first.name() % attribute % second.name() %
+               decimal(entries[i].second),
+           [&] {
+             note_declared(first);
+             note_declared(second);
+             if (identifier) note_identifier(attribute_position(second, path), entries[j].second);
+           });
 }
 
 }  // namespace

@@ -166,6 +166,13 @@ const std::vector<diagnostic_case> cases = {
     {"equal_main_use_ids",
      {{"};\n  CANDRV", third_node}},
      "attribute `MAINUSECANID' in other and `MAINUSECANID' in third are `262'"},
+    // Two pairs, the later one nested inside the earlier: the pair of the
+    // earliest node with a repeated value is reported.
+    {"earliest_repeated_node_id",
+     {{"};\n  CANDRV",
+       "};\n  CANNODE x { NODEID = 1; OWNNODE = FALSE { MAINUSECANID = 0x107; }; };\n"
+       "  CANNODE y { NODEID = 0; OWNNODE = FALSE { MAINUSECANID = 0x108; }; };\n  CANDRV"}},
+     "attribute `NODEID' in own and `NODEID' in y are `0'"},
     {"node_ids_before_main_use_ids",
      {{"};\n  CANDRV", third_node}, {"NODEID = 2;", "NODEID = 1;"}},
      "attribute `NODEID' in other and `NODEID' in third are `1'"},
