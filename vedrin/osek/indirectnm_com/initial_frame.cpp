@@ -4,6 +4,7 @@
 #include "vedrin/osek/indirectnm_com/initial_frame.h"
 
 #include "vedrin/message.h"
+#include "vedrin/osek/module_support.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -38,18 +39,10 @@ void frame_bits::append_bits(std::uint64_t value, std::uint64_t count) {
 namespace {
 
 // The text "%#04x" gives a non-zero value: "0x" and at least two lower-case
-// hexadecimal digits. Every table writer rebuilds every frame, so the
-// digits are written directly rather than through a format.
+// hexadecimal digits.
 void append_hex_byte(std::string& text, std::uint32_t value) {
-  char digits[8];
-  int n = 0;
-  do {
-    digits[n++] = "0123456789abcdef"[value & 0xFu];
-    value >>= 4;
-  } while (value != 0);
-  if (n < 2) digits[n++] = '0';
   text += "0x";
-  while (n > 0) text += digits[--n];
+  append_hex_digits(text, value, 2, letter_case::lower);
 }
 
 void append_byte_text(std::string& text, std::uint32_t value) {
@@ -63,12 +56,15 @@ void append_byte_text(std::string& text, std::uint32_t value) {
 }  // namespace
 
 std::string frame_text(const std::vector<std::uint32_t>& bytes) {
-  std::string text = "{ ";
+  std::string text;
+  text.reserve(4 + bytes.size() * 6);
+  text += "{ ";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i > 0) text += ", ";
     append_byte_text(text, bytes[i]);
   }
-  return text + " }";
+  text += " }";
+  return text;
 }
 
 std::string byte_text(std::uint32_t value) {

@@ -21,6 +21,7 @@ namespace indirectnm_com {
 // complete when its eighth bit is placed.
 class frame_bits {
  public:
+  frame_bits() { bytes_.reserve(8); }  // a CAN frame's bytes
   // A whole first byte, taken as it stands: a data ID above 255 is kept
   // whole and later written with all its digits.
   void append_byte(std::uint32_t value);

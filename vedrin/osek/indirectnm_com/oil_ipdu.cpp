@@ -236,12 +236,20 @@ struct reference_index {
   std::unordered_map<std::string, const oil_message*> first_message;
 };
 
+// The type keyword picks the candidates; only they are cast.
 reference_index::reference_index(const oil_data& model) {
   for (const element_ptr& element : cpu_objects(model)) {
-    if (const auto* n = dynamic_cast<const oil_networkmessage*>(element.get())) {
-      network_messages[n->ipdu_name()].push_back(n);
-    } else if (const auto* m = dynamic_cast<const oil_message*>(element.get())) {
-      first_message.emplace(m->network_message_name(), m);  // keeps the first
+    const oil_cpu::object* object = as_object(element.get());
+    if (!object) continue;
+    const std::string& type = object->type_keyword();
+    if (type == oil_networkmessage::keyword) {
+      if (const auto* n = dynamic_cast<const oil_networkmessage*>(object)) {
+        network_messages[n->ipdu_name()].push_back(n);
+      }
+    } else if (type == oil_message::keyword) {
+      if (const auto* m = dynamic_cast<const oil_message*>(object)) {
+        first_message.emplace(m->network_message_name(), m);  // keeps the first
+      }
     }
   }
 }
