@@ -4,6 +4,7 @@
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 
 #include <algorithm>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -195,11 +196,10 @@ void check_shared_can_ids(const std::vector<oil_ipdu*>& ipdus) {
 void check_ipdus(const element_list& objects) {
   std::vector<oil_ipdu*> ipdus;
   for (const element_ptr& element : objects) {
-    // The kind and the type keyword first: a dynamic cast of every object
-    // of the model costs more than the check itself.
-    const oil_cpu::object* object = as_object(element.get());
-    if (!object || object->type_keyword() != oil_ipdu::keyword) continue;
-    if (auto* ipdu = dynamic_cast<oil_ipdu*>(element.get())) ipdus.push_back(ipdu);
+    // A type compare, not a dynamic cast of every object of the model.
+    if (!element) continue;
+    const oil_element& object = *element;  // typeid of a plain reference: no clang warning
+    if (typeid(object) == typeid(oil_ipdu)) ipdus.push_back(static_cast<oil_ipdu*>(element.get()));
   }
   check_shared_can_ids(ipdus);
   int sent = 0;
