@@ -13,7 +13,7 @@ lint_settings settings;
 // The switch as the warning line names it; the message has been looked up
 // and formatted already, so it goes in as an argument, never as a format.
 boost::format with_switch(const boost::format& message, const std::string& switch_text) {
-  return boost::format("%1% [%2%]") % message.str() % switch_text;
+  return boost::format("%1%") % (message.str() + " [" + switch_text + "]");
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <iterator>
 
-#include <boost/format.hpp>
-
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
@@ -54,7 +52,19 @@ std::vector<placed_number> placed_numbers(const oil_cpu::object& object, const s
   return placed;
 }
 
-std::string hex(std::uint64_t value) { return (boost::format("0x%X") % value).str(); }
+// A driver accepting every identifier gets a warning per identifier, each
+// with its number in hexadecimal: the digits are written directly.
+std::string hex(std::uint64_t value) {
+  char digits[16];
+  int n = 0;
+  do {
+    digits[n++] = "0123456789ABCDEF"[value & 0xFu];
+    value >>= 4;
+  } while (value != 0);
+  std::string text = "0x";
+  while (n > 0) text += digits[--n];
+  return text;
+}
 
 std::string hex_list(const std::vector<std::uint32_t>& values, std::size_t limit) {
   std::string text;
