@@ -1,6 +1,7 @@
 #include "vedrin/osek/indirectnm_com/can_com_def_text.h"
 
 #include <ostream>
+#include <string>
 
 #include <boost/format.hpp>
 
@@ -46,13 +47,18 @@ void write_settings(const oil_cancom::idb& com, std::ostream& out) {
 }
 
 void write_node_monitor(const kernel_id::id_list* nodes, std::ostream& out) {
-  out << cp932("/* ノード監視 */\n");
+  std::string lines = cp932("/* ノード監視 */\n");
   if (nodes) {
     for (const auto& node : *nodes) {
-      out << "#define " << node->name() << "\t\t\t\t( " << node->number() << " )\n";
+      lines += "#define ";
+      lines += node->name();
+      lines += "\t\t\t\t( ";
+      lines += std::to_string(node->number());
+      lines += " )\n";
     }
   }
-  out << "\n";
+  lines += "\n";
+  out << lines;
 }
 
 void write_own_node(const oil_cancom::idb& com, std::ostream& out) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include <string>
+#include <utility>
 
 #include "vedrin/osek/module_support.h"
 
@@ -45,8 +46,8 @@ class field_splitter {
   std::uint64_t room() const { return 8 - fill_ % 8; }
   std::uint64_t piece_width(std::uint64_t left) const { return std::min(room(), left); }
 
-  void add(const std::string& name, std::uint64_t width, bool user) {
-    fields_.push_back(bit_field{name, static_cast<std::uint32_t>(width), user});
+  void add(std::string name, std::uint64_t width, bool user) {
+    fields_.push_back(bit_field{std::move(name), static_cast<std::uint32_t>(width), user});
     fill_ += width;
   }
 
