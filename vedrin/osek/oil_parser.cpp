@@ -6,12 +6,11 @@
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/oil_grammar.h"
+#include "vedrin/osek/oil_syntax.h"
 #include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/osek/syntax_notes.h"
 #include "vedrin/pattern.h"
 #include "vedrin/reporter.h"
-#include "vedrin/separator.h"
-#include "vedrin/text_iterator.h"
 
 namespace vedrin {
 namespace osek {
@@ -39,12 +38,7 @@ bool oil_parser::parse_object(syntax::token_list::const_iterator begin,
   });
 }
 
-// REQUIRES: a current factory (it makes the separator).
 void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
-  std::shared_ptr<syntax::separator> separator = current_factory()->create_separator();
-  separator->reset();
-  syntax::text_iterator next(text, false);
-  const syntax::text_iterator end(text, true);
   // The tokens go straight into the list, their texts into its store.
   // Growing copies every token, so the list starts with room for a third of
   // the characters, which holds the tokens of a usual input (most tokens
@@ -55,8 +49,8 @@ void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
   std::size_t characters = 0;
   for (const source_line& line : text) characters += line.text.size();
   tokens.reserve(characters / 3 + 1);
-  syntax::token token;
-  while (separator->next_token(next, end, token)) tokens.append(token);
+  oil_syntax::separator separator;
+  separator.tokenize(text, tokens);
   tokens.shrink_to_fit();
 }
 

@@ -389,11 +389,15 @@ bool separator::scan_identifier(text_iterator& next, const text_iterator& end, t
   } else if (!scan_spelled_name(next, end, result)) {
     return true;
   }
+  classify_name(result);
+  return true;
+}
+
+void separator::classify_name(token& result) {
   const std::uint32_t entry = classify(result.value());
   const std::uint32_t keyword = entry >> kind_shift;
   result.kind = keyword ? static_cast<token_kind>(keyword) : identifier;
   if (result.kind == identifier) check_reserved_name(result, entry & lists_bits);
-  return true;
 }
 
 // A name running over a line end, or holding universal character names.
@@ -424,6 +428,71 @@ bool separator::scan_spelled_name(text_iterator& next, const text_iterator& end,
   result.set_value(text);
   result.position = in.last_position();
   return named;
+}
+
+namespace {
+
+// A character that is a token of its own wherever it stands: not the start
+// of a number, a name, a string, a signed number or dots.
+bool is_single_character_token(int c) {
+  return !(class_of(c) & (digit_class | name_start_class)) && c != '"' && c != '+' && c != '-' &&
+         c != '.';
+}
+
+}  // namespace
+
+// The loop of next_token over one line at a time, with the blanks skipped,
+// the dispatch and the appending in one place. A token stays in this loop
+// only where next_token would read it in place within the line (a one-
+// character token, a name or plain number ending before the line does);
+// anything else (a string, a sign, dots, a name or number that reaches the
+// end of its line or meets a '?' or '\\') goes through next_token from its
+// first character, so every token, text, position and diagnostic is the
+// one next_token gives.
+void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
+  text_iterator next(text, false);
+  const text_iterator end(text, true);
+  token t;
+  while (next != end) {
+    const std::string& line = next.line_text();
+    const char* const first = line.data() + next.column();
+    const char* const stop = line.data() + line.size();
+    const source_position position = next.position();
+    const char* p = first;
+    for (;;) {
+      while (p != stop && is_space(static_cast<unsigned char>(*p))) ++p;
+      if (p == stop) break;
+      const int c = static_cast<unsigned char>(*p);
+      if (is_single_character_token(c)) {
+        tokens.append(token(punctuation_kind(static_cast<char>(c)), std::string_view(p, 1), position));
+        ++p;
+        continue;
+      }
+      if (may_start_name(c) && c != '?' && c != '\\') {
+        const char* q = p + 1;
+        while (q != stop && is_name_char(static_cast<unsigned char>(*q))) ++q;
+        if (q == stop || *q == '?' || *q == '\\') break;
+        t = token(identifier, std::string_view(p, static_cast<std::size_t>(q - p)), position);
+        classify_name(t);
+        tokens.append(t);
+        p = q;
+        continue;
+      }
+      if (is_digit(c)) {
+        token_kind kind = integer_literal;
+        const std::size_t length = plain_number_length(line, static_cast<std::size_t>(p - line.data()), kind);
+        if (length == 0) break;
+        tokens.append(token(kind, std::string_view(p, length), position));
+        p += length;
+        continue;
+      }
+      break;
+    }
+    // Past the tokens read here: at the next line, or at a token for
+    // next_token.
+    next.advance_in_line(static_cast<std::size_t>(p - first));
+    if (p != stop && next_token(next, end, t)) tokens.append(t);
+  }
 }
 
 // The first match wins in the order boolean, version, section, object

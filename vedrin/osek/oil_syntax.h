@@ -12,6 +12,8 @@
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/osek/word_table.h"
 #include "vedrin/separator.h"
+#include "vedrin/source_text.h"
+#include "vedrin/token.h"
 
 namespace vedrin {
 namespace osek {
@@ -19,6 +21,11 @@ namespace oil_syntax {
 
 class separator : public syntax::separator {
  public:
+  // Cuts the whole of `text` into `tokens`, as calling next_token until it
+  // answers false and appending each token would: the tokens that lie
+  // within one line (nearly all) are scanned in one loop over the line and
+  // go straight into the list; the rest go through next_token.
+  void tokenize(const source_text& text, syntax::token_list& tokens);
   bool next_token(syntax::text_iterator& next, const syntax::text_iterator& end,
                   syntax::token& result) override;
 
@@ -41,6 +48,9 @@ class separator : public syntax::separator {
   // The entry of a name: the reserved-name lists it is on in lists_bits,
   // and above kind_shift its keyword kind (0 when it is no keyword).
   std::uint32_t classify(std::string_view text);
+  // Gives the name `result` holds its kind, and checks a plain identifier
+  // against the reserved names.
+  void classify_name(syntax::token& result);
   void fill_words();
   static constexpr std::uint32_t lists_bits = 0xff;
   static constexpr int kind_shift = 8;

@@ -2,6 +2,7 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -69,25 +70,42 @@ class oil_syntax_test : public ::testing::Test {
   }
 
   // The tokens as "kind:value@line" separated by blanks, "stopped" for a
-  // run that ended; the diagnostics are left in diagnostics_.
-  std::string tokens(const std::string& input) {
+  // run that ended; the diagnostics are left in diagnostics_. The text is
+  // cut twice, token by token with next_token and whole with tokenize,
+  // which must give the same tokens and the same diagnostics.
+  std::string tokens(const std::string& input) { return tokens_of(make_text(input)); }
+  std::string tokens_of(const source_text& text) {
+    const std::string one_by_one = cut(text, false);
+    const std::string diagnostics = diagnostics_.str();
+    const std::string whole = cut(text, true);
+    EXPECT_EQ(one_by_one, whole) << "tokenize differs from next_token";
+    EXPECT_EQ(diagnostics, diagnostics_.str()) << "tokenize reports differently";
+    return whole;
+  }
+  std::string cut(const source_text& text, bool whole) {
     diagnostics_.str("");
     reset_error_budget();
-    const source_text text = make_text(input);
     separator lexer;
     lexer.reset();
-    syntax::text_iterator next(text, false);
-    const syntax::text_iterator end(text, true);
+    syntax::token_list list;
     std::string out;
-    syntax::token t;
+    const auto write = [&out](const syntax::token& t) {
+      if (!out.empty()) out += ' ';
+      out += std::string(kind_name(t.kind)) + ":" + t.text() + "@" + std::to_string(t.position.line());
+    };
     try {
-      while (lexer.next_token(next, end, t)) {
-        if (!out.empty()) out += ' ';
-        out += std::string(kind_name(t.kind)) + ":" + t.text() + "@" + std::to_string(t.position.line());
+      if (whole) {
+        lexer.tokenize(text, list);
+      } else {
+        syntax::text_iterator next(text, false);
+        const syntax::text_iterator end(text, true);
+        syntax::token t;
+        while (lexer.next_token(next, end, t)) list.append(t);
       }
     } catch (const reporter::terminator&) {
       return "stopped";
     }
+    for (const syntax::token& t : list) write(t);
     return out;
   }
 
@@ -194,6 +212,34 @@ TEST_F(oil_syntax_test, punctuation_and_positions) {
     syntax::token t;
     ASSERT_TRUE(lexer.next_token(next, syntax::text_iterator(text, true), t));
     EXPECT_EQ(kind.second, t.kind) << kind.first;
+  }
+}
+
+// Lines as an include or the last line of a file leave them: without a
+// newline, so names and numbers reach the end of their line (and may go on
+// in the next one), and lines holding only blanks.
+TEST_F(oil_syntax_test, tokens_at_line_ends) {
+  const struct {
+    std::vector<const char*> lines;
+    const char* expected_tokens;
+  } cases[] = {
+      {{"A", "B"}, "id:AB@2"},
+      {{"12", "34 x"}, "int:1234@2 id:x@2"},
+      {{"0x1", "f;"}, "hex:0x1f@2 punct:;@2"},
+      {{"A = 1", ";"}, "id:A@1 punct:=@1 int:1@1 punct:;@2"},
+      {{"  ", "", "\t", "X;"}, "id:X@4 punct:;@4"},
+      {{"IPDU", " x"}, "object:IPDU@1 id:x@2"},
+      {{"{ CAN", "ID = 0x400; }"}, "punct:{@1 id:CANID@2 punct:=@2 hex:0x400@2 punct:;@2 punct:}@2"},
+      {{"a\\", "u00C0 b"}, "id:a\\u00C0@2 id:b@2"},
+      {{"\"s", "t\" ."}, "string:st@2 other:.@2"},
+  };
+  for (const auto& c : cases) {
+    source_text text;
+    for (const char* line : c.lines) {
+      text.push_back(source_line{line, source_position("a.oil", static_cast<int>(text.size()) + 1)});
+    }
+    EXPECT_EQ(c.expected_tokens, tokens_of(text)) << c.lines.front();
+    EXPECT_EQ("", diagnostics_.str()) << c.lines.front();
   }
 }
 
