@@ -128,11 +128,12 @@ void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
   }
 }
 
-void lint_unused(const ipdus_by_can_id& index, const oil_cpu::object& driver,
+void lint_unused(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus, const oil_cpu::object& driver,
                  const std::vector<placed_number>& accepted) {
   // A driver receiving the whole identifier range would format a message
   // per identifier only to drop it when the warning is switched off.
   if (!lint_enabled("unused-rcvcanid")) return;
+  const ipdus_by_can_id index = index_ipdus(ipdus);
   for (const placed_number& id : accepted) {
     if (index.received.count(id.value)) continue;
     lint_warning(
@@ -202,7 +203,7 @@ void lint_received_can_ids(const element_list& objects) {
   const std::vector<placed_number> accepted = placed_numbers(*driver, "RCVCANID");
   const auto ipdus = objects_of<oil_ipdu>(objects);
   lint_unreceived(ipdus, *driver, accepted);
-  lint_unused(index_ipdus(ipdus), *driver, accepted);
+  lint_unused(ipdus, *driver, accepted);
 }
 
 const checker_list& com_lint_checks() {
