@@ -247,7 +247,7 @@ void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
       return;
     }
     is_auto_ = false;
-    if (!definition->check_value(value)) {
+    if (!accept_value(*definition, value)) {
       error_at(value.position, message("`%1%' is out of range") % value.value());
     }
   } catch (const reporter::terminator&) {

@@ -136,6 +136,14 @@ class oil_cpu::attr_param : public oil_cpu::parameter {
   bool is_auto() const { return is_auto_; }
   void set_auto(bool is_auto) { is_auto_ = is_auto; }
   const oil_implementation::attr_def* attr_definition() const;
+
+ protected:
+  // Whether the written value (not AUTO) is one the definition takes; a
+  // type that reads the value while checking it keeps what it read.
+  virtual bool accept_value(const oil_implementation::attr_def& definition,
+                            const syntax::token& value) {
+    return definition.check_value(value);
+  }
 };
 
 class oil_cpu::ref_param : public oil_cpu::parameter {

@@ -93,8 +93,9 @@ class oil_implementation::attr_def : public oil_implementation::def {
   // The text a parameter takes when it is not given: the default as
   // written, except where a type reads its values canonically (integers
   // give decimal text, so a default 0x7F0 reads as 2032).
+  // Every parameter left out takes it, so it is handed out, not copied.
   // REQUIRES: !no_default() and the default has passed check_value.
-  virtual std::string default_parameter_text() const { return default_value_; }
+  virtual const std::string& default_parameter_text() const { return default_value_; }
   // The words a value may be (the enumerators, TRUE and FALSE), for the
   // closest one to a misspelt value; empty for the other types.
   virtual std::vector<std::string> value_words() const { return {}; }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <limits>
+#include <typeinfo>
 
 #include <boost/lexical_cast.hpp>
 
@@ -144,14 +145,18 @@ void oil_integer<T>::def::parse(const syntax::tree_array& clause) {
 
 template <class T>
 bool oil_integer<T>::def::check_value(const syntax::token& value) const {
-  const T v = convert_integer<T>(value);
-  if (values_.empty()) return true;
-  if (is_range_) return values_[0] <= v && v <= values_[1];
-  return std::find(values_.begin(), values_.end(), v) != values_.end();
+  return admits(convert_integer<T>(value));
 }
 
 template <class T>
-std::string oil_integer<T>::def::default_parameter_text() const {
+bool oil_integer<T>::def::admits(T value) const {
+  if (values_.empty()) return true;
+  if (is_range_) return values_[0] <= value && value <= values_[1];
+  return std::find(values_.begin(), values_.end(), value) != values_.end();
+}
+
+template <class T>
+const std::string& oil_integer<T>::def::default_parameter_text() const {
   if (!canonical_default_known_) {
     T value = 0;
     canonical_default_ = read_integer(default_value(), value) == number_reading::ok
@@ -174,17 +179,35 @@ std::string oil_integer<T>::def::allowed_values() const {
   return (message("one of %1%") % name_list(written_)).str();
 }
 
-// Every integer value passes here: its canonical text is written straight
-// into a buffer (a stream-based conversion cost more than the rest of the
-// parameter). Both write plain decimal with a leading minus sign.
+// Every integer value passes here: it is read once, while it is checked,
+// and its canonical text is written straight into a buffer (a stream-based
+// conversion cost more than the rest of the parameter). Both write plain
+// decimal with a leading minus sign.
 template <class T>
-void oil_integer<T>::parse(const syntax::tree_array& clause) {
-  oil_cpu::attr_param::parse(clause);
-  if (is_auto()) return;
-  const T value = convert_integer<T>(parameter_value_token(clause));
+bool oil_integer<T>::accept_value(const oil_implementation::attr_def& definition,
+                                  const syntax::token& value) {
+  // A definition of another class checks in its own way; parse converts
+  // the value after it.
+  if (typeid(definition) != typeid(def)) return definition.check_value(value);
+  const T number = convert_integer<T>(value);
+  if (!static_cast<const def&>(definition).admits(number)) return false;
+  set_number_text(number);
+  return true;
+}
+
+template <class T>
+void oil_integer<T>::set_number_text(T value) {
   char digits[24];  // a sign and the 20 digits of the largest 64-bit number
   const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
   set_value_text(std::string(digits, static_cast<std::size_t>(written.ptr - digits)));
+}
+
+// Under its own definition class a value has its text from accept_value.
+template <class T>
+void oil_integer<T>::parse(const syntax::tree_array& clause) {
+  oil_cpu::attr_param::parse(clause);
+  if (is_auto() || typeid(*definition()) == typeid(def)) return;
+  set_number_text(convert_integer<T>(parameter_value_token(clause)));
 }
 
 template class oil_integer<std::int32_t>;

@@ -51,7 +51,9 @@ class oil_integer : public oil_cpu::attr_param {
     void parse(const syntax::tree_array& clause) override;
     std::string type_name() const override { return integer_keyword<T>(); }
     bool check_value(const syntax::token& value) const override;
-    std::string default_parameter_text() const override;
+    // Whether the definition's range or list admits the value.
+    bool admits(T value) const;
+    const std::string& default_parameter_text() const override;
     std::string allowed_values() const override;
 
     // [low, high] when is_range(); the listed values otherwise; empty when
@@ -69,6 +71,13 @@ class oil_integer : public oil_cpu::attr_param {
   };
 
   void parse(const syntax::tree_array& clause) override;
+
+ protected:
+  bool accept_value(const oil_implementation::attr_def& definition,
+                    const syntax::token& value) override;
+
+ private:
+  void set_number_text(T value);
 };
 
 using oil_int32 = oil_integer<std::int32_t>;

@@ -4,6 +4,7 @@
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 
 #include <algorithm>
+#include <string_view>
 #include <typeinfo>
 #include <unordered_map>
 #include <vector>
@@ -23,10 +24,11 @@ namespace indirectnm_com {
 
 namespace {
 
-std::uint32_t index_in(const std::string& text, std::initializer_list<const char*> names,
+// Compared as views: the lengths tell most names apart without a call.
+std::uint32_t index_in(std::string_view text, std::initializer_list<std::string_view> names,
                        std::uint32_t otherwise) {
   std::uint32_t i = 0;
-  for (const char* name : names) {
+  for (std::string_view name : names) {
     if (text == name) return i;
     ++i;
   }
@@ -80,16 +82,18 @@ std::string size_under_text(std::uint32_t handling) {
 void oil_ipdu::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
   size_in_bits_ = to_uint32(typed_value(*this, "SIZEINBITS", "UINT32"));
-  const std::string property = typed_value(*this, "IPDUPROPERTY", "ENUM");
-  received_ = property != "SENT";
+  // The texts read stay in the parameters, which live as long as the
+  // object: they are viewed, not copied.
+  const std::string& property = typed_value(*this, "IPDUPROPERTY", "ENUM");
+  received_ = std::string_view(property) != "SENT";
   if (received_) {
     parse_received(property);
   } else {
     parse_sent(property);
   }
   can_id_ = to_uint32(typed_value(*this, "CANID", "UINT32"));
-  const std::string format = typed_value(*this, "MESSAGEFORMAT", "ENUM");
-  data_id_format_ = format != "CANID";
+  const std::string& format = typed_value(*this, "MESSAGEFORMAT", "ENUM");
+  data_id_format_ = std::string_view(format) != "CANID";
   data_id_ = data_id_format_
                  ? to_uint32(typed_value(*this, {"MESSAGEFORMAT", format, "DATAID"}, "UINT32"))
                  : can_id_;
@@ -99,10 +103,10 @@ void oil_ipdu::parse(const syntax::tree_array& clause) {
 // for several of them, and a name joined for each would be built anew.
 void oil_ipdu::parse_sent(const std::string& property) {
   timeout_ = to_uint32(typed_value(*this, {"IPDUPROPERTY", property, "TIMEOUT"}, "UINT64"));
-  const std::string mode =
+  const std::string& mode =
       typed_value(*this, {"IPDUPROPERTY", property, "TRANSMISSIONMODE"}, "ENUM");
   transmission_mode_ = transmission_mode_index(mode);
-  const auto mode_value = [&](std::string_view name, std::string_view type) {
+  const auto mode_value = [&](std::string_view name, std::string_view type) -> const std::string& {
     return typed_value(*this, {"IPDUPROPERTY", property, "TRANSMISSIONMODE", mode, name}, type);
   };
   if (is_periodic_mode(transmission_mode_)) {
@@ -110,12 +114,13 @@ void oil_ipdu::parse_sent(const std::string& property) {
     time_offset_ = to_uint32(mode_value("TIMEOFFSET", "UINT64"));
   }
   if (is_event_mode(transmission_mode_)) {
-    use_send_interval_ = mode_value("USESNDINTERVAL", "BOOLEAN") != "FALSE";
+    use_send_interval_ = std::string_view(mode_value("USESNDINTERVAL", "BOOLEAN")) != "FALSE";
   }
 }
 
 void oil_ipdu::parse_received(const std::string& property) {
-  const auto property_value = [&](std::string_view name, std::string_view type) {
+  const auto property_value = [&](std::string_view name,
+                                  std::string_view type) -> const std::string& {
     return typed_value(*this, {"IPDUPROPERTY", property, name}, type);
   };
   timeout_ = to_uint32(property_value("TIMEOUT", "UINT64"));
