@@ -82,7 +82,13 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
                                         "its default") % quote_for_note(name.text()));
     });
   }
-  auto spec = find_spec(*root(), keyword);
+  // Objects of one type mostly come one after another: the type of the
+  // object before is taken again without a lookup when the keyword names
+  // it (what the index finds for a path never changes once found).
+  const bool same_type = last_spec_ && last_spec_->name() == keyword.value() &&
+                         last_spec_->parent() == root()->implementation().get();
+  if (!same_type) last_spec_ = find_spec(*root(), keyword);
+  const std::shared_ptr<oil_implementation::spec>& spec = last_spec_;
   if (!spec) {
     error_at(keyword.position,
              message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value(),

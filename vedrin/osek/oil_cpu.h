@@ -53,6 +53,8 @@ class oil_cpu : public oil_element_list {
 
  private:
   std::multimap<std::string, std::shared_ptr<ref_param>> references_;
+  // The object type of the object made last (see create_object).
+  std::shared_ptr<oil_implementation::spec> last_spec_;
 };
 
 class oil_cpu::object : public oil_element_list {
@@ -106,7 +108,10 @@ class oil_cpu::parameter : public oil_element {
   void dump(std::ostream&) const override {}
 
   const std::string& value_text() const { return value_text_; }
-  void set_value_text(std::string text) { value_text_ = std::move(text); }
+  void set_value_text(std::string&& text) { value_text_ = std::move(text); }
+  // Copies into the text held, without a temporary: a default is set so
+  // for every parameter left out.
+  void set_value_text(const std::string& text) { value_text_ = text; }
   const oil_implementation::def* definition() const { return definition_; }
   // Links the parameter to its definition and names it after it.
   // REQUIRES: the definition outlives the parameter, as the IMPLEMENTATION

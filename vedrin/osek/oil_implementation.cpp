@@ -106,11 +106,6 @@ long oil_implementation::spec::definition_index(std::string_view name) const {
   return it == definition_index_.end() ? -1 : static_cast<long>(it->second);
 }
 
-const std::string& oil_implementation::def::type_keyword() const {
-  if (type_keyword_.empty()) type_keyword_ = type_name();
-  return type_keyword_;
-}
-
 bool oil_implementation::def::inside_multiple_def() const {
   for (const oil_element* e = parent(); e; e = e->parent()) {
     const bool is_def = e->kind() == element_kind::attribute_definition ||

@@ -55,7 +55,10 @@ class oil_implementation::def : public oil_element {
   virtual std::string type_name() const = 0;
   // type_name(), asked once: every parameter made for the definition and
   // every query of its value compares it.
-  const std::string& type_keyword() const;
+  const std::string& type_keyword() const {
+    if (type_keyword_.empty()) type_keyword_ = type_name();
+    return type_keyword_;
+  }
   bool is_attribute() const { return kind() == element_kind::attribute_definition; }
 
   // What makes the value element of a parameter of this definition, as the

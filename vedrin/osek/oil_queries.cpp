@@ -141,9 +141,18 @@ std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i) 
 void number_objects_of(const std::type_info& type, const element_list& objects, int first,
                        int limit) {
   int count = 0;
+  // The objects of one class share one type_info: a class found to differ
+  // once is not compared again (a failing compare reads both type names).
+  const std::type_info* other = nullptr;
   for (const element_ptr& element : objects) {
     oil_cpu::object* object = as_object(element.get());
-    if (!object || typeid(*object) != type) continue;
+    if (!object) continue;
+    const std::type_info& object_type = typeid(*object);
+    if (&object_type == other) continue;
+    if (object_type != type) {
+      other = &object_type;
+      continue;
+    }
     if (count >= limit) {
       error_at({}, message("too many %1% objects") % object->type_keyword(),
                [&] { note_one_too_many(*object, limit); });

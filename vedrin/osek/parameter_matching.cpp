@@ -74,11 +74,8 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
       });
     }
     slot& s = slots[index];
-    parameter_ptr p = s.candidate;
-    if (s.given) {
-      p = new_parameter(*p->definition());
-      s.repeated.push_back(p);
-    }
+    if (s.given) s.repeated.push_back(new_parameter(*s.candidate->definition()));
+    const parameter_ptr& p = s.given ? s.repeated.back() : s.candidate;
     s.given = true;
     p->set_position(name.position);
     p->build(&container, item);

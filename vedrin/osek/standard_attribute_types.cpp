@@ -71,17 +71,16 @@ std::shared_ptr<oil_cpu::attr_param> osek_sg_factory::create_attr_param(
 
 std::shared_ptr<oil_cpu::parameter> osek_sg_factory::create_param(
     const oil_implementation::def& definition) const {
-  const std::string& keyword = definition.type_keyword();
   std::shared_ptr<oil_cpu::parameter> p;
   if (!definition.chosen_value_maker()) {
-    auto it = value_makers().find(keyword);
+    auto it = value_makers().find(definition.type_keyword());
     if (it != value_makers().end()) definition.choose_value_maker(it->second);
   }
   if (value_maker make = definition.chosen_value_maker()) {
     p = std::static_pointer_cast<oil_cpu::parameter>(make());
   }
   for (auto it = modules_.begin(); !p && it != modules_.end(); ++it) {
-    p = it->second->create_ref_param(keyword);
+    p = it->second->create_ref_param(definition.type_keyword());
   }
   if (!p) return nullptr;
   p->set_definition(definition);
