@@ -46,6 +46,11 @@ void join_continued_lines(std::string& line, const physical_line_reader& read_ne
 // for the place of a comment that never closes.
 bool make_logical_line(std::string& line, const physical_line_reader& read_next, bool shift_jis,
                        std::size_t* comment_start) {
+  // Most lines are neither continued nor hold a comment: they are through
+  // before anything is set up for reading further lines.
+  if (continuation_length(line, shift_jis) == 0 && line.find('/') == std::string::npos) {
+    return true;
+  }
   std::size_t reads = 0;
   const physical_line_reader counted = [&](std::string& next) {
     if (!read_next(next)) return false;

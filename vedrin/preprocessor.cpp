@@ -14,7 +14,6 @@
 #include <algorithm>
 #include <cstring>
 #include <istream>
-#include <sstream>
 #include <vector>
 
 #include "vedrin/char_functions.h"
@@ -35,10 +34,22 @@ namespace {
 // Deeper nesting than this is taken for an include loop.
 const std::size_t max_include_depth = 256;
 
+// A file being read, a large piece at a time (one read of the stream per
+// piece rather than a stream call per line): the text read and not yet
+// taken lies in `buffer` from `next` to `end`. A file that did not open
+// has no stream; a file this run has written has all its text and no
+// stream.
 struct file_context {
   std::shared_ptr<std::istream> stream;
+  std::unique_ptr<char[]> buffer;
+  std::size_t capacity = 0;
+  std::size_t next = 0;
+  std::size_t end = 0;
+  bool failed = false;  // reading stopped on an I/O error
   std::shared_ptr<const std::string> name;
   int line = 0;  // the last physical line read; 0 right after opening
+
+  const char* text() const { return buffer.get(); }
 };
 
 std::size_t skip_blanks(const std::string& line, std::size_t i) {
@@ -46,13 +57,48 @@ std::size_t skip_blanks(const std::string& line, std::size_t i) {
   return i;
 }
 
-// Opens `name` for reading, or answers null (vedrin/input_file.h tells
-// which names are no input file). A file this run has written itself
-// (implementation.oil) is read from the run's own text: another run may
-// have replaced the file since.
-std::shared_ptr<std::istream> open_stream(const std::string& name) {
-  if (const std::string* own = own_text_of(name)) return std::make_shared<std::istringstream>(*own);
-  return open_input_file(name);
+// Opens `name` for reading into `file`, or answers false (vedrin/
+// input_file.h tells which names are no input file). A file this run has
+// written itself (implementation.oil) is read from the run's own text:
+// another run may have replaced the file since.
+bool open_file(const std::string& name, file_context& file) {
+  if (const std::string* own = own_text_of(name)) {
+    file.buffer.reset(new char[own->size()]);
+    std::memcpy(file.buffer.get(), own->data(), own->size());
+    file.capacity = file.end = own->size();
+    return true;
+  }
+  file.stream = open_input_file(name);
+  return file.stream != nullptr;
+}
+
+// Reads the next piece of the file after what is left of its text (moved
+// to the front of the buffer, which grows for a line longer than a piece);
+// false when the file has nothing more.
+bool read_piece(file_context& file) {
+  // Small enough that the 256 files of the deepest include nesting hold
+  // little, large enough for a hundred lines or more per read.
+  const std::size_t piece = 16 * 1024;
+  if (!file.stream) return false;
+  const std::size_t left = file.end - file.next;
+  if (left + piece > file.capacity) {
+    const std::size_t capacity = std::max(2 * file.capacity, left + piece);
+    std::unique_ptr<char[]> larger(new char[capacity]);  // not zeroed: read into
+    if (left > 0) std::memcpy(larger.get(), file.buffer.get() + file.next, left);
+    file.buffer = std::move(larger);
+    file.capacity = capacity;
+  } else if (left > 0) {
+    std::memmove(file.buffer.get(), file.buffer.get() + file.next, left);
+  }
+  file.next = 0;
+  file.end = left;
+  file.stream->read(file.buffer.get() + left, static_cast<std::streamsize>(piece));
+  const std::size_t got = static_cast<std::size_t>(file.stream->gcount());
+  file.end += got;
+  if (got > 0) return true;
+  file.failed = file.stream->bad();
+  file.stream.reset();
+  return false;
 }
 
 // A line "# %8d name\n": sets `position` and answers true.
@@ -110,14 +156,29 @@ struct preprocessor::impl {
   // The next physical line of the current file only. A CR LF pair counts
   // as one line end; a missing final newline is supplied.
   bool read_raw(std::string& line) {
-    if (!context_.stream) return false;
-    if (!std::getline(*context_.stream, line)) {
-      if (context_.stream->bad()) reporter().error(message("I/O error"));
+    file_context& file = context_;
+    std::size_t scanned = file.next;  // holds no newline before this
+    const char* newline = nullptr;
+    for (;;) {
+      if (scanned < file.end) {
+        newline = static_cast<const char*>(
+            std::memchr(file.text() + scanned, '\n', file.end - scanned));
+      }
+      if (newline) break;
+      scanned = file.end - file.next;  // where it will be after the piece is read
+      if (!read_piece(file)) break;
+    }
+    if (file.next == file.end) {
+      if (file.failed) reporter().error(message("I/O error"));
       return false;
     }
-    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const char* const start = file.text() + file.next;
+    std::size_t length = newline ? static_cast<std::size_t>(newline - start) : file.end - file.next;
+    file.next += newline ? length + 1 : length;
+    if (length > 0 && start[length - 1] == '\r') --length;
+    line.assign(start, length);
     line += '\n';
-    ++context_.line;
+    ++file.line;
     return true;
   }
 
@@ -139,9 +200,9 @@ preprocessor::~preprocessor() = default;
 bool preprocessor::open(const std::string& file_name) {
   if (file_name.empty()) return false;
   close();
-  std::shared_ptr<std::istream> stream = open_stream(file_name);
-  if (!stream) reporter().error(message("cannot open file `%1%'") % file_name);
-  pimpl_->context_.stream = std::move(stream);
+  if (!open_file(file_name, pimpl_->context_)) {
+    reporter().error(message("cannot open file `%1%'") % file_name);
+  }
   pimpl_->context_.name = std::make_shared<const std::string>(file_name);
   return true;
 }
@@ -252,11 +313,14 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
     reporter().fatal(message("too much nesting level for #include files"));
   }
   // A file that exists but cannot be read would silently lose its lines.
-  std::shared_ptr<std::istream> stream = open_stream(found.path);
-  if (!stream) error_at(p.current_position(), message("cannot open file `%1%'") % found.path);
+  file_context included;
+  if (!open_file(found.path, included)) {
+    error_at(p.current_position(), message("cannot open file `%1%'") % found.path);
+  }
+  included.name = std::make_shared<const std::string>(found.path);
 
   p.include_stack_.push_back(std::move(p.context_));
-  p.context_ = file_context{std::move(stream), std::make_shared<const std::string>(found.path), 0};
+  p.context_ = std::move(included);
   return true;
 }
 

@@ -26,25 +26,18 @@ constexpr byte_values every_byte;
 
 const char* const token_texts::single_characters_ = every_byte.of;
 
-std::string_view token_texts::keep_in_block(std::string_view text, std::size_t user) {
+std::string_view token_texts::keep_in_new_block(std::string_view text, std::size_t user) {
   if (text.size() > block_size / 4) {
     blocks_.push_back(block{std::unique_ptr<char[]>(new char[text.size()]), user});
     std::memcpy(blocks_.back().text.get(), text.data(), text.size());
     return std::string_view(blocks_.back().text.get(), text.size());
   }
-  if (text.size() > left_) {
-    // Not zeroed: every byte is written before it is viewed.
-    blocks_.push_back(block{std::unique_ptr<char[]>(new char[block_size]), user});
-    current_ = blocks_.size() - 1;
-    free_ = blocks_.back().text.get();
-    left_ = block_size;
-  }
-  blocks_[current_].last_user = user;
-  char* kept = free_;
-  std::memcpy(kept, text.data(), text.size());
-  free_ += text.size();
-  left_ -= text.size();
-  return std::string_view(kept, text.size());
+  // Not zeroed: every byte is written before it is viewed.
+  blocks_.push_back(block{std::unique_ptr<char[]>(new char[block_size]), user});
+  current_ = blocks_.size() - 1;
+  free_ = blocks_.back().text.get();
+  left_ = block_size;
+  return keep(text, user);
 }
 
 // Blocks are freed in the order they were made, up to the first that a

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -79,7 +80,16 @@ class token_texts {
     if (text.size() == 1) {
       return std::string_view(single_characters_ + static_cast<unsigned char>(text[0]), 1);
     }
-    return keep_in_block(text, user);
+    if (text.size() <= left_) {
+      // The usual case, inline: the text fits into the current block.
+      blocks_[current_].last_user = user;
+      char* const kept = free_;
+      std::memcpy(kept, text.data(), text.size());
+      free_ += text.size();
+      left_ -= text.size();
+      return std::string_view(kept, text.size());
+    }
+    return keep_in_new_block(text, user);
   }
   // Frees the blocks that hold only texts of tokens numbered below `first`.
   void release_before(std::size_t first);
@@ -92,7 +102,10 @@ class token_texts {
   }
 
  private:
-  std::string_view keep_in_block(std::string_view text, std::size_t user);
+  // `text` in a new block: the current one has no room for it (a text
+  // longer than a quarter of a block gets a block of its own, which keeps
+  // the unused tail of the current block small).
+  std::string_view keep_in_new_block(std::string_view text, std::size_t user);
 
   // Every byte value once, for the one-character texts (the punctuation,
   // about half of all tokens): they view this table instead of a copy.

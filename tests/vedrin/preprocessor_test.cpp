@@ -290,5 +290,33 @@ TEST_F(preprocessor_test, long_inputs_keep_counting) {
   EXPECT_EQ("joined.oil:100001|" + std::string(n, 'a') + "END\n", expand("joined.oil"));
 }
 
+// Files are read a large piece at a time: lines, CR LF pairs and a missing
+// final newline come out the same wherever a piece ends.
+TEST_F(preprocessor_test, lines_read_across_pieces) {
+  std::string varied, varied_expected;
+  for (int i = 1; i <= 6000; ++i) {
+    const std::string text = "L" + std::string(static_cast<std::size_t>(i % 41), 'x');
+    varied += text + (i % 3 == 0 ? "\r\n" : "\n");
+    varied_expected += "v.oil:" + std::to_string(i) + "|" + text + "\n";
+  }
+  const std::string long_line(100000, 'y');
+  const std::string filler(20000, 'z');
+  const struct {
+    const char* name;
+    std::string content;
+    std::string expected;
+  } cases[] = {
+      {"v.oil", varied, varied_expected},
+      {"l.oil", "A\n" + long_line + "\r\nB", "l.oil:1|A\nl.oil:2|" + long_line + "\nl.oil:3|B\n"},
+      {"f.oil", filler + "\nlast", "f.oil:1|" + filler + "\nf.oil:2|last\n"},
+      {"c.oil", filler + "\r", "c.oil:1|" + filler + "\n"},
+  };
+  for (const auto& c : cases) {
+    write({{c.name, c.content}});
+    EXPECT_EQ(c.expected, expand(c.name)) << c.name;
+    EXPECT_EQ("", diagnostics_.str()) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace vedrin

@@ -178,18 +178,26 @@ bool take_exponent(reader& in, std::string& text) {
   return false;
 }
 
-token_kind punctuation_kind(char c) {
-  switch (c) {
-    case ',': return comma;
-    case ':': return colon;
-    case ';': return semicolon;
-    case '=': return assign;
-    case '{': return left_brace;
-    case '}': return right_brace;
-    case '[': return left_bracket;
-    case ']': return right_bracket;
-    default: return other;
+// The kind of a one-character token, for every byte value: half of all
+// tokens are one character, so it is one look-up.
+struct punctuation_kinds {
+  unsigned char of[256];
+  punctuation_kinds() {
+    for (unsigned char& kind : of) kind = other;
+    of[static_cast<unsigned char>(',')] = comma;
+    of[static_cast<unsigned char>(':')] = colon;
+    of[static_cast<unsigned char>(';')] = semicolon;
+    of[static_cast<unsigned char>('=')] = assign;
+    of[static_cast<unsigned char>('{')] = left_brace;
+    of[static_cast<unsigned char>('}')] = right_brace;
+    of[static_cast<unsigned char>('[')] = left_bracket;
+    of[static_cast<unsigned char>(']')] = right_bracket;
   }
+};
+const punctuation_kinds punctuation;
+
+token_kind punctuation_kind(char c) {
+  return static_cast<token_kind>(punctuation.of[static_cast<unsigned char>(c)]);
 }
 
 const std::set<std::string>& type_keywords() {
@@ -397,7 +405,9 @@ void separator::classify_name(token& result) {
   const std::uint32_t entry = classify(result.value());
   const std::uint32_t keyword = entry >> kind_shift;
   result.kind = keyword ? static_cast<token_kind>(keyword) : identifier;
-  if (result.kind == identifier) check_reserved_name(result, entry & lists_bits);
+  if (result.kind == identifier && may_be_reserved(result.value(), entry & lists_bits)) {
+    check_reserved_name(result, entry & lists_bits);
+  }
 }
 
 // A name running over a line end, or holding universal character names.

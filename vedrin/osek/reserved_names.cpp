@@ -187,7 +187,7 @@ void check_reserved_identifier(const syntax::token& t, unsigned lists) {
     warning_at(t.position, message("`%1%' is reserved identifier in language C") % text);
   } else if (lists & std_c_library_list) {
     warning_at(t.position, message("`%1%' is identifier of standard C library") % text);
-  } else if (text.find("__") != std::string::npos) {
+  } else if (has_doubled_underscore(text)) {
     warning_at(t.position, message("`%1%' is reserved identifier in language C++") % text);
   }
 }
@@ -233,11 +233,7 @@ void check_reserved_name(const syntax::token& t) {
 
 void check_reserved_name(const syntax::token& t, unsigned lists) {
   const std::string_view text = t.value();
-  // Every rule needs a list, a leading underscore or a doubled one: most
-  // names have none of them and are through here.
-  if (lists == 0 && (text.empty() || text[0] != '_') && text.find("__") == std::string::npos) {
-    return;
-  }
+  if (!may_be_reserved(text, lists)) return;
   if (lists & c_reserved_word_list) {
     error_at(t.position, message("`%1%' is reserved word in language C") % text);
   }

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 
 #include "vedrin/osek/word_table.h"
 #include "vedrin/token.h"
@@ -36,6 +37,24 @@ const word_table& reserved_word_table();
 // check_reserved_name for a caller that has looked up `lists` (the lists
 // the token's text is on) already.
 void check_reserved_name(const syntax::token& t, unsigned lists);
+
+// Whether `text` has two underscores in a row. Names are short, and the
+// lexer asks about every one: a plain loop over every second character
+// (each pair holds one of them) instead of a library search.
+inline bool has_doubled_underscore(std::string_view text) {
+  for (std::size_t i = 1; i < text.size(); i += 2) {
+    if (text[i] == '_' && (text[i - 1] == '_' || (i + 1 < text.size() && text[i + 1] == '_'))) {
+      return true;
+    }
+  }
+  return false;
+}
+// Whether any rule of check_reserved_name may apply to `text` on `lists`:
+// every rule needs a list, a leading underscore or a doubled one, and most
+// names have none of them.
+inline bool may_be_reserved(std::string_view text, unsigned lists) {
+  return lists != 0 || (!text.empty() && text[0] == '_') || has_doubled_underscore(text);
+}
 
 // The word lists, also used by the DATATYPE attribute type.
 bool is_c_reserved_word(const std::string& word);
