@@ -235,6 +235,19 @@ const std::string& typed_value(const oil_cpu::object& object, std::string_view n
 const std::string& typed_value(const oil_cpu::object& object,
                                std::initializer_list<std::string_view> name,
                                std::string_view type);
+// A value to read with typed_values_below: its name and its type keyword.
+struct typed_name {
+  std::string_view name;
+  std::string_view type;
+};
+// typed_value of each of `names` below the components of `prefix`, in the
+// order of `names` (the first error is the one those calls in that order
+// give), found in one walk: {"IPDUPROPERTY", property} with TIMEOUT and
+// FIRSTTIMEOUT looks at the IPDUPROPERTY values once. values[i] is the
+// text of names[i]. REQUIRES: at most 8 names.
+void typed_values_below(const oil_cpu::object& object,
+                        std::initializer_list<std::string_view> prefix,
+                        std::initializer_list<typed_name> names, const std::string** values);
 std::vector<std::string> typed_values(const oil_cpu::object& object, std::string_view name,
                                       std::string_view type);
 const std::string& reference_value(const oil_cpu::object& object, std::string_view name,

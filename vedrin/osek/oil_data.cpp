@@ -348,6 +348,66 @@ const element_ptr& find_parameter(const oil_element& base,
   return parameter_at(base, name_parts{name.begin(), name.size()}, i);
 }
 
+namespace {
+
+// Calls visit(list) for each parameter list that `prefix` leads to from
+// `container`, in the order the walks above meet them: the container
+// itself for an empty prefix, else the nested lists of its values as for
+// a name that goes on below the prefix.
+template <class Visit>
+void walk_lists(const oil_element_list& container, const name_parts& prefix, Visit& visit);
+
+template <class Visit>
+void walk_lists_of_value(const oil_cpu::attr_param& value, const name_parts& prefix,
+                         Visit& visit) {
+  const oil_element_list* nested = value.sub_parameters();
+  if (!nested || !prefix.begins_with(nested->name())) return;
+  walk_lists(*nested, prefix.after(nested->name()), visit);
+}
+
+template <class Visit>
+void walk_lists(const oil_element_list& container, const name_parts& prefix, Visit& visit) {
+  if (prefix.count == 0) {
+    visit(container);
+    return;
+  }
+  for (const element_ptr& child : container.children()) {
+    if (!prefix.begins_with(child->name())) continue;
+    if (const oil_cpu::attr_param* value = as_value(child.get())) {
+      walk_lists_of_value(*value, prefix.after(child->name()), visit);
+    }
+  }
+}
+
+}  // namespace
+
+void find_first_parameters(const oil_element& base, std::initializer_list<std::string_view> prefix,
+                           const std::string_view* names, std::size_t count,
+                           const oil_element** found) {
+  std::fill(found, found + count, nullptr);
+  std::size_t missing = count;
+  const auto visit = [&](const oil_element_list& list) {
+    for (const element_ptr& child : list.children()) {
+      if (missing == 0) return;
+      if (!as_parameter(child.get())) continue;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (!found[i] && !child->name().empty() && names[i] == child->name()) {
+          found[i] = child.get();
+          --missing;
+        }
+      }
+    }
+  };
+  const name_parts parts{prefix.begin(), prefix.size()};
+  if (const oil_cpu::attr_param* value = as_value(&base)) {
+    walk_lists_of_value(*value, parts, visit);
+  } else if (const oil_cpu::object* object = as_object(&base)) {
+    walk_lists(*object, parts, visit);
+  } else if (auto list = dynamic_cast<const oil_element_list*>(&base)) {
+    walk_lists(*list, parts, visit);
+  }
+}
+
 element_list find_parameters(const oil_element& base, std::string_view name) {
   element_list found;
   walk_parameters(base, dotted_name{name}, [&](const element_ptr& parameter) {

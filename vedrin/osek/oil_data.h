@@ -122,6 +122,13 @@ const element_ptr& find_parameter(const oil_element& base,
                                   std::initializer_list<std::string_view> name, std::size_t i = 0);
 // Every one of them.
 element_list find_parameters(const oil_element& base, std::string_view name);
+// For each of names[0..count): the parameter find_parameter finds for the
+// components of `prefix` followed by the name, or null; found in one walk
+// over the lists the prefix leads to, so a reader of several values below
+// one value looks at the values on the way down once.
+void find_first_parameters(const oil_element& base, std::initializer_list<std::string_view> prefix,
+                           const std::string_view* names, std::size_t count,
+                           const oil_element** found);
 
 }  // namespace osek
 }  // namespace vedrin

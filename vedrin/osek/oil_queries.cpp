@@ -32,12 +32,14 @@ source_position definition_position(const oil_cpu::object& object) {
 }
 
 // The dotted name of a name given as its components, for the message.
+void append_part(std::string& text, std::string_view part) {
+  if (!text.empty()) text += '.';
+  text.append(part.data(), part.size());
+}
+
 std::string joined(std::initializer_list<std::string_view> name) {
   std::string text;
-  for (std::string_view part : name) {
-    if (!text.empty()) text += '.';
-    text.append(part.data(), part.size());
-  }
+  for (std::string_view part : name) append_part(text, part);
   return text;
 }
 
@@ -97,6 +99,30 @@ const std::string& typed_value(const oil_cpu::object& object,
       found ? checked_value(object, type, as_parameter(found), attribute_type_text) : nullptr;
   if (!text) report_undefined(object, joined(name));
   return *text;
+}
+
+void typed_values_below(const oil_cpu::object& object,
+                        std::initializer_list<std::string_view> prefix,
+                        std::initializer_list<typed_name> names, const std::string** values) {
+  constexpr std::size_t most = 8;
+  if (names.size() > most) fail_internal("typed_values_below");
+  std::string_view name_list[most];
+  const oil_element* found[most];
+  std::size_t count = 0;
+  for (const typed_name& n : names) name_list[count++] = n.name;
+  find_first_parameters(object, prefix, name_list, count, found);
+  std::size_t i = 0;
+  for (const typed_name& n : names) {
+    const std::string* text =
+        found[i] ? checked_value(object, n.type, *osek::as_parameter(found[i]), attribute_type_text)
+                 : nullptr;
+    if (!text) {
+      std::string dotted = joined(prefix);
+      append_part(dotted, n.name);
+      report_undefined(object, dotted);
+    }
+    values[i++] = text;
+  }
 }
 
 std::vector<std::string> typed_values(const oil_cpu::object& object, std::string_view name,

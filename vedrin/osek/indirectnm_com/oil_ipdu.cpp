@@ -79,20 +79,26 @@ std::string size_under_text(std::uint32_t handling) {
 
 // ---- parse ----
 
+// Values read together are found in one walk over the parameters (see
+// typed_values_below), in the order they were read one by one, so the
+// first error stays the same. The texts stay in the parameters, which live
+// as long as the object: they are viewed, not copied.
 void oil_ipdu::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
-  size_in_bits_ = to_uint32(typed_value(*this, "SIZEINBITS", "UINT32"));
-  // The texts read stay in the parameters, which live as long as the
-  // object: they are viewed, not copied.
-  const std::string& property = typed_value(*this, "IPDUPROPERTY", "ENUM");
+  const std::string* head[2];
+  typed_values_below(*this, {}, {{"SIZEINBITS", "UINT32"}, {"IPDUPROPERTY", "ENUM"}}, head);
+  size_in_bits_ = to_uint32(*head[0]);
+  const std::string& property = *head[1];
   received_ = std::string_view(property) != "SENT";
   if (received_) {
     parse_received(property);
   } else {
     parse_sent(property);
   }
-  can_id_ = to_uint32(typed_value(*this, "CANID", "UINT32"));
-  const std::string& format = typed_value(*this, "MESSAGEFORMAT", "ENUM");
+  const std::string* tail[2];
+  typed_values_below(*this, {}, {{"CANID", "UINT32"}, {"MESSAGEFORMAT", "ENUM"}}, tail);
+  can_id_ = to_uint32(*tail[0]);
+  const std::string& format = *tail[1];
   data_id_format_ = std::string_view(format) != "CANID";
   data_id_ = data_id_format_
                  ? to_uint32(typed_value(*this, {"MESSAGEFORMAT", format, "DATAID"}, "UINT32"))
@@ -102,32 +108,39 @@ void oil_ipdu::parse(const syntax::tree_array& clause) {
 // The nested values are read by their names' components: every IPDU asks
 // for several of them, and a name joined for each would be built anew.
 void oil_ipdu::parse_sent(const std::string& property) {
-  timeout_ = to_uint32(typed_value(*this, {"IPDUPROPERTY", property, "TIMEOUT"}, "UINT64"));
-  const std::string& mode =
-      typed_value(*this, {"IPDUPROPERTY", property, "TRANSMISSIONMODE"}, "ENUM");
+  const std::string* values[2];
+  typed_values_below(*this, {"IPDUPROPERTY", property},
+                     {{"TIMEOUT", "UINT64"}, {"TRANSMISSIONMODE", "ENUM"}}, values);
+  timeout_ = to_uint32(*values[0]);
+  const std::string& mode = *values[1];
   transmission_mode_ = transmission_mode_index(mode);
-  const auto mode_value = [&](std::string_view name, std::string_view type) -> const std::string& {
-    return typed_value(*this, {"IPDUPROPERTY", property, "TRANSMISSIONMODE", mode, name}, type);
-  };
   if (is_periodic_mode(transmission_mode_)) {
-    time_period_ = to_uint32(mode_value("TIMEPERIOD", "UINT64"));
-    time_offset_ = to_uint32(mode_value("TIMEOFFSET", "UINT64"));
+    const std::string* period[2];
+    typed_values_below(*this, {"IPDUPROPERTY", property, "TRANSMISSIONMODE", mode},
+                       {{"TIMEPERIOD", "UINT64"}, {"TIMEOFFSET", "UINT64"}}, period);
+    time_period_ = to_uint32(*period[0]);
+    time_offset_ = to_uint32(*period[1]);
   }
   if (is_event_mode(transmission_mode_)) {
-    use_send_interval_ = std::string_view(mode_value("USESNDINTERVAL", "BOOLEAN")) != "FALSE";
+    const std::string& interval = typed_value(
+        *this, {"IPDUPROPERTY", property, "TRANSMISSIONMODE", mode, "USESNDINTERVAL"}, "BOOLEAN");
+    use_send_interval_ = std::string_view(interval) != "FALSE";
   }
 }
 
 void oil_ipdu::parse_received(const std::string& property) {
-  const auto property_value = [&](std::string_view name,
-                                  std::string_view type) -> const std::string& {
-    return typed_value(*this, {"IPDUPROPERTY", property, name}, type);
-  };
-  timeout_ = to_uint32(property_value("TIMEOUT", "UINT64"));
-  // Must exist; no table has a column for it, only the CAN database.
-  first_timeout_ = to_uint32(property_value("FIRSTTIMEOUT", "UINT64"));
-  size_over_ = size_handling_index(property_value("DLCSIZEOVER", "ENUM"));
-  size_under_ = size_handling_index(property_value("DLCSIZEUNDER", "ENUM"));
+  const std::string* values[4];
+  typed_values_below(*this, {"IPDUPROPERTY", property},
+                     {{"TIMEOUT", "UINT64"},
+                      // Must exist; no table has a column for it, only the CAN database.
+                      {"FIRSTTIMEOUT", "UINT64"},
+                      {"DLCSIZEOVER", "ENUM"},
+                      {"DLCSIZEUNDER", "ENUM"}},
+                     values);
+  timeout_ = to_uint32(*values[0]);
+  first_timeout_ = to_uint32(*values[1]);
+  size_over_ = size_handling_index(*values[2]);
+  size_under_ = size_handling_index(*values[3]);
 }
 
 // ---- checker ----

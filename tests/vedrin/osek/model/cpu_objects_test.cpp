@@ -310,6 +310,74 @@ TEST_F(cpu_objects_test, queries_by_name_components) {
   }
 }
 
+// Values read together in one walk are the texts typed_value reads for
+// each name, also below repeated values (the first nested list with the
+// name), and the error is the one the single reads in that order give.
+TEST_F(cpu_objects_test, values_read_together) {
+  build_result r = build(oil_file(
+      "CANDRV { ENUM [ONE { UINT32 V []; UINT32 W []; }, TWO { UINT32 V []; }] MODE [];"
+      " UINT32 GAP = 1; UINT32 WITH_AUTO RATE = AUTO; };",
+      "CANDRV d1 { MODE = ONE { V = 1; }; GAP = 9; MODE = TWO { V = 3; };\n"
+      "MODE = ONE { W = 5; V = 4; }; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  auto d1 = object_at(*r.model, ".cpu0.d1");
+  ASSERT_TRUE(d1);
+  const std::string* values[3] = {};
+  typed_values_below(*d1, {"MODE", "ONE"}, {{"W", "UINT32"}, {"V", "UINT32"}}, values);
+  EXPECT_EQ(&typed_value(*d1, {"MODE", "ONE", "W"}, "UINT32"), values[0]);
+  EXPECT_EQ("5", *values[0]);
+  EXPECT_EQ("1", *values[1]);
+  typed_values_below(*d1, {}, {{"GAP", "UINT32"}, {"MODE", "ENUM"}}, values);
+  EXPECT_EQ("9", *values[0]);
+  EXPECT_EQ("ONE", *values[1]);
+
+  const auto diagnostics_of = [](const std::function<void()>& query) {
+    std::ostringstream diagnostics;
+    set_diagnostic_stream(&diagnostics);
+    reset_error_budget();
+    EXPECT_THROW(query(), reporter::terminator);
+    set_diagnostic_stream(nullptr);
+    return diagnostics.str();
+  };
+  struct row {
+    std::function<void()> together;
+    std::function<void()> one_by_one;
+  };
+  const row rows[] = {
+      // a missing name after a found one
+      {[&] { typed_values_below(*d1, {"MODE", "ONE"}, {{"V", "UINT32"}, {"X", "UINT32"}}, values); },
+       [&] {
+         typed_value(*d1, {"MODE", "ONE", "V"}, "UINT32");
+         typed_value(*d1, {"MODE", "ONE", "X"}, "UINT32");
+       }},
+      // a type error before a missing name
+      {[&] { typed_values_below(*d1, {}, {{"GAP", "UINT64"}, {"X", "UINT32"}}, values); },
+       [&] {
+         typed_value(*d1, "GAP", "UINT64");
+         typed_value(*d1, "X", "UINT32");
+       }},
+      // AUTO reads as undefined
+      {[&] { typed_values_below(*d1, {}, {{"GAP", "UINT32"}, {"RATE", "UINT32"}}, values); },
+       [&] {
+         typed_value(*d1, "GAP", "UINT32");
+         typed_value(*d1, "RATE", "UINT32");
+       }},
+      // a prefix ending at a value leads to nothing
+      {[&] { typed_values_below(*d1, {"MODE"}, {{"ONE", "UINT32"}}, values); },
+       [&] { typed_value(*d1, {"MODE", "ONE"}, "UINT32"); }},
+      // an enumerator no value has
+      {[&] { typed_values_below(*d1, {"MODE", "THREE"}, {{"V", "UINT32"}}, values); },
+       [&] { typed_value(*d1, {"MODE", "THREE", "V"}, "UINT32"); }},
+  };
+  for (const row& q : rows) {
+    const std::string expected = diagnostics_of(q.one_by_one);
+    EXPECT_FALSE(expected.empty());
+    EXPECT_EQ(expected, diagnostics_of(q.together));
+  }
+  EXPECT_EQ("nira: input.oil:3: error: attribute `CANDRV.MODE.ONE.X' is undefined\n",
+            diagnostics_of(rows[0].together));
+}
+
 TEST_F(cpu_objects_test, numbering_stops_past_the_limit) {
   build_result r = build(oil_file(node_and_driver,
                                   "CANNODE n1 { NAME = \"a\"; }; CANNODE n2 { NAME = \"b\"; };"
