@@ -1,6 +1,7 @@
 #include "vedrin/osek/reserved_names.h"
 
-#include <unordered_set>
+#include <cstddef>
+#include <string_view>
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
@@ -10,11 +11,24 @@ namespace osek {
 
 namespace {
 
-using word_set = std::unordered_set<std::string>;
+// A list of words as it is written in this file: the lists are only read
+// into the merged table (reserved_word_table), so they stay literal arrays
+// instead of sets made at the first use.
+struct word_list {
+  const std::string_view* first;
+  const std::string_view* last;
+  const std::string_view* begin() const { return first; }
+  const std::string_view* end() const { return last; }
+};
+
+template <std::size_t n>
+word_list list_of(const std::string_view (&words)[n]) {
+  return word_list{words, words + n};
+}
 
 // The keywords of C99 plus the _Pragma operator.
-const word_set& c_reserved_words() {
-  static const word_set words = {
+word_list c_reserved_words() {
+  static constexpr std::string_view words[] = {
       "void",     "_Bool",  "_Complex", "_Imaginary", "char",     "short",    "int",
       "long",     "float",  "double",   "signed",     "unsigned", "const",    "volatile",
       "restrict", "static", "extern",   "auto",       "register", "typedef",  "enum",
@@ -22,22 +36,22 @@ const word_set& c_reserved_words() {
       "case",     "default", "while",   "goto",       "break",    "continue", "return",
       "_Pragma",  "inline", "sizeof",
   };
-  return words;
+  return list_of(words);
 }
 
 // The predefined macro names of C99.
-const word_set& c_predefined_macros() {
-  static const word_set words = {
+word_list c_predefined_macros() {
+  static constexpr std::string_view words[] = {
       "__DATE__",         "__FILE__", "__LINE__",         "__STDC__",
       "__STDC_HOSTED__",  "__STDC_VERSION__", "__TIME__", "__STDC_IEC_559__",
       "__STDC_IEC_559_COMPLEX__", "__STDC_ISO_10646__",
   };
-  return words;
+  return list_of(words);
 }
 
 // The keywords and alternative tokens of C++98 that C lacks.
-const word_set& cxx_reserved_words() {
-  static const word_set words = {
+word_list cxx_reserved_words() {
+  static constexpr std::string_view words[] = {
       "and",        "or",           "bitand",      "bitor",            "xor",
       "compl",      "not",          "and_eq",      "or_eq",            "xor_eq",
       "not_eq",     "bool",         "true",        "false",            "class",
@@ -48,13 +62,13 @@ const word_set& cxx_reserved_words() {
       "new",        "delete",       "operator",    "this",             "typename",
       "wchar_t",
   };
-  return words;
+  return list_of(words);
 }
 
 // The names declared by the C99 library headers, the names reserved for the
 // complex-number header's future use, and "gamma", "STDC" and "I".
-const word_set& std_c_library_identifiers() {
-  static const word_set words = {
+word_list std_c_library_identifiers() {
+  static constexpr std::string_view words[] = {
     "abort", "abs", "acos", "acosf", "acosh", "acoshf", "acoshl", "acosl", "and", "and_eq",
     "asctime", "asin", "asinf", "asinh", "asinhf", "asinhl", "asinl", "assert", "atan", "atan2",
     "atan2f", "atan2l", "atanf", "atanl", "atexit", "atof", "atoi", "atol", "atoll", "bitand",
@@ -168,11 +182,7 @@ const word_set& std_c_library_identifiers() {
     "WINT_MIN", "wint_t", "wmemchr", "wmemcmp", "wmemcpy", "wmemmove", "wmemset", "wprintf",
     "wscanf", "xor", "xor_eq",
   };
-  return words;
-}
-
-bool contains(const word_set& words, const std::string& word) {
-  return words.find(word) != words.end();
+  return list_of(words);
 }
 
 // The rule after the three error rules: the first that applies wins, so a
@@ -192,39 +202,54 @@ void check_reserved_identifier(const syntax::token& t, unsigned lists) {
   }
 }
 
+// The four lists merged: a word on two of them (such as "and") is one
+// entry. The keys view the words of the lists. The number of distinct words
+// of each list is counted while they are merged.
+struct merged_lists {
+  word_table table;
+  std::size_t counts[4] = {0, 0, 0, 0};
+
+  merged_lists() {
+    add(c_reserved_words(), c_reserved_word_list, 0);
+    add(c_predefined_macros(), c_predefined_macro_list, 1);
+    add(cxx_reserved_words(), cxx_reserved_word_list, 2);
+    add(std_c_library_identifiers(), std_c_library_list, 3);
+  }
+  void add(word_list words, reserved_list list, int counter) {
+    for (const std::string_view word : words) {
+      std::uint32_t& lists = table.insert(word, 0);
+      if (!(lists & list)) ++counts[counter];
+      lists |= list;
+    }
+  }
+};
+
+const merged_lists& merged() {
+  static const merged_lists lists;
+  return lists;
+}
+
+bool on_list(const std::string& word, reserved_list list) {
+  return (merged().table.find(word, 0) & list) != 0;
+}
+
 }  // namespace
 
-bool is_c_reserved_word(const std::string& word) { return contains(c_reserved_words(), word); }
+bool is_c_reserved_word(const std::string& word) { return on_list(word, c_reserved_word_list); }
 bool is_c_predefined_macro(const std::string& word) {
-  return contains(c_predefined_macros(), word);
+  return on_list(word, c_predefined_macro_list);
 }
-bool is_cxx_reserved_word(const std::string& word) { return contains(cxx_reserved_words(), word); }
+bool is_cxx_reserved_word(const std::string& word) { return on_list(word, cxx_reserved_word_list); }
 bool is_std_c_library_identifier(const std::string& word) {
-  return contains(std_c_library_identifiers(), word);
+  return on_list(word, std_c_library_list);
 }
 
-std::size_t c_reserved_word_count() { return c_reserved_words().size(); }
-std::size_t c_predefined_macro_count() { return c_predefined_macros().size(); }
-std::size_t cxx_reserved_word_count() { return cxx_reserved_words().size(); }
-std::size_t std_c_library_identifier_count() { return std_c_library_identifiers().size(); }
+std::size_t c_reserved_word_count() { return merged().counts[0]; }
+std::size_t c_predefined_macro_count() { return merged().counts[1]; }
+std::size_t cxx_reserved_word_count() { return merged().counts[2]; }
+std::size_t std_c_library_identifier_count() { return merged().counts[3]; }
 
-// The four lists merged: a word on two of them (such as "and") is one
-// entry. The keys view the words of the lists.
-const word_table& reserved_word_table() {
-  static const word_table words = [] {
-    word_table merged;
-    for (const std::string& w : c_reserved_words()) merged.insert(w, 0) |= c_reserved_word_list;
-    for (const std::string& w : c_predefined_macros()) {
-      merged.insert(w, 0) |= c_predefined_macro_list;
-    }
-    for (const std::string& w : cxx_reserved_words()) merged.insert(w, 0) |= cxx_reserved_word_list;
-    for (const std::string& w : std_c_library_identifiers()) {
-      merged.insert(w, 0) |= std_c_library_list;
-    }
-    return merged;
-  }();
-  return words;
-}
+const word_table& reserved_word_table() { return merged().table; }
 
 // A name the lexer has not looked up already (a SYMBOLNAME value).
 void check_reserved_name(const syntax::token& t) {
