@@ -34,6 +34,31 @@ struct slot {
   bool given = false;
 };
 
+// The slots of one container. Most containers (the nested lists of values
+// above all) have up to four definitions: their slots are kept in place,
+// where a vector would be an allocation per container; a longer list of
+// definitions takes a vector. Kept small, as every nesting level of values
+// has one on the stack.
+class slot_list {
+ public:
+  explicit slot_list(std::size_t count) : count_(count) {
+    if (count > in_place_count) more_.resize(count);
+  }
+  slot_list(const slot_list&) = delete;
+  slot_list& operator=(const slot_list&) = delete;
+
+  std::size_t size() const { return count_; }
+  slot* begin() { return count_ > in_place_count ? more_.data() : in_place_; }
+  slot* end() { return begin() + count_; }
+  slot& operator[](std::size_t i) { return begin()[i]; }
+
+ private:
+  static constexpr std::size_t in_place_count = 4;
+  slot in_place_[in_place_count];
+  std::vector<slot> more_;
+  std::size_t count_;
+};
+
 bool is_text_type(const oil_cpu::parameter& p) {
   const std::string& type = p.definition()->type_keyword();
   return type == "STRING" || type == "DATATYPE" || type == "SYMBOLNAME";
@@ -55,7 +80,7 @@ parameter_ptr new_parameter(const oil_implementation::def& definition) {
 // find an earlier value of the same attribute (see twin_lists).
 template <class Find>
 void take_given(oil_element_list& container, const syntax::tree_array& parameters_clause,
-                std::vector<slot>& slots, Find find, element_list& children) {
+                slot_list& slots, Find find, element_list& children) {
   // The CPU section is looked for (a walk up with a cast per level) only
   // when the container has a reference: most containers have none.
   oil_cpu* cpu = nullptr;
@@ -243,7 +268,7 @@ void settle_one(oil_element_list& container, const parameter_ptr& p, const param
 
 // In definition order, each definition's parameters in source order; the
 // values taken in source order since `first_taken` make way for them.
-void settle(oil_element_list& container, std::vector<slot>& slots, element_list& children,
+void settle(oil_element_list& container, slot_list& slots, element_list& children,
             std::size_t first_taken) {
   children.resize(first_taken);
   std::size_t count = children.size();
@@ -256,20 +281,20 @@ void settle(oil_element_list& container, std::vector<slot>& slots, element_list&
   }
 }
 
-std::vector<slot> slots_for(element_list candidates) {
-  std::vector<slot> slots(candidates.size());
+// REQUIRES: slots.size() == candidates.size().
+void fill_slots(slot_list& slots, element_list candidates) {
   for (std::size_t i = 0; i < candidates.size(); ++i) {
     if (!as_parameter(candidates[i].get())) fail_internal("match_parameters");
     slots[i].candidate = std::static_pointer_cast<oil_cpu::parameter>(std::move(candidates[i]));
   }
-  return slots;
 }
 
 }  // namespace
 
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
                       element_list candidates, element_list& children) {
-  std::vector<slot> slots = slots_for(std::move(candidates));
+  slot_list slots(candidates.size());
+  fill_slots(slots, std::move(candidates));
   const std::size_t first_taken = children.size();
   take_given(
       container, parameters_clause, slots,
@@ -286,7 +311,7 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
                       const oil_implementation::spec& spec, element_list& children) {
   // A spec holds only definitions (its parse_list admits nothing else).
-  std::vector<slot> slots(spec.child_count());
+  slot_list slots(spec.child_count());
   for (std::size_t i = 0; i < slots.size(); ++i) {
     slots[i].candidate = new_parameter(static_cast<const oil_implementation::def&>(*spec.child(i)));
   }
