@@ -1,6 +1,7 @@
 #include "vedrin/lint.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "vedrin/reporter.h"
 
@@ -11,9 +12,13 @@ namespace {
 lint_settings settings;
 
 // The switch as the warning line names it; the message has been looked up
-// and formatted already, so it goes in as an argument, never as a format.
-boost::format with_switch(const boost::format& message, const std::string& switch_text) {
-  return boost::format("%1%") % (message.str() + " [" + switch_text + "]");
+// and formatted already, so the line is taken whole, never as a format.
+message_format with_switch(const message_format& message, const std::string& switch_text) {
+  std::string text = message.str();
+  text += " [";
+  text += switch_text;
+  text += ']';
+  return message_format::finished(std::move(text));
 }
 
 }  // namespace
@@ -35,7 +40,7 @@ bool lint_enabled(const std::string& name) {
 }
 
 void lint_warning(const std::string& name, const source_position& position,
-                  const boost::format& message, const std::function<void()>& notes) {
+                  const message_format& message, const std::function<void()>& notes) {
   if (!lint_enabled(name)) return;
   if (settings.as_errors) error_at(position, with_switch(message, "-Werror=" + name), notes);
   warning_at(position, with_switch(message, "-W" + name), notes);

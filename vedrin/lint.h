@@ -13,8 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <boost/format.hpp>
-
+#include "vedrin/message_format.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
@@ -36,7 +35,7 @@ bool lint_enabled(const std::string& name);
 // Writes the warning (and its notes) unless it is silenced; with -Werror
 // writes it as an error and ends the run. REQUIRES: `name` is in lint_names().
 void lint_warning(const std::string& name, const source_position& position,
-                  const boost::format& message, const std::function<void()>& notes = {});
+                  const message_format& message, const std::function<void()>& notes = {});
 
 }  // namespace vedrin
 

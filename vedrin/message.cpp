@@ -3,6 +3,7 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <unordered_map>
 
 #include "vedrin/message_catalog.h"
 #include "vedrin/module_registry.h"
@@ -31,7 +32,7 @@ const std::map<std::string, std::string>& main_map() {
   return map;
 }
 
-const char* translate(const char* english) {
+const char* search_translation(const char* english) {
   for (message_hook hook : registry().hooks) {
     const char* answer = hook(english, language);
     if (answer != english) return answer;
@@ -41,21 +42,46 @@ const char* translate(const char* english) {
   return it == map.end() ? english : it->second.c_str();
 }
 
+// The answers already found, by the address of the English text: nearly
+// every text is a literal, asked for again at every message that uses it,
+// and searching the module tables and the catalog each time cost more than
+// formatting the line. An address may also hold a text made at run time,
+// so an entry counts only while the text there is still the same.
+struct found_translation {
+  std::string english;
+  const char* answer;
+};
+std::unordered_map<const char*, found_translation>& found_translations() {
+  static std::unordered_map<const char*, found_translation> found;
+  return found;
+}
+
+const char* translate(const char* english) {
+  found_translation& entry = found_translations()[english];
+  if (!entry.answer || entry.english != english) {
+    entry.english = english;
+    entry.answer = search_translation(english);
+  }
+  return entry.answer;
+}
+
 }  // namespace
 
 const char* lookup(const char* english) { return translation ? translation(english) : english; }
 
-boost::format message(const char* english) { return boost::format(lookup(english)); }
+message_format message(const char* english) { return message_format(lookup(english)); }
 
 int language_index() { return language; }
 
 void select_japanese() {
   language = 1;
+  found_translations().clear();  // the module hooks may have changed since
   translation = &translate;
 }
 
 void reset_language() {
   language = 0;
+  found_translations().clear();
   translation = nullptr;
 }
 

@@ -8,9 +8,8 @@
 
 #include <string>
 
-#include <boost/format.hpp>
-
 #include "vedrin/cp932.h"
+#include "vedrin/message_format.h"
 
 namespace vedrin {
 
@@ -18,8 +17,9 @@ namespace vedrin {
 // The answer stays valid until the program exits.
 const char* lookup(const char* english);
 
-// boost::format over lookup(english): message("redefinition of `%1%'") % name.
-boost::format message(const char* english);
+// The text of lookup(english) to be filled in:
+// message("redefinition of `%1%'") % name.
+message_format message(const char* english);
 
 // 0 for English (the default), 1 for Japanese.
 int language_index();

@@ -1,7 +1,7 @@
 #include "vedrin/reporter.h"
 
+#include <charconv>
 #include <iostream>
-#include <sstream>
 
 #include "vedrin/message.h"
 
@@ -24,74 +24,87 @@ reporter::reporter() : stream_(diagnostic_stream()) {}
 reporter::reporter(std::ostream& stream) : stream_(stream) {}
 reporter::~reporter() = default;
 
-// The line is put together first and handed over whole: the standard error
-// stream is unbuffered, and writing it piece by piece cost a system call for
-// every piece (a run with thousands of warnings spent most of its time there).
+// The line is put together in one string and handed over whole: the
+// standard error stream is unbuffered, and writing it piece by piece cost a
+// system call for every piece (a run with thousands of warnings spent most
+// of its time there). No stream formats its pieces: a run with thousands of
+// lint warnings spent most of the rest setting streams up.
 void reporter::write(const std::string* file, int line, const char* level,
-                     const boost::format& message) {
-  std::ostringstream text;
-  text << program_name << ": ";
-  if (file) text << *file << ':' << line << ": ";
-  if (level) text << lookup(level);
-  text << message << '\n';
-  stream_ << text.str() << std::flush;
+                     const message_format& message) {
+  std::string text;
+  text.reserve(160);
+  text += program_name;
+  text += ": ";
+  if (file) {
+    char digits[16];
+    char* end = std::to_chars(digits, digits + sizeof digits, line).ptr;
+    text += *file;
+    text += ':';
+    text.append(digits, end - digits);
+    text += ": ";
+  }
+  if (level) text += lookup(level);
+  message.append_to(text);
+  text += '\n';
+  stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  stream_.flush();
 }
 
 void reporter::spend_error() {
   if (--budget <= 0) throw terminator();
 }
 
-void reporter::warning(const boost::format& message) {
+void reporter::warning(const message_format& message) {
   write(nullptr, 0, "warning: ", message);
 }
-void reporter::warning(const std::string& file, int line, const boost::format& message) {
+void reporter::warning(const std::string& file, int line, const message_format& message) {
   write(&file, line, "warning: ", message);
 }
-void reporter::error(const boost::format& message) {
+void reporter::error(const message_format& message) {
   write(nullptr, 0, "error: ", message);
   spend_error();
   throw terminator();  // unreachable while the budget is 1; keeps [[noreturn]] true
 }
-void reporter::error(const std::string& file, int line, const boost::format& message) {
+void reporter::error(const std::string& file, int line, const message_format& message) {
   write(&file, line, "error: ", message);
   spend_error();
   throw terminator();
 }
-void reporter::fatal(const boost::format& message) {
+void reporter::fatal(const message_format& message) {
   write(nullptr, 0, "fatal error: ", message);
   throw terminator();
 }
-void reporter::fatal(const std::string& file, int line, const boost::format& message) {
+void reporter::fatal(const std::string& file, int line, const message_format& message) {
   write(&file, line, "fatal error: ", message);
   throw terminator();
 }
-void reporter::fatal_plain(const boost::format& message) {
+void reporter::fatal_plain(const message_format& message) {
   write(nullptr, 0, nullptr, message);
   throw terminator();
 }
 
-void reporter::note(const boost::format& message) { write(nullptr, 0, "note: ", message); }
-void reporter::note(const std::string& file, int line, const boost::format& message) {
+void reporter::note(const message_format& message) { write(nullptr, 0, "note: ", message); }
+void reporter::note(const std::string& file, int line, const message_format& message) {
   write(&file, line, "note: ", message);
 }
 
-void error_at(const source_position& position, const boost::format& message) {
+void error_at(const source_position& position, const message_format& message) {
   if (position.line() > 0) reporter().error(position.file(), position.line(), message);
   reporter().error(message);
 }
-void warning_at(const source_position& position, const boost::format& message) {
+void warning_at(const source_position& position, const message_format& message) {
   if (position.line() > 0) {
     reporter().warning(position.file(), position.line(), message);
   } else {
     reporter().warning(message);
   }
 }
-void fatal_at(const source_position& position, const boost::format& message) {
+void fatal_at(const source_position& position, const message_format& message) {
   if (position.line() > 0) reporter().fatal(position.file(), position.line(), message);
   reporter().fatal(message);
 }
 
-void note_at(const source_position& position, const boost::format& message) {
+void note_at(const source_position& position, const message_format& message) {
   if (position.line() > 0) {
     reporter().note(position.file(), position.line(), message);
   } else {
@@ -106,7 +119,7 @@ void write_notes(const std::function<void()>& notes) {
   }
 }
 
-void error_at(const source_position& position, const boost::format& message,
+void error_at(const source_position& position, const message_format& message,
               const std::function<void()>& notes) {
   try {
     error_at(position, message);
@@ -116,7 +129,7 @@ void error_at(const source_position& position, const boost::format& message,
   }
 }
 
-void warning_at(const source_position& position, const boost::format& message,
+void warning_at(const source_position& position, const message_format& message,
                 const std::function<void()>& notes) {
   warning_at(position, message);
   write_notes(notes);

@@ -17,8 +17,7 @@
 #include <iosfwd>
 #include <string>
 
-#include <boost/format.hpp>
-
+#include "vedrin/message_format.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
@@ -32,18 +31,18 @@ class reporter {
   explicit reporter(std::ostream& stream);
   virtual ~reporter();
 
-  void warning(const boost::format& message);
-  void warning(const std::string& file, int line, const boost::format& message);
-  [[noreturn]] void error(const boost::format& message);
-  [[noreturn]] void error(const std::string& file, int line, const boost::format& message);
-  [[noreturn]] void fatal(const boost::format& message);
-  [[noreturn]] void fatal(const std::string& file, int line, const boost::format& message);
-  [[noreturn]] void fatal_plain(const boost::format& message);
-  void note(const boost::format& message);
-  void note(const std::string& file, int line, const boost::format& message);
+  void warning(const message_format& message);
+  void warning(const std::string& file, int line, const message_format& message);
+  [[noreturn]] void error(const message_format& message);
+  [[noreturn]] void error(const std::string& file, int line, const message_format& message);
+  [[noreturn]] void fatal(const message_format& message);
+  [[noreturn]] void fatal(const std::string& file, int line, const message_format& message);
+  [[noreturn]] void fatal_plain(const message_format& message);
+  void note(const message_format& message);
+  void note(const std::string& file, int line, const message_format& message);
 
  private:
-  void write(const std::string* file, int line, const char* level, const boost::format& message);
+  void write(const std::string* file, int line, const char* level, const message_format& message);
   void spend_error();
 
   std::ostream& stream_;
@@ -51,10 +50,10 @@ class reporter {
 
 // Positioned forms: with a line number above 0 the position is printed,
 // otherwise the message goes out without one.
-[[noreturn]] void error_at(const source_position& position, const boost::format& message);
-void warning_at(const source_position& position, const boost::format& message);
-[[noreturn]] void fatal_at(const source_position& position, const boost::format& message);
-void note_at(const source_position& position, const boost::format& message);
+[[noreturn]] void error_at(const source_position& position, const message_format& message);
+void warning_at(const source_position& position, const message_format& message);
+[[noreturn]] void fatal_at(const source_position& position, const message_format& message);
+void note_at(const source_position& position, const message_format& message);
 
 // Runs `notes`, swallowing whatever it throws.
 void write_notes(const std::function<void()>& notes);
@@ -62,9 +61,9 @@ void write_notes(const std::function<void()>& notes);
 // The error line, then the note lines that `notes` writes (through note_at
 // and the like), then the end of the run. Whatever goes wrong inside
 // `notes` is swallowed: an explanation must never become a second error.
-[[noreturn]] void error_at(const source_position& position, const boost::format& message,
+[[noreturn]] void error_at(const source_position& position, const message_format& message,
                            const std::function<void()>& notes);
-void warning_at(const source_position& position, const boost::format& message,
+void warning_at(const source_position& position, const message_format& message,
                 const std::function<void()>& notes);
 
 // The word at the head of every line.

@@ -147,6 +147,21 @@ TEST_F(message_test, lookup_in_table_answers_the_given_pointer_when_unknown_or_e
   EXPECT_EQ("あ", cp932_to_utf8(lookup_in_table(table, table + 2, a.c_str(), 1)));
 }
 
+// Answers are remembered by the address of the English text; a text made at
+// run time may hold another text at the same address later.
+TEST_F(message_test, a_reused_address_is_looked_up_by_its_new_content) {
+  select_japanese();
+  std::string text = "no input file";
+  const char* address = text.c_str();
+  EXPECT_EQ("入力ファイルが指定されていません", cp932_to_utf8(lookup(address)));
+  text = "error: ";  // fits, so the same buffer
+  ASSERT_EQ(address, text.c_str());
+  EXPECT_EQ("エラー: ", cp932_to_utf8(lookup(address)));
+  text = "unknown";
+  EXPECT_STREQ("unknown", lookup(address));
+  EXPECT_EQ(lookup("error: "), lookup("error: "));
+}
+
 TEST_F(message_test, reset_language_returns_to_english) {
   select_japanese();
   reset_language();

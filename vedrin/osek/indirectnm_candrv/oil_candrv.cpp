@@ -67,7 +67,7 @@ peer_settings read_peers(const oil_cpu::object& self) {
 std::string boolean_macro(const std::string& text) { return "CAN_" + text; }
 
 // An error about the driver alone: the line, the declaration, `notes`.
-[[noreturn]] void report_driver(const oil_cpu::object& driver, const boost::format& line,
+[[noreturn]] void report_driver(const oil_cpu::object& driver, const message_format& line,
                                 const std::function<void()>& notes) {
   error_at({}, line, [&] {
     note_declared(driver);

@@ -76,7 +76,7 @@ std::uint32_t bits_needed(std::uint64_t value) {
 void lint_initial_value(const oil_message& m) {
   const std::uint32_t size = m.message_size();
   if (fits(m.initial_value(), size)) return;
-  boost::format text = m.received() ? message(initial_value_received) : message(initial_value_sent);
+  message_format text = m.received() ? message(initial_value_received) : message(initial_value_sent);
   lint_warning("initial-value", attribute_position(m, "INITIALVALUE"),
                text % hex(m.initial_value()) % note_name(m.name()) % size %
                    hex(low_bits(m.initial_value(), size)),

@@ -1,0 +1,102 @@
+#include "vedrin/message_format.h"
+
+#include <charconv>
+#include <cstring>
+#include <utility>
+
+namespace vedrin {
+
+namespace {
+
+// The placeholder number at text[i] == '%' (1 to 9) with its length, or 0
+// for "%%" and for a percent sign that starts no placeholder.
+struct placeholder {
+  int number;
+  std::size_t length;
+};
+
+placeholder placeholder_at(const char* text, std::size_t i) {
+  const char digit = text[i + 1];
+  if (digit >= '1' && digit <= '9' && text[i + 2] == '%') return {digit - '0', 3};
+  if (digit >= '0' && digit <= '9') {
+    // More digits, or %0%: no text of ours has them, and quietly printing
+    // them would hide the mistake.
+    throw boost::io::bad_format_string(i, std::strlen(text));
+  }
+  return {0, digit == '%' ? std::size_t(2) : std::size_t(1)};
+}
+
+}  // namespace
+
+message_format::message_format(const char* text) : text_(text) {
+  for (std::size_t i = 0; text[i] != '\0'; ++i) {
+    if (text[i] != '%') continue;
+    const placeholder found = placeholder_at(text, i);
+    if (found.number > expected_) expected_ = found.number;
+    i += found.length - 1;
+  }
+}
+
+message_format::message_format(const boost::format& formatted) : filled_(formatted.str()) {}
+
+message_format message_format::finished(std::string text) {
+  message_format whole;
+  whole.filled_ = std::move(text);
+  return whole;
+}
+
+void message_format::add(std::string_view argument) {
+  if (given_ >= expected_) throw boost::io::too_many_args(given_, expected_);
+  filled_.append(argument.data(), argument.size());
+  ends_[given_++] = filled_.size();
+}
+
+void message_format::add_signed(long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  add(std::string_view(digits, end - digits));
+}
+
+void message_format::add_unsigned(unsigned long long value) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  add(std::string_view(digits, end - digits));
+}
+
+void message_format::check_complete() const {
+  if (given_ < expected_) throw boost::io::too_few_args(given_, expected_);
+}
+
+void message_format::append_to(std::string& line) const {
+  if (!text_) {
+    line += filled_;
+    return;
+  }
+  check_complete();
+  const char* text = text_;
+  std::size_t copied = 0;  // text[copied..i) is still to be appended
+  std::size_t i = 0;
+  for (; text[i] != '\0'; ++i) {
+    if (text[i] != '%') continue;
+    const placeholder found = placeholder_at(text, i);
+    if (found.length == 1) continue;  // a lone percent sign stays as it is
+    line.append(text + copied, i - copied);
+    if (found.number > 0) {
+      const std::size_t begin = found.number == 1 ? 0 : ends_[found.number - 2];
+      line.append(filled_, begin, ends_[found.number - 1] - begin);
+    } else {
+      line += '%';
+    }
+    i += found.length - 1;
+    copied = i + 1;
+  }
+  line.append(text + copied, i - copied);
+}
+
+std::string message_format::str() const {
+  std::string text;
+  append_to(text);
+  return text;
+}
+
+}  // namespace vedrin
