@@ -29,11 +29,10 @@ placeholder placeholder_at(const char* text, std::size_t i) {
 }  // namespace
 
 message_format::message_format(const char* text) : text_(text) {
-  for (std::size_t i = 0; text[i] != '\0'; ++i) {
-    if (text[i] != '%') continue;
-    const placeholder found = placeholder_at(text, i);
+  for (const char* sign = std::strchr(text, '%'); sign; ) {
+    const placeholder found = placeholder_at(text, sign - text);
     if (found.number > expected_) expected_ = found.number;
-    i += found.length - 1;
+    sign = std::strchr(sign + found.length, '%');
   }
 }
 
@@ -74,23 +73,22 @@ void message_format::append_to(std::string& line) const {
   }
   check_complete();
   const char* text = text_;
-  std::size_t copied = 0;  // text[copied..i) is still to be appended
-  std::size_t i = 0;
-  for (; text[i] != '\0'; ++i) {
-    if (text[i] != '%') continue;
-    const placeholder found = placeholder_at(text, i);
-    if (found.length == 1) continue;  // a lone percent sign stays as it is
-    line.append(text + copied, i - copied);
-    if (found.number > 0) {
-      const std::size_t begin = found.number == 1 ? 0 : ends_[found.number - 2];
-      line.append(filled_, begin, ends_[found.number - 1] - begin);
-    } else {
-      line += '%';
+  const char* copied = text;  // [copied, sign) is still to be appended
+  for (const char* sign = std::strchr(text, '%'); sign; ) {
+    const placeholder found = placeholder_at(text, sign - text);
+    if (found.length > 1) {  // a lone percent sign stays as it is
+      line.append(copied, sign - copied);
+      if (found.number > 0) {
+        const std::size_t begin = found.number == 1 ? 0 : ends_[found.number - 2];
+        line.append(filled_, begin, ends_[found.number - 1] - begin);
+      } else {
+        line += '%';
+      }
+      copied = sign + found.length;
     }
-    i += found.length - 1;
-    copied = i + 1;
+    sign = std::strchr(sign + found.length, '%');
   }
-  line.append(text + copied, i - copied);
+  line += copied;
 }
 
 std::string message_format::str() const {

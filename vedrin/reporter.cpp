@@ -47,7 +47,8 @@ void reporter::write(const std::string* file, int line, const char* level,
   message.append_to(text);
   text += '\n';
   stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  stream_.flush();
+  // A unit-buffered stream (standard error) has flushed at the write already.
+  if (!(stream_.flags() & std::ios::unitbuf)) stream_.flush();
 }
 
 void reporter::spend_error() {
