@@ -2,6 +2,7 @@
 // use, and the -os= step.
 #include "model_fixture.h"
 #include <functional>
+#include <sstream>
 
 #include "support/note_lines.h"
 #include "vedrin/osek/oil_cpu.h"
@@ -26,6 +27,16 @@ std::string with_program_name(const std::string& lines) {
     text += "nira: " + lines.substr(at, end + 1 - at);
   }
   return text + "nira: " + lines.substr(at) + "\n";
+}
+
+// What `query` writes to the diagnostics on its way out; it must end the run.
+std::string diagnostics_of(const std::function<void()>& query) {
+  std::ostringstream diagnostics;
+  set_diagnostic_stream(&diagnostics);
+  reset_error_budget();
+  EXPECT_THROW(query(), reporter::terminator);
+  set_diagnostic_stream(nullptr);
+  return diagnostics.str();
 }
 
 std::shared_ptr<oil_cpu::object> object_at(const oil_data& model, const std::string& path) {
@@ -270,12 +281,7 @@ TEST_F(cpu_objects_test, typed_queries) {
        "input.oil:7: error: type of reference `CANDRV.d1' is not `CANDRV_TYPE'"},
   };
   for (const row& q : rows) {
-    std::ostringstream diagnostics;
-    set_diagnostic_stream(&diagnostics);
-    reset_error_budget();
-    EXPECT_THROW(q.query(), reporter::terminator) << q.message;
-    set_diagnostic_stream(nullptr);
-    EXPECT_EQ(std::string("nira: ") + q.message + "\n", diagnostics.str());
+    EXPECT_EQ(std::string("nira: ") + q.message + "\n", diagnostics_of(q.query));
   }
 }
 
@@ -300,14 +306,7 @@ TEST_F(cpu_objects_test, queries_by_name_components) {
       {[&] { typed_value(*d1, {"USE", "TRUE", "X"}, "UINT64"); },
        "nira: input.oil:6: error: type of attribute `CANDRV.d1' is not `UINT64'\n"},
   };
-  for (const auto& row : rows) {
-    std::ostringstream diagnostics;
-    set_diagnostic_stream(&diagnostics);
-    reset_error_budget();
-    EXPECT_THROW(row.first(), reporter::terminator) << row.second;
-    set_diagnostic_stream(nullptr);
-    EXPECT_EQ(row.second, diagnostics.str());
-  }
+  for (const auto& row : rows) EXPECT_EQ(row.second, diagnostics_of(row.first));
 }
 
 // Values read together in one walk are the texts typed_value reads for
@@ -331,14 +330,6 @@ TEST_F(cpu_objects_test, values_read_together) {
   EXPECT_EQ("9", *values[0]);
   EXPECT_EQ("ONE", *values[1]);
 
-  const auto diagnostics_of = [](const std::function<void()>& query) {
-    std::ostringstream diagnostics;
-    set_diagnostic_stream(&diagnostics);
-    reset_error_budget();
-    EXPECT_THROW(query(), reporter::terminator);
-    set_diagnostic_stream(nullptr);
-    return diagnostics.str();
-  };
   struct row {
     std::function<void()> together;
     std::function<void()> one_by_one;
@@ -386,12 +377,9 @@ TEST_F(cpu_objects_test, numbering_stops_past_the_limit) {
   const element_list& objects = cpu_objects(*r.model);
   number_objects<test_object>(objects, 10, 3);
   EXPECT_EQ(12, object_at(*r.model, ".cpu0.n3")->id());
-  std::ostringstream diagnostics;
-  set_diagnostic_stream(&diagnostics);
-  reset_error_budget();
-  EXPECT_THROW(number_objects<test_object>(objects, 0, 2), reporter::terminator);
-  set_diagnostic_stream(nullptr);
-  EXPECT_EQ("nira: error: too many CANNODE objects\n", nira_test::without_notes(diagnostics.str()));
+  EXPECT_EQ("nira: error: too many CANNODE objects\n",
+            nira_test::without_notes(
+                diagnostics_of([&] { number_objects<test_object>(objects, 0, 2); })));
 }
 
 TEST_F(cpu_objects_test, os_option_requires_an_os_object) {
