@@ -19,10 +19,15 @@ struct include_search_result {
 };
 
 // `including_files`: the current file first, then the suspended ones from
-// the most recently suspended to the main input file.
+// the most recently suspended to the main input file. On POSIX hosts a
+// name with a backslash that is found nowhere is looked for once more with
+// '/' for each backslash (not inside a Shift-JIS character when
+// `shift_jis`); `tried` then holds both passes, `path` the last candidate
+// as written.
 include_search_result find_include(const std::string& name, bool quoted,
                                    const std::vector<std::string>& including_files,
-                                   const std::vector<std::string>& include_directories);
+                                   const std::vector<std::string>& include_directories,
+                                   bool shift_jis = false);
 
 // The directory part of a file name as opened ("" for a plain name).
 std::string directory_of(const std::string& file_name);

@@ -304,7 +304,7 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
     including_files.push_back(*it->name);
   }
   const include_search_result found =
-      find_include(name, quoted, including_files, front_end().include_directories);
+      find_include(name, quoted, including_files, front_end().include_directories, front_end().shift_jis);
   if (!found.found) {
     error_at(p.current_position(), message("%1%: no such file") % found.path,
              [&] { note_include_search(p.current_position(), name, found); });

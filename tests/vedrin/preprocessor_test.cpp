@@ -173,6 +173,46 @@ TEST_F(preprocessor_test, directory_of_the_same_name_is_no_candidate) {
   EXPECT_EQ("inc/b.oil:1|B\n", expand("a.oil"));
 }
 
+// A name written with backslashes, as a configuration made on Windows
+// names its parts, finds the same file on every host.
+TEST_F(preprocessor_test, backslashes_in_an_include_name_are_separators_when_nothing_else_is_found) {
+  struct backslash_case {
+    const char* what;
+    std::vector<file> files;  // the first is the main file
+    std::vector<std::string> include_directories;
+    bool shift_jis;
+    std::string expected;
+  };
+  // The cases share one folder: each names files of its own.
+  const backslash_case cases[] = {
+      {"beside the including file",
+       {{"sub/a.oil", "#include \"parts\\deep\\c.oil\"\n"}, {"sub/parts/deep/c.oil", "C\n"}}, {}, false,
+       "sub/parts/deep/c.oil:1|C\n"},
+      {"along -I", {{"a.oil", "#include <parts\\c.oil>\n"}, {"inc/parts/c.oil", "C\n"}}, {"inc"}, false,
+       "inc/parts/c.oil:1|C\n"},
+#ifndef _WIN32
+      // Only POSIX hosts can hold a backslash in a file name.
+      {"a file named as written wins",
+       {{"a.oil", "#include \"p\\c.oil\"\n"}, {"p\\c.oil", "as written\n"}, {"p/c.oil", "slashed\n"}}, {},
+       false, "p\\c.oil:1|as written\n"},
+      {"even one farther along the search",
+       {{"sub/a.oil", "#include \"q\\c.oil\"\n"}, {"sub/q/c.oil", "near\n"}, {"inc/q\\c.oil", "far\n"}},
+       {"inc"}, false, "inc/q\\c.oil:1|far\n"},
+      // 0x95 0x5C is one Shift-JIS character, whose second byte is no separator.
+      {"not inside a Shift-JIS character",
+       {{"a.oil", "#include \"d\\\x95\x5c.oil\"\n"}, {"d/\x95\x5c.oil", "S\n"}}, {}, true,
+       "d/\x95\x5c.oil:1|S\n"},
+#endif
+  };
+  for (const backslash_case& c : cases) {
+    write(c.files);
+    front_end().include_directories = c.include_directories;
+    front_end().shift_jis = c.shift_jis;
+    EXPECT_EQ(c.expected, expand(c.files.front().name)) << c.what;
+    EXPECT_EQ("", diagnostics_.str()) << c.what;
+  }
+}
+
 struct diagnostic_case {
   const char* what;
   std::vector<file> files;
@@ -197,6 +237,12 @@ TEST_F(preprocessor_test, errors_name_their_place) {
       {"missing file names the last candidate", {{"a.oil", "\n#include <none.oil>\n"}}, {"i1", "i2"},
        "nira: a.oil:2: error: i2/none.oil: no such file\n"
        "nira: a.oil:2: note: looked for it as none.oil, i1/none.oil, i2/none.oil\n"},
+#ifndef _WIN32
+      // Both passes are listed; the error names the candidate as written.
+      {"missing file with a backslash", {{"a.oil", "#include \"p\\none.oil\"\n"}}, {"inc"},
+       "nira: a.oil:1: error: inc/p\\none.oil: no such file\n"
+       "nira: a.oil:1: note: looked for it as p\\none.oil, inc/p\\none.oil, p/none.oil, inc/p/none.oil\n"},
+#endif
       {"error inside an include",
        {{"a.oil", "A\n#include \"b.oil\"\n"}, {"b.oil", "B\n#include\n"}}, {},
        "nira: b.oil:2: error: #include expects \"FILENAME\" or <FILENAME>\n"},
