@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/build.sh
-ctest --test-dir "${NIRA_BUILD_DIR:-build}" --output-on-failure -j "$(nproc)"
+bash scripts/run_ctest.sh "${NIRA_BUILD_DIR:-build}"

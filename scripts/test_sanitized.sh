@@ -8,4 +8,4 @@ export NIRA_BUILD_DIR="${NIRA_BUILD_DIR:-build-asan}"
 bash scripts/build.sh -DNIRA_SANITIZE=ON
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-ctest --test-dir "$NIRA_BUILD_DIR" --output-on-failure -j "$(nproc)"
+bash scripts/run_ctest.sh "$NIRA_BUILD_DIR"

@@ -44,7 +44,7 @@ trap '"$wineserver" -k' EXIT
 # Now and then wine fails to start a test program at all (no output, no
 # time spent); such a test is run again, up to three times in all. A test
 # that really fails fails every time and still fails the step.
-ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" --repeat until-pass:3
+bash scripts/run_ctest.sh "$build_dir" --repeat until-pass:3
 
 (cd "$build_dir" && cpack -G ZIP >/dev/null)
 echo "test_windows: $(ls "$build_dir"/nira-*-win64.zip)"
