@@ -173,6 +173,18 @@ TEST_F(preprocessor_test, directory_of_the_same_name_is_no_candidate) {
   EXPECT_EQ("inc/b.oil:1|B\n", expand("a.oil"));
 }
 
+// Windows opens the name as written; elsewhere the name found is the one
+// with '/' for each backslash.
+std::string host_form(const char* windows, const char* posix) {
+#ifdef _WIN32
+  (void)posix;
+  return windows;
+#else
+  (void)windows;
+  return posix;
+#endif
+}
+
 // A name written with backslashes, as a configuration made on Windows
 // names its parts, finds the same file on every host.
 TEST_F(preprocessor_test, backslashes_in_an_include_name_are_separators_when_nothing_else_is_found) {
@@ -187,9 +199,9 @@ TEST_F(preprocessor_test, backslashes_in_an_include_name_are_separators_when_not
   const backslash_case cases[] = {
       {"beside the including file",
        {{"sub/a.oil", "#include \"parts\\deep\\c.oil\"\n"}, {"sub/parts/deep/c.oil", "C\n"}}, {}, false,
-       "sub/parts/deep/c.oil:1|C\n"},
+       host_form("sub/parts\\deep\\c.oil:1|C\n", "sub/parts/deep/c.oil:1|C\n")},
       {"along -I", {{"a.oil", "#include <parts\\c.oil>\n"}, {"inc/parts/c.oil", "C\n"}}, {"inc"}, false,
-       "inc/parts/c.oil:1|C\n"},
+       host_form("inc/parts\\c.oil:1|C\n", "inc/parts/c.oil:1|C\n")},
 #ifndef _WIN32
       // Only POSIX hosts can hold a backslash in a file name.
       {"a file named as written wins",
