@@ -12,6 +12,7 @@
 
 #include <boost/format.hpp>
 
+#include "nira/definition_directory.h"
 #include "nira/implementation_oil.h"
 #include "vedrin/closest_name.h"
 #include "vedrin/diagnostic_notes.h"
@@ -115,7 +116,7 @@ void configure_front_end(const vedrin::cmdline::option_array& options) {
   settings.include_directories.insert(settings.include_directories.end(), directories.begin(),
                                       directories.end());
   settings.shift_jis = options.has("-sjis");
-  settings.definition_directory = NIRA_DEFINITION_DIR;
+  settings.definition_directory = definition_directory();
 }
 
 // -W<name> turns a lint warning on again, -Wno-<name> off, -Werror makes

@@ -181,6 +181,24 @@ TEST(windows_paths, diagnostics_and_the_banner_name_files_as_typed) {
   EXPECT_NE(std::string::npos, read_generated(work.file("out/can/can_nm_def.h")).find(banner_line));
 }
 
+// The package's layout (bin\nira.exe beside share\nira\) in a folder
+// with a blank: the note under a forgotten -I names that share\nira, as
+// cmd takes it.
+TEST(windows_paths, the_definition_folder_note_names_the_folder_beside_nira_exe) {
+  scoped_temp_dir work;
+  const std::string package = backslashed(work.file("my nira"));
+  fs::create_directories(work.file("my nira/bin"));
+  fs::copy_file(NIRA_BINARY, work.file("my nira/bin/nira.exe"));
+  fs::create_directories(work.file("my nira/share/nira"));
+  write_file(work.file("can_mw.oil"), example());
+  const process_result r =
+      run_process(package + "\\bin\\nira.exe", {"-n", "out", "-indirectnm_canmw", "can_mw.oil"}, work.path());
+  EXPECT_EQ(1, r.status);
+  EXPECT_NE(std::string::npos, r.err.find("note: the definition files of the modules are found along -I: `-I \"" +
+                                          package + "\\share\\nira\"' where nira is installed"))
+      << r.err;
+}
+
 #endif
 
 }  // namespace

@@ -140,6 +140,21 @@ TEST(notes_front_end, the_configuration_itself_is_valid) {
 
 const std::string definition_hint = "/share/nira' where nira is installed, `-I data' in the source tree";
 
+// `facts` and then the note on the definition folder. On Windows the note
+// names the package folder beside nira.exe, which a build tree has not
+// (host_files_test gives nira.exe one).
+std::vector<std::string> with_definition_hint(
+    std::vector<std::string> facts,
+    const std::vector<std::string>& hint = {"the definition files of the modules are found along -I: `-I /",
+                                            definition_hint}) {
+#ifndef _WIN32
+  facts.insert(facts.end(), hint.begin(), hint.end());
+#else
+  (void)hint;
+#endif
+  return facts;
+}
+
 const edit_case english_cases[] = {
     // The mistakes of a first hour.
     {"no_module_option", "", "", {"-I", "data", "-n", "out"},
@@ -149,9 +164,8 @@ const edit_case english_cases[] = {
       "-indirectnm_candrv", "-indirectnm_canmw", "-indirectnm_cancom", "-indirectnm_cannm"}},
     {"include_directory_forgotten", "", "", {"-indirectnm_canmw", "-n", "out"},
      "nira: implementation.oil:5: error: impl_indirectnm_candrv.oil: no such file",
-     {"implementation.oil:5: note: looked for it as impl_indirectnm_candrv.oil",
-      "note: no -I directory was given", "the definition files of the modules are found along -I: `-I /",
-      definition_hint}},
+     with_definition_hint({"implementation.oil:5: note: looked for it as impl_indirectnm_candrv.oil",
+                           "note: no -I directory was given"})},
     {"baudrate_not_allowed", "BAUDRATE = 500;", "BAUDRATE = 300;", as_readme_shows,
      "nira: door.oil:17: error: `300' is out of range",
      {"door.oil:17: note: `BAUDRATE' of CANDRV `driver' takes one of 125, 250, 500, 1000"}},
@@ -302,8 +316,9 @@ TEST(notes_front_end_japanese, notes_are_translated) {
       {"include_directory_forgotten", "", "", {"-indirectnm_canmw", "-n", "out"},
        "nira: implementation.oil:5: " +
            cp932("エラー: impl_indirectnm_candrv.oil: そのようなファイルはありません"),
-       {cp932("次の名前で探しました: impl_indirectnm_candrv.oil"), cp932("-Iのディレクトリが指定されていません"),
-        cp932("モジュールの定義ファイルは-Iのディレクトリから探します")}},
+       with_definition_hint({cp932("次の名前で探しました: impl_indirectnm_candrv.oil"),
+                             cp932("-Iのディレクトリが指定されていません")},
+                            {cp932("モジュールの定義ファイルは-Iのディレクトリから探します")})},
       {"module_option_misspelt", "", "", {"-indirectnm_cannmx"},
        "nira: " + cp932("エラー: 不正なオプション `-indirectnm_cannmx'"),
        {cp932("`-indirectnm_cannm'の誤りではありませんか?"), cp932("`nira -h'ですべてのオプションを表示します")}},
