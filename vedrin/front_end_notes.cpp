@@ -59,6 +59,10 @@ const message_pair texts[] = {
      "the IMPLEMENTATION section",
      "設定ファイルは`#include \"implementation.oil\"'で始めます。OIL_VERSIONとIMPLEMENTATION"
      "セクションはこのファイルが与えます"},
+    {"the CPU section `%1%' ends here; every object goes inside its braces",
+     "CPUセクション`%1%'はここで終わっています。オブジェクトはすべてその中括弧の中に書きます"},
+    {"a configuration has one CPU section: move these objects into `%1%'",
+     "設定ファイルのCPUセクションは1つだけです。これらのオブジェクトは`%1%'の中に移してください"},
     // The model.
     {"`%1%' of %2% takes %3%", "%2%の`%1%'には%3%を指定します"},
     {"`%1% = %2%' in %3%", "%3%の`%1% = %2%'"},

@@ -198,6 +198,8 @@ const message_pair added[] = {
     {"object type `%1%' is not defined in IMPLEMENTATION",
      "オブジェクト型`%1%'がIMPLEMENTATIONで定義されていません"},
     {"cannot add the object `%1%'", "オブジェクト`%1%'を追加できません"},
+    {"`%1%' of %2% must name an object of type %3%, but `%4%' is of type %5%",
+     "%2%の`%1%'には%3%型のオブジェクトを指定しなければなりませんが、`%4%'は%5%型です"},
     {"out of memory", "メモリが不足しています"},
 };
 

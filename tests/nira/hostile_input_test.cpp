@@ -162,9 +162,9 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
        "nira: config.oil:3: error: nesting of attribute definitions deeper than " +
            std::to_string(max_definition_nesting) + " levels\n"},
       {"two_hundred_thousand_objects", [] { return many_objects(200000); },
-       "nira: error: too many CANCOMMON objects\n"
-       "nira: config.oil:258: note: `c255' is declared here; a configuration holds at most 255 "
-       "CANCOMMON objects\n"},
+       "nira: config.oil:4: error: too many CANCOMMON objects\n"
+       "nira: config.oil:3: note: the first CANCOMMON object is `c0', declared here; a "
+       "configuration holds one CANCOMMON object\n"},
       {"decimal_beyond_64_bits",
        [] { return replaced(valid_configuration(), "BAUDRATE = 500", "BAUDRATE = 18446744073709551616"); },
        "nira: config.oil:6: error: `18446744073709551616' is out of range\n" "nira: config.oil:6: note: `BAUDRATE' of CANDRV `can0' takes one of 125, 250, 500, 1000\n"},

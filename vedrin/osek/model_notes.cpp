@@ -2,6 +2,8 @@
 // the objects the model holds at the error.
 #include "vedrin/osek/model_notes.h"
 
+#include <cctype>
+
 #include <boost/format.hpp>
 
 #include "vedrin/diagnostic_notes.h"
@@ -74,22 +76,72 @@ void note_unknown_attribute(const source_position& at, const std::string& name,
   }
 }
 
-void note_unknown_reference(const oil_cpu::ref_param& reference) {
-  const oil_cpu* cpu = enclosing_cpu(reference);
-  if (!cpu || !reference.definition()) return;
-  const std::string type = referenced_object_type(reference.definition()->type_name());
+namespace {
+
+// The names of the CPU section's objects of the type a reference takes.
+std::vector<std::string> names_of_type(const oil_cpu& cpu, const std::string& type) {
   std::vector<std::string> names;
-  for (const element_ptr& child : cpu->children()) {
+  for (const element_ptr& child : cpu.children()) {
     auto object = as_object(child.get());
     if (object && object->type_keyword() == type) names.push_back(object->name());
   }
-  const source_position& at = reference.position();
-  if (note_closest(at, reference.value_text(), names)) return;
+  return names;
+}
+
+// The one name of `names` that holds `word` or is held by it, letter case
+// ignored (the network message `NM_LOCK_CMD' of the signal `LOCK_CMD'); null
+// when none or several do, as a guess between several would mislead.
+const std::string* only_name_sharing(const std::string& word, const std::vector<std::string>& names) {
+  auto folded = [](std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+  };
+  const std::string w = folded(word);
+  const std::string* found = nullptr;
+  for (const std::string& name : names) {
+    const std::string n = folded(name);
+    if (n.find(w) == std::string::npos && w.find(n) == std::string::npos) continue;
+    if (found) return nullptr;
+    found = &name;
+  }
+  return found;
+}
+
+void note_objects_of_type(const source_position& at, const std::string& type,
+                          const std::vector<std::string>& names) {
   if (names.empty()) {
     note_at(at, message("there is no %1% object") % quote_for_note(type));
   } else {
     note_at(at, message("the %1% objects are %2%") % quote_for_note(type) % name_list(names));
   }
+}
+
+}  // namespace
+
+void note_unknown_reference(const oil_cpu::ref_param& reference) {
+  const oil_cpu* cpu = enclosing_cpu(reference);
+  if (!cpu || !reference.definition()) return;
+  const std::string type = referenced_object_type(reference.definition()->type_name());
+  const std::vector<std::string> names = names_of_type(*cpu, type);
+  const source_position& at = reference.position();
+  if (note_closest(at, reference.value_text(), names)) return;
+  note_objects_of_type(at, type, names);
+}
+
+void note_reference_of_other_type(const oil_cpu::ref_param& reference) {
+  const oil_cpu* cpu = enclosing_cpu(reference);
+  if (!cpu || !reference.definition()) return;
+  const std::string type = referenced_object_type(reference.definition()->type_name());
+  const std::vector<std::string> names = names_of_type(*cpu, type);
+  const source_position& at = reference.position();
+  if (note_closest(at, reference.value_text(), names)) return;
+  // A name far from every name of the right type may still be part of
+  // one: objects of one signal are often named after each other.
+  if (const std::string* sharing = only_name_sharing(reference.value_text(), names)) {
+    note_at(at, message("did you mean `%1%'?") % quote_for_note(*sharing));
+    return;
+  }
+  note_objects_of_type(at, type, names);
 }
 
 void note_first_definition(const oil_element& first) {

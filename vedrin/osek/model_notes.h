@@ -39,6 +39,11 @@ void note_unknown_attribute(const source_position& at, const std::string& name,
 // referenced type, or the objects of that type.
 void note_unknown_reference(const oil_cpu::ref_param& reference);
 
+// A reference that names an object of another type than it takes: the
+// closest object of the right type (by spelling, or one whose name holds
+// the name written), or the objects of that type.
+void note_reference_of_other_type(const oil_cpu::ref_param& reference);
+
 // "`x' is first defined here" at the element that holds the name already.
 void note_first_definition(const oil_element& first);
 

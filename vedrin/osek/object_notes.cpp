@@ -24,6 +24,8 @@ const message_pair texts[] = {
      "CPUセクションに%1%オブジェクトを追加するか、それを必要とするモジュールオプションを外してください"},
     {"`%1%' is declared here; a configuration holds at most %2% %3% objects",
      "`%1%'はここで宣言されています。%3%オブジェクトは%2%個までです"},
+    {"the first %1% object is `%2%', declared here; a configuration holds one %1% object",
+     "最初の%1%オブジェクト`%2%'はここで宣言されています。%1%オブジェクトは1つだけ指定できます"},
 };
 
 const oil_cpu::parameter* written_parameter(const oil_cpu::object& object, const std::string& path,
@@ -97,6 +99,13 @@ void note_one_too_many(const oil_cpu::object& object, int limit) {
   note_at(object.position(),
           message("`%1%' is declared here; a configuration holds at most %2% %3% objects") %
               note_name(object.name()) % limit % object.type_keyword());
+}
+
+void note_first_of_one(const oil_cpu::object& first) {
+  note_at(first.position(),
+          message("the first %1% object is `%2%', declared here; a configuration holds one %1% "
+                  "object") %
+              first.type_keyword() % note_name(first.name()));
 }
 
 const message_pair* object_note_texts_begin() { return std::begin(texts); }

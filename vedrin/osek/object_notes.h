@@ -60,6 +60,10 @@ void note_missing_object(const char* type_keyword);
 // After "too many X objects": the object that is one too many.
 void note_one_too_many(const oil_cpu::object& object, int limit);
 
+// After "too many X objects" for a type a configuration holds once: the
+// first object of that type, where the settings belong.
+void note_first_of_one(const oil_cpu::object& first);
+
 // The table of the texts above, for the message catalog.
 const message_pair* object_note_texts_begin();
 const message_pair* object_note_texts_end();

@@ -175,13 +175,28 @@ const std::string& oil_cpu::object::type_keyword() const {
 
 namespace {
 
+// A reference must name an object, and one of the type it is declared
+// with: the modules look their targets up by type and name, so a name of
+// another type (a MESSAGE where the IPDU belongs) would make the signal
+// drop out of its frame without a word.
 void check_references(const element_list& parameters) {
   for (const element_ptr& child : parameters) {
     const oil_cpu::ref_param* reference = as_reference(child.get());
-    if (reference && !reference->target() && reference->must_resolve()) {
+    if (!reference || !reference->must_resolve()) continue;
+    const oil_cpu::object* target = as_object(reference->target());
+    if (!target) {
       error_at(reference->position(), message("object `%1%' is undefined") % reference->value_text(),
                [&] { note_unknown_reference(*reference); });
     }
+    const oil_implementation::def* definition = reference->definition();
+    if (!definition || !reference->parent()) continue;
+    const std::string wanted = referenced_object_type(definition->type_name());
+    if (target->type_keyword() == wanted) continue;
+    error_at(reference->position(),
+             message("`%1%' of %2% must name an object of type %3%, but `%4%' is of type %5%") %
+                 reference->name() % container_text(*reference->parent()) % wanted %
+                 quote_for_note(target->name()) % target->type_keyword(),
+             [&] { note_reference_of_other_type(*reference); });
   }
 }
 

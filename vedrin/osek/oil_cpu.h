@@ -259,6 +259,8 @@ std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i);
 
 // Gives every object whose class is exactly T an id counting up from
 // `first`; more than `limit` of them is "too many %1% objects" (type keyword).
+// With a limit of 1 the error is placed at the second object and a note
+// points at the first.
 void number_objects_of(const std::type_info& type, const element_list& objects, int first,
                        int limit);
 template <class T>

@@ -95,6 +95,7 @@ bool nested_attribute_definitions(token_iterator& position, token_iterator end,
 
 // oil_file = ^version_statement implementation_section cpu_section
 // [version, implementation, cpu]
+// (nothing may follow: the parser refuses the first token after the CPU section)
 constexpr element oil_file_table[] = {commit(sub(version_statement)), sub(implementation_section),
                                       sub(cpu_section), end_mark};
 bool oil_file(token_iterator& position, token_iterator end, parse_tree& output) {

@@ -25,6 +25,7 @@ namespace osek {
 class oil_parser : public syntax::parser {
  public:
   // Matches oil_file; on success appends the root clause (three children) to `result`.
+  // A token after the CPU section is a syntax error.
   bool parse_tokens(syntax::token_list::const_iterator begin,
                     syntax::token_list::const_iterator end, syntax::parse_tree& result) override;
   // Matches one object_item and appends its clause.

@@ -167,6 +167,7 @@ std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i) 
 void number_objects_of(const std::type_info& type, const element_list& objects, int first,
                        int limit) {
   int count = 0;
+  const oil_cpu::object* first_of_type = nullptr;
   // The objects of one class share one type_info: a class found to differ
   // once is not compared again (a failing compare reads both type names).
   const std::type_info* other = nullptr;
@@ -178,6 +179,13 @@ void number_objects_of(const std::type_info& type, const element_list& objects, 
     if (object_type != type) {
       other = &object_type;
       continue;
+    }
+    if (!first_of_type) first_of_type = object;
+    // An object type the tables hold once: the second object is the
+    // fault, and the first is where its settings belong.
+    if (count >= limit && limit == 1) {
+      error_at(object->position(), message("too many %1% objects") % object->type_keyword(),
+               [&] { note_first_of_one(*first_of_type); });
     }
     if (count >= limit) {
       error_at({}, message("too many %1% objects") % object->type_keyword(),

@@ -39,13 +39,49 @@ class oil_parser_test : public ::testing::Test {
 
 TEST_F(oil_parser_test, file_gives_one_root_clause_of_three_sections) {
   token_list tokens = nira_test::oil_tokens(
-      "OIL_VERSION = \"2.5\"; IMPLEMENTATION std { CANDRV { }; }; CPU c { }; left over");
+      "OIL_VERSION = \"2.5\"; IMPLEMENTATION std { CANDRV { }; }; CPU c { };");
   ASSERT_TRUE(parser_.parse_tokens(tokens.begin(), tokens.end(), result_));
   ASSERT_EQ(result_.size(), 1u);
   EXPECT_EQ(nira_test::dump_tree(result_[0]),
             "[[OIL_VERSION = 2.5 [] ;] [IMPLEMENTATION std { [[CANDRV { [] } [] ;]] } [] ;] "
             "[CPU c { [] } [] ;]]");
   EXPECT_EQ(diagnostics_.str(), "");
+}
+
+// Nothing may follow the CPU section: the objects there would be dropped.
+// The first token after it is the error; the notes say where the section
+// closed and, for a second CPU section, that there is only one.
+TEST_F(oil_parser_test, token_after_the_cpu_section_is_a_syntax_error) {
+  const std::string head = "OIL_VERSION = \"2.5\"; IMPLEMENTATION std { CANDRV { }; };\nCPU c {\n}";
+  const std::string closed_on_3 =
+      "nira: test.oil:3: note: the CPU section `c' ends here; every object goes inside its braces\n";
+  const struct {
+    const char* what;
+    std::string tail;  // after the closing brace of the CPU section
+    std::string diagnostics;
+  } cases[] = {
+      {"words and punctuation", ";\ngarbage here ;;; {",
+       "nira: test.oil:4: error: syntax error before `garbage'\n" + closed_on_3},
+      {"an object after a `};' typed one line too early", ";\n  CANDRV late { };\n};",
+       "nira: test.oil:4: error: syntax error before `CANDRV'\n" + closed_on_3},
+      {"a lone semicolon", ";\n;", "nira: test.oil:4: error: syntax error before `;'\n" + closed_on_3},
+      {"a second CPU section", ";\nCPU other { CANDRV d { }; };",
+       "nira: test.oil:4: error: syntax error before `CPU'\n" + closed_on_3 +
+           "nira: test.oil:4: note: a configuration has one CPU section: move these objects into "
+           "`c'\n"},
+      {"a description between the brace and the semicolon", " : \"the ECU\"\n;\nx",
+       "nira: test.oil:5: error: syntax error before `x'\n" + closed_on_3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    diagnostics_.str("");
+    vedrin::reset_error_budget();
+    token_list tokens = nira_test::oil_tokens(head + c.tail);
+    EXPECT_THROW(parser_.parse_tokens(tokens.begin(), tokens.end(), result_),
+                 vedrin::reporter::terminator);
+    EXPECT_EQ(diagnostics_.str(), c.diagnostics);
+    EXPECT_TRUE(result_.empty());
+  }
 }
 
 TEST_F(oil_parser_test, empty_token_list_is_reported_without_position) {

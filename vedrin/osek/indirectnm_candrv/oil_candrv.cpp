@@ -233,7 +233,8 @@ std::shared_ptr<kernel_cfg::initial_block> oil_candrv::make_initial_block() {
 }
 
 void check_candrv_objects(const element_list& objects) {
-  number_objects<oil_candrv>(objects, 0, 255);
+  // The driver files describe one CAN controller.
+  number_objects<oil_candrv>(objects, 0, 1);
   const auto drivers = objects_of<oil_candrv>(objects);
   if (drivers.empty()) return;
   const oil_candrv& driver = *drivers.front();

@@ -73,8 +73,8 @@ unsigned combination_code(std::uint32_t num_tq, std::uint32_t clock, std::uint32
 // Whether the code is one the channel supports (channels 0 and 1 only).
 bool combination_accepted(std::uint32_t channel, unsigned code);
 
-// Numbers the CANDRV objects from 0 (at most 255) and refuses a received
-// identifier given twice in the first of them.
+// Numbers the CANDRV object (a second one is "too many CANDRV objects") and
+// refuses a received identifier given twice in it.
 void check_candrv_objects(const element_list& objects);
 
 }  // namespace indirectnm_candrv

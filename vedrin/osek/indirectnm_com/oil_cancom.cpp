@@ -148,7 +148,8 @@ std::shared_ptr<kernel_id::id_number> oil_cancom::make_id_number() {
   return record;
 }
 
-void number_cancom_objects(const element_list& objects) { number_objects<oil_cancom>(objects); }
+// can_com_def.h defines the settings of the one communication layer.
+void number_cancom_objects(const element_list& objects) { number_objects<oil_cancom>(objects, 0, 1); }
 
 }  // namespace indirectnm_com
 }  // namespace osek

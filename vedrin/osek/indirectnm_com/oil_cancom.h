@@ -67,7 +67,8 @@ class oil_cancom : public oil_cpu::object {
   std::uint32_t send_queues_ = 0;
 };
 
-// The CANCOM numbering checker: ids 0, 1, ... in declaration order.
+// The CANCOM numbering checker: the one object gets id 0; a second one is
+// "too many CANCOM objects".
 void number_cancom_objects(const element_list& objects);
 
 }  // namespace indirectnm_com

@@ -90,7 +90,8 @@ std::shared_ptr<kernel_id::id_number> oil_cancommon::make_id_number() {
 }
 
 void check_cancommon_objects(const element_list& objects) {
-  number_objects<oil_cancommon>(objects, 0, 255);
+  // Every module takes its main cycle and NM window from the one object.
+  number_objects<oil_cancommon>(objects, 0, 1);
 }
 
 }  // namespace indirectnm_common

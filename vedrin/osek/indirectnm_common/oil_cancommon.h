@@ -58,7 +58,7 @@ class oil_cancommon : public oil_cpu::object {
 // gives 11): how far IDBASE is shifted to reach the window.
 unsigned window_shift(std::uint32_t mask);
 
-// Numbers the CANCOMMON objects from 0 (at most 255).
+// Numbers the CANCOMMON object; a second one is "too many CANCOMMON objects".
 void check_cancommon_objects(const element_list& objects);
 
 }  // namespace indirectnm_common

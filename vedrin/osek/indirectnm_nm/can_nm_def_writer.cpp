@@ -22,27 +22,14 @@ void line(std::ostream& out, const char* utf8_format, const T& value) {
   out << boost::format(cp932(utf8_format)) % value;
 }
 
-void note_declared_at(const kernel_id::id_number& record) {
-  const auto* cannm = dynamic_cast<const oil_cannm::idb*>(&record);
-  note_declared(cannm ? cannm->declared : source_position(), record.name());
-}
-
 const oil_cannm::idb& only_cannm_record(const kernel_id& writer) {
   const kernel_id::id_list* records = writer.id_numbers("CANNM");
   if (!records || records->empty()) {
     error_at({}, message("no %1% object") % "CANNM", [] { note_missing_object("CANNM"); });
   }
-  // One header describes one network management; a second object would
-  // silently lose its settings.
-  if (records->size() > 1) {
-    error_at({},
-             message("more than one %1% object: `%2%' and `%3%'") % "CANNM" %
-                 records->at(0)->name() % records->at(1)->name(),
-             [&] {
-               note_declared_at(*records->at(0));
-               note_declared_at(*records->at(1));
-             });
-  }
+  // One header describes one network management; the model has refused a
+  // second CANNM object already (check_cannm_objects).
+  if (records->size() > 1) fail_internal("a second CANNM record");
   const auto* record = dynamic_cast<const oil_cannm::idb*>(records->front().get());
   if (!record) fail_internal("CANNM record of another class");
   return *record;

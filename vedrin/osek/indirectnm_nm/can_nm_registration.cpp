@@ -21,7 +21,6 @@ const message_pair messages[] = {
     {usage_line, "  -indirectnm_cannm     非OS InDirectNM対応 CANNMモジュールを使用します\n"},
     {"attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'",
      "`%3%'(%2%)の属性値`%1%'は`%4%'の倍数でなければなりません"},
-    {"more than one %1% object: `%2%' and `%3%'", "%1%オブジェクトが複数あります: `%2%'と`%3%'"},
 };
 
 const char* translate(const char* english, int language) {

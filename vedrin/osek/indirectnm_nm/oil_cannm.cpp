@@ -58,7 +58,6 @@ std::shared_ptr<kernel_id::id_number> oil_cannm::make_id_number() {
   record->cfg_threshold = cfg_threshold_;
   record->net_delta_inc = net_delta_inc_;
   record->net_delta_dec = net_delta_dec_;
-  record->declared = position();
   return record;
 }
 
@@ -66,7 +65,8 @@ bool oil_cannm::ref::must_resolve() const {
   return any_option({"-indirectnm_canmw", "-indirectnm_cannm"});
 }
 
-void check_cannm_objects(const element_list& objects) { number_objects<oil_cannm>(objects); }
+// One node runs one network management: can_nm_def.h holds its settings once.
+void check_cannm_objects(const element_list& objects) { number_objects<oil_cannm>(objects, 0, 1); }
 
 void check_multiple_of_main_cycle(const std::string& attribute, std::uint32_t value,
                                   std::uint32_t main_cycle, const std::string& object_name,

@@ -70,10 +70,10 @@ class oil_cannm::idb : public osek_kernel_id_base::id_number {
   std::uint32_t cfg_threshold = 0;
   std::uint32_t net_delta_inc = 0;
   std::uint32_t net_delta_dec = 0;
-  source_position declared;  // of the object, for the notes of the header's checks
 };
 
-// The model check of the module: numbers the CANNM objects from 0.
+// The model check of the module: numbers the CANNM object; a second one
+// is "too many CANNM objects".
 void check_cannm_objects(const element_list& objects);
 
 // Refuses a time limit that is not a whole multiple of the main cycle:

@@ -192,6 +192,18 @@ const std::vector<diagnostic_case> cases = {
      "object `nobody' is undefined",
      {"-indirectnm_candrv"},
      "input.oil:26: "},
+    {"common_reference_naming_a_node",
+     {{"@DRV@", "SETTINGS = own;"}},
+     "`SETTINGS' of CANDRV `drv' must name an object of type CANCOMMON, but `own' is of type CANNODE",
+     {"-indirectnm_candrv"},
+     "input.oil:26: "},
+    {"driver_reference_naming_the_common_object",
+     {{"@DRV@", "OTHER = common;"}},
+     "`OTHER' of CANDRV `drv' must name an object of type CANDRV, but `common' is of type CANCOMMON",
+     {"-indirectnm_candrv"},
+     "input.oil:26: "},
+    // a node reference need not resolve here, so no module reads its target
+    {"node_reference_naming_the_driver_allowed", {{"@DRV@", "PEER = drv;"}}, ""},
     // CANDRV against CANCOMMON, while the header records are made
     {"receive_interrupt_differs",
      {{"@DRV@", "CANRCVINT = TRUE;"}},
@@ -275,33 +287,37 @@ INSTANTIATE_TEST_SUITE_P(cases, candrv_diagnostics, ::testing::ValuesIn(cases),
                            return std::string(info.param.name);
                          });
 
-// The objects of a type are numbered 0 to 254; one more is refused.
-TEST(candrv_numbering, refuses_a_256th_object_of_a_type) {
+// The objects of a type are numbered up to its limit; one more is refused.
+// A type the tables hold once is refused at the second object's line.
+TEST(candrv_numbering, refuses_an_object_past_the_limit_of_its_type) {
   const struct {
     const char* keyword;
     int present;  // objects of the type in the base input
     const char* body;
+    int limit;
+    const char* where;  // the position of the refusal
   } types[] = {
-      {"CANDRV", 1, "RCVCANID = 0x100;"},
-      {"CANCOMMON", 1, ""},
-      {"CANNODE", 2, "NODEID = 9; OWNNODE = FALSE { MAINUSECANID = 0x300; };"},
+      {"CANDRV", 1, "RCVCANID = 0x100;", 1, "input.oil:27: "},  // drv, after extra1
+      {"CANCOMMON", 1, "", 1, "input.oil:26: "},                // extra1, after common
+      {"CANNODE", 2, "NODEID = 9; OWNNODE = FALSE { MAINUSECANID = 0x300; };", 255, ""},
   };
   for (const auto& type : types) {
-    for (int total : {255, 256}) {
+    for (int total : {type.limit, type.limit + 1}) {
       std::string objects;
       for (int i = type.present; i < total; ++i) {
         objects += std::string("  ") + type.keyword + " extra" + std::to_string(i) + " { " +
                    type.body + " };\n";
       }
       // NODEID and MAINUSECANID may repeat: the numbering comes first.
-      diagnostic_case c{"numbering", {{"CANDRV drv", objects + "  CANDRV drv"}}, ""};
+      diagnostic_case c{"numbering", {{"  CANDRV drv", objects + "  CANDRV drv"}}, ""};
       scoped_temp_dir work;
       const process_result r = run_on(edited(c), c.options, work);
-      const bool refused = total == 256;
+      const bool refused = total > type.limit;
       if (refused || std::string(type.keyword) != "CANNODE") {
-        EXPECT_EQ(
-            refused ? std::string("nira: error: too many ") + type.keyword + " objects\n" : "",
-            without_notes(r.err))
+        EXPECT_EQ(refused ? std::string("nira: ") + type.where + "error: too many " + type.keyword +
+                                " objects\n"
+                          : "",
+                  without_notes(r.err))
             << type.keyword << " " << total;
       }
     }

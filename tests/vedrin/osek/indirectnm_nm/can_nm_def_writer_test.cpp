@@ -130,13 +130,6 @@ TEST_F(can_nm_def_body, refuses_a_model_without_cannm) {
   EXPECT_EQ("nira: error: no CANNM object\n", refusal());
 }
 
-TEST_F(can_nm_def_body, refuses_a_second_cannm) {
-  add_cannm("first");
-  add_cannm("second");
-  add_nodes(2);
-  EXPECT_EQ("nira: error: more than one CANNM object: `first' and `second'\n", refusal());
-}
-
 TEST_F(can_nm_def_body, refuses_a_model_without_nodes) {
   add_cannm("nm");
   EXPECT_EQ("nira: error: no CANNODE object\n", refusal());
