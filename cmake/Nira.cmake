@@ -51,11 +51,16 @@ function(nira_generate)
   # CMake runs a program of its own build through the emulator of a cross
   # build, but not an imported one: nira.exe found by find_package(nira) in
   # a build for Windows on Linux is started through the emulator here.
+  # Without an emulator a Linux host cannot start nira.exe at all, and the
+  # build would stop at the first table with "Exec format error".
   set(command ${program})
-  if(CMAKE_CROSSCOMPILING AND CMAKE_CROSSCOMPILING_EMULATOR AND TARGET ${program})
+  if(CMAKE_CROSSCOMPILING AND TARGET ${program})
     get_target_property(imported ${program} IMPORTED)
-    if(imported)
+    if(imported AND CMAKE_CROSSCOMPILING_EMULATOR)
       set(command ${CMAKE_CROSSCOMPILING_EMULATOR} $<TARGET_FILE:${program}>)
+    elseif(imported AND NOT CMAKE_HOST_WIN32 AND CMAKE_SYSTEM_NAME STREQUAL "Windows")
+      message(WARNING "nira_generate: nira.exe of a cross build runs through an emulator: "
+                      "set CMAKE_CROSSCOMPILING_EMULATOR (for example to wine)")
     endif()
   endif()
 
