@@ -60,7 +60,7 @@ std::string test_dir() { return NIRA_TEST_DIR; }
 // create_directory answers false for a name that is taken, so a directory
 // is never shared with a test running at the same time.
 scoped_temp_dir::scoped_temp_dir() {
-  static std::mt19937_64 generator{std::random_device{}()};
+  static thread_local std::mt19937_64 generator{std::random_device{}()};
   for (;;) {
     std::ostringstream name;
     name << "nira-test-" << std::hex << generator();
