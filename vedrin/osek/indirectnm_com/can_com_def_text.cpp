@@ -6,6 +6,7 @@
 #include <boost/format.hpp>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_common/generated_names.h"
 
 namespace vedrin {
 namespace osek {
@@ -51,7 +52,7 @@ void write_node_monitor(const kernel_id::id_list* nodes, std::ostream& out) {
   if (nodes) {
     for (const auto& node : *nodes) {
       lines += "#define ";
-      lines += node->name();
+      lines += indirectnm_common::node_macro_name(node->name());
       lines += "\t\t\t\t( ";
       lines += std::to_string(node->number());
       lines += " )\n";

@@ -9,6 +9,7 @@
 #include "vedrin/cmdline.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_com/com_lint.h"
+#include "vedrin/osek/indirectnm_com/name_collisions.h"
 #include "vedrin/osek/indirectnm_com/osek_can_com_api_factory.h"
 #include "vedrin/osek/indirectnm_com/osek_can_com_factory.h"
 #include "vedrin/reporter.h"
@@ -93,6 +94,7 @@ void register_module(module_registry* registry) {
   registry->makers["can_api"] = &make_api_factory;
   registry->hooks.push_back(&translate);
   registry->hooks.push_back(&translate_com_lint);
+  registry->hooks.push_back(&translate_name_collisions);
   registry->option_words += "-indirectnm_canmw -indirectnm_cancom -dbc -layout ";
   registry->option_checks.push_back(&check_view_options);
   registry->usage_lines.push_back(usage_lines);

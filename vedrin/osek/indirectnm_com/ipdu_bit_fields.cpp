@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "vedrin/osek/indirectnm_common/generated_names.h"
 #include "vedrin/osek/module_support.h"
 
 namespace vedrin {
@@ -24,7 +25,7 @@ class field_splitter {
 
   // Reserved pieces from the fill position up to `end`.
   void reserve_to(std::uint64_t end) {
-    while (fill_ < end) add("reserved" + std::to_string(reserved_++),
+    while (fill_ < end) add(indirectnm_common::padding_field_name(reserved_++),
                             piece_width(end - fill_), false);
   }
 
@@ -37,7 +38,7 @@ class field_splitter {
     std::uint64_t left = size;
     for (int k = 1; left > 0; ++k) {
       const std::uint64_t width = piece_width(left);
-      add(name + "_" + std::to_string(k), width, true);
+      add(indirectnm_common::message_piece_name(name, k), width, true);
       left -= width;
     }
   }
@@ -92,15 +93,16 @@ std::string structure_text(const std::string& ipdu_name, const bit_field_list& f
     text += ";\n";
   }
   text += "\t} ";
-  text += ipdu_name;
-  text += "_def;\n";
+  text += indirectnm_common::frame_structure_name(ipdu_name);
+  text += ";\n";
   return text;
 }
 
 std::string macro_text(const std::string& ipdu_name, int number, bool received,
                        const bit_field_list& fields) {
   const char* buffer = received ? "\tapi_rcvdata[" : "\tapi_snddata[";
-  const std::string element = std::to_string(number) + "]." + ipdu_name + "_def.";
+  const std::string element =
+      std::to_string(number) + "]." + indirectnm_common::frame_structure_name(ipdu_name) + ".";
   std::size_t size = 0;
   for (const bit_field& field : fields) {
     if (field.user) size += 24 + 2 * field.name.size() + element.size();

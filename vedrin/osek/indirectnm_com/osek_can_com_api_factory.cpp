@@ -5,6 +5,7 @@
 
 #include "vedrin/osek/indirectnm_com/can_com_api_text.h"
 #include "vedrin/osek/indirectnm_com/com_lint.h"
+#include "vedrin/osek/indirectnm_com/name_collisions.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 #include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
@@ -112,7 +113,7 @@ std::shared_ptr<oil_cpu::ref_param> osek_can_com_api_factory::create_ref_param(
 
 const checker_list& osek_can_com_api_factory::checkers() const {
   static const checker_list list = {&number_message_objects, &check_ipdus,
-                                    &number_networkmessage_objects};
+                                    &number_networkmessage_objects, &check_generated_names};
   return list;
 }
 
