@@ -45,13 +45,8 @@ const message_pair messages[] = {
      "a number is kept for them",
      "`%1%'は%2%のフレーム構造体の予約ビットフィールドの名前です: `reserved'に数字が続く名前は"
      "それらのために予約されています"},
-    {"CANNODE `%1%' is declared here: %2% defines the macro `%1%' for its node number",
-     "CANNODE `%1%'はここで宣言されています。%2%はそのノード番号のマクロ`%1%'を定義します"},
     {"IPDU `%1%' is declared here: %2% holds its frame structure `%3%'",
      "IPDU `%1%'はここで宣言されています。%2%はそのフレーム構造体`%3%'を持ちます"},
-    {"MESSAGE `%1%' is declared here: %2% holds its bit-field and access macro `%1%'",
-     "MESSAGE `%1%'はここで宣言されています。%2%はそのビットフィールドとアクセスマクロ`%1%'を"
-     "持ちます"},
     {"MESSAGE `%1%' is declared here: it crosses a byte boundary, and %2% holds its piece `%3%'",
      "MESSAGE `%1%'はここで宣言されています。バイト境界をまたぐため、%2%はその一部を`%3%'として"
      "持ちます"},
@@ -129,32 +124,22 @@ std::vector<made_name> made_names(const element_list& objects) {
   return names;
 }
 
-// Where the identifier comes from, at the object's declaration.
+// How an object made the identifier by a rule, at its declaration. Names an
+// object takes as they are need no such note, and never meet as the other
+// side of each other: that would be two objects of one name, refused
+// already as a redefinition.
 void note_made_name(const made_name& name) {
-  const source_position& where = name.object->position();
   const std::string object = note_name(name.object->name());
-  switch (name.rule) {
-    case made_by::node_macro:
-      note_at(where, message("CANNODE `%1%' is declared here: %2% defines the macro `%1%' for its "
-                             "node number") %
-                         object % indirectnm_common::node_macro_file);
-      break;
-    case made_by::message_field:
-      note_at(where, message("MESSAGE `%1%' is declared here: %2% holds its bit-field and access "
-                             "macro `%1%'") %
-                         object % indirectnm_common::api_header_file);
-      break;
-    case made_by::message_piece:
-      note_at(where, message("MESSAGE `%1%' is declared here: it crosses a byte boundary, and %2% "
-                             "holds its piece `%3%'") %
-                         object % indirectnm_common::api_header_file %
-                         note_name(name.identifier));
-      break;
-    case made_by::frame_structure:
-      note_at(where, message("IPDU `%1%' is declared here: %2% holds its frame structure `%3%'") %
-                         object % indirectnm_common::api_header_file %
-                         note_name(name.identifier));
-      break;
+  const std::string identifier = note_name(name.identifier);
+  if (name.rule == made_by::message_piece) {
+    note_at(name.object->position(),
+            message("MESSAGE `%1%' is declared here: it crosses a byte boundary, and %2% holds "
+                    "its piece `%3%'") %
+                object % indirectnm_common::api_header_file % identifier);
+  } else if (name.rule == made_by::frame_structure) {
+    note_at(name.object->position(),
+            message("IPDU `%1%' is declared here: %2% holds its frame structure `%3%'") % object %
+                indirectnm_common::api_header_file % identifier);
   }
 }
 
@@ -184,7 +169,7 @@ void note_padding_name(const std::string& identifier) {
            message("%1% `%2%' collides with the generated C identifier `%3%'") %
                object.type_keyword() % object.name() % name.identifier,
            [&] {
-             if (!is_own_name(name)) note_made_name(name);
+             note_made_name(name);
              other_side();
              note_at({}, message("rename %1% `%2%'") % object.type_keyword() %
                              note_name(object.name()));
