@@ -38,6 +38,15 @@ const message_pair texts[] = {
      "ソースツリーでは`-I data'を指定してください"},
     {"the comment starts here", "コメントはここから始まっています"},
     {"the string starts here", "文字列はここから始まっています"},
+    {"nira reads ASCII and Shift-JIS text: save the file as ASCII or Shift-JIS (CP932)",
+     "niraが読むのはASCIIとシフトJISのテキストです。ファイルをASCIIまたはシフトJIS(CP932)で"
+     "保存してください"},
+    {"the `\\' is the second byte of a Shift-JIS character: the string holds Shift-JIS text, and "
+     "`-sjis' reads it as such",
+     "この`\\'はシフトJISの文字の2バイト目です。文字列はシフトJISのテキストで、`-sjis'を指定すると"
+     "そのように読みます"},
+    {"names are C identifiers: ASCII letters, digits and `_', not beginning with a digit",
+     "名前はCの識別子です。ASCIIの英字、数字、`_'で書き、数字で始めることはできません"},
     // The grammar.
     {"expected %1% after `%2%'", "`%2%'の後には%1%が必要です"},
     {"expected %1% here", "ここには%1%が必要です"},
@@ -63,6 +72,25 @@ const message_pair texts[] = {
      "CPUセクション`%1%'はここで終わっています。オブジェクトはすべてその中括弧の中に書きます"},
     {"a configuration has one CPU section: move these objects into `%1%'",
      "設定ファイルのCPUセクションは1つだけです。これらのオブジェクトは`%1%'の中に移してください"},
+    {"the objects of a configuration are written inside its CPU section: `CPU name { %1% ... };'",
+     "設定のオブジェクトはCPUセクションの中に書きます: `CPU name { %1% ... };'"},
+    {"`%1% {' opens here and is never closed: its `};' is missing",
+     "`%1% {'はここで始まり、閉じられていません。`};'が抜けています"},
+    // Values written in a form OIL does not have.
+    {"`%1%' is not a number", "`%1%'は数値ではありません"},
+    {"a hexadecimal number has the digits 0-9 and A-F after `0x'",
+     "16進数は`0x'の後に0-9とA-Fの数字で書きます"},
+    {"a hexadecimal number is written with `0x' in front: `%1% = %2%;'",
+     "16進数は先頭に`0x'を付けて書きます: `%1% = %2%;'"},
+    {"a hexadecimal number is written with `0x' in front: `%1%'",
+     "16進数は先頭に`0x'を付けて書きます: `%1%'"},
+    {"values carry no unit: `%1% = %2%;'", "値には単位を付けません: `%1% = %2%;'"},
+    {"values carry no unit: write the number alone, `%1%'",
+     "値には単位を付けません。数値だけを書いてください: `%1%'"},
+    {"%1% is in %2%", "%1%の単位は%2%です"},
+    {"`%1%' takes a single value, not a list", "`%1%'には値を一つだけ指定します(値の並びは書けません)"},
+    {"`%1%' takes one value per line: `%1% = %2%; %1% = %3%;'",
+     "`%1%'の値は一つずつ書きます: `%1% = %2%; %1% = %3%;'"},
     // The model.
     {"`%1%' of %2% takes %3%", "%2%の`%1%'には%3%を指定します"},
     {"`%1% = %2%' in %3%", "%3%の`%1% = %2%'"},

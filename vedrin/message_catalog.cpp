@@ -201,6 +201,7 @@ const message_pair added[] = {
     {"`%1%' of %2% must name an object of type %3%, but `%4%' is of type %5%",
      "%2%の`%1%'には%3%型のオブジェクトを指定しなければなりませんが、`%4%'は%5%型です"},
     {"out of memory", "メモリが不足しています"},
+    {"the file is saved as UTF-16 text", "ファイルがUTF-16のテキストとして保存されています"},
 };
 
 }  // namespace

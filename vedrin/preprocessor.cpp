@@ -21,6 +21,7 @@
 #include "vedrin/front_end_notes.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/include_search.h"
+#include "vedrin/input_encoding.h"
 #include "vedrin/input_file.h"
 #include "vedrin/logical_line.h"
 #include "vedrin/message.h"
@@ -154,7 +155,8 @@ struct preprocessor::impl {
   source_position current_position() const { return source_position(context_.name, context_.line); }
 
   // The next physical line of the current file only. A CR LF pair counts
-  // as one line end; a missing final newline is supplied.
+  // as one line end; a missing final newline is supplied. Before the first
+  // line the encoding mark is looked at (vedrin/input_encoding.h).
   bool read_raw(std::string& line) {
     file_context& file = context_;
     std::size_t scanned = file.next;  // holds no newline before this
@@ -167,6 +169,10 @@ struct preprocessor::impl {
       if (newline) break;
       scanned = file.end - file.next;  // where it will be after the piece is read
       if (!read_piece(file)) break;
+    }
+    if (file.line == 0) {
+      file.next += skip_encoding_mark(file.text() + file.next, file.end - file.next,
+                                      source_position(file.name, 1));
     }
     if (file.next == file.end) {
       if (file.failed) reporter().error(message("I/O error"));

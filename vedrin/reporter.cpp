@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "vedrin/cp932_quote.h"
 #include "vedrin/message.h"
 
 namespace vedrin {
@@ -44,7 +45,10 @@ void reporter::write(const std::string* file, int line, const char* level,
     text += ": ";
   }
   if (level) text += lookup(level);
+  const std::size_t message_start = text.size();
   message.append_to(text);
+  // The message may quote input bytes; the console gets CP932 only.
+  escape_non_cp932(text, message_start);
   text += '\n';
   stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
   // A unit-buffered stream (standard error) has flushed at the write already.

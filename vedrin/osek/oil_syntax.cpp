@@ -69,6 +69,8 @@ bool is_hex_digit(int c) { return class_of(c) & hex_class; }
 bool is_space(int c) { return class_of(c) & space_class; }
 bool is_name_char(int c) { return class_of(c) & name_class; }
 bool may_start_name(int c) { return class_of(c) & name_start_class; }
+// A letter or '_' right after a number makes one word of the two.
+bool attaches_to_number(int c) { return may_start_name(c) && c != '?' && c != '\\'; }
 
 // The character tests as types, so that the loops of reader::take_run have
 // them inline.
@@ -226,11 +228,17 @@ void skip_blanks(text_iterator& next, const text_iterator& end) {
 
 bool separator::next_token(text_iterator& next, const text_iterator& end, token& result) {
   result = token();
+  const bool attached = name_attached_;
+  name_attached_ = false;
   skip_blanks(next, end);
   if (next == end) return false;
   const int c = static_cast<unsigned char>(*next);
   if (is_digit(c)) return scan_number(next, end, result);
-  if (may_start_name(c)) return scan_identifier(next, end, result);
+  if (may_start_name(c)) {
+    scan_identifier(next, end, result);
+    if (attached && result.kind == identifier) result.kind = attached_name;
+    return true;
+  }
   if (c == '"') return scan_string(next, end, result);
   if (c == '+' || c == '-') return scan_signed_number(next, end, result);
   result.kind = punctuation_kind(static_cast<char>(c));
@@ -325,6 +333,7 @@ bool separator::scan_number(text_iterator& next, const text_iterator& end, token
     result.set_value(std::string_view(next.line_text()).substr(next.column(), length));
     result.position = next.position();
     next.advance_in_line(length);
+    name_attached_ = next != end && attaches_to_number(static_cast<unsigned char>(*next));
     return true;
   }
   reader in(next, end);
@@ -351,6 +360,7 @@ bool separator::scan_number(text_iterator& next, const text_iterator& end, token
   }
   result.set_value(text);
   result.position = in.last_position();
+  name_attached_ = attaches_to_number(in.peek());
   return true;
 }
 
@@ -371,7 +381,16 @@ bool separator::scan_string(text_iterator& next, const text_iterator& end, token
     }
     if (c == '"') break;
     if (c == '\\' && !(shift_jis && is_sjis_lead_byte(static_cast<unsigned char>(before)))) {
-      warning_at(in.current_position(), message("cannot use C style escape sequence in OIL"));
+      // After a Shift-JIS lead byte the backslash is the second half of a
+      // character (0x5C is a trail byte): a description in Japanese.
+      const bool second_half = is_sjis_lead_byte(static_cast<unsigned char>(before));
+      const source_position at = in.current_position();
+      warning_at(at, message("cannot use C style escape sequence in OIL"), [&] {
+        if (second_half) {
+          note_at(at, message("the `\\' is the second byte of a Shift-JIS character: the string "
+                              "holds Shift-JIS text, and `-sjis' reads it as such"));
+        }
+      });
     }
     before = c;
     in.take(text);
@@ -463,12 +482,17 @@ void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
   text_iterator next(text, false);
   const text_iterator end(text, true);
   token t;
+  name_attached_ = false;
   while (next != end) {
     const std::string& line = next.line_text();
     const char* const first = line.data() + next.column();
     const char* const stop = line.data() + line.size();
     const source_position position = next.position();
     const char* p = first;
+    // Where a number read here (or by next_token, just before) ends: a name
+    // starting there is attached to it.
+    const char* number_end = name_attached_ ? first : nullptr;
+    name_attached_ = false;
     for (;;) {
       while (p != stop && is_space(static_cast<unsigned char>(*p))) ++p;
       if (p == stop) break;
@@ -484,6 +508,7 @@ void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
         if (q == stop || *q == '?' || *q == '\\') break;
         t = token(identifier, std::string_view(p, static_cast<std::size_t>(q - p)), position);
         classify_name(t);
+        if (p == number_end && t.kind == identifier) t.kind = attached_name;
         tokens.append(t);
         p = q;
         continue;
@@ -494,6 +519,7 @@ void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
         if (length == 0) break;
         tokens.append(token(kind, std::string_view(p, length), position));
         p += length;
+        number_end = p;
         continue;
       }
       break;
@@ -501,6 +527,7 @@ void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
     // Past the tokens read here: at the next line, or at a token for
     // next_token.
     next.advance_in_line(static_cast<std::size_t>(p - first));
+    name_attached_ = p == number_end && p != stop && attaches_to_number(static_cast<unsigned char>(*p));
     if (p != stop && next_token(next, end, t)) tokens.append(t);
   }
 }

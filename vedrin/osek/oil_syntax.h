@@ -59,6 +59,9 @@ class separator : public syntax::separator {
   // its kind (the fixed words and the object and reference type names the
   // modules registered), made when the first name is classified.
   word_table words_;
+  // The last number scanned ends right before a letter or `_': the name
+  // that follows is an attached_name.
+  bool name_attached_ = false;
   // The text of the last token scanned, which that token views: it lives
   // until the next call, and the token list keeps a copy.
   std::string text_;

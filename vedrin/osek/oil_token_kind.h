@@ -28,6 +28,11 @@ enum token_kind : int {
   type_keyword = 19,
   reference_keyword = 20,
   other = 21,
+  // A name written right after a number, without a blank between them
+  // (`100ms', `311h', `0x31G'). OIL has no place for a name there, so it
+  // never matches; the kind keeps the fact that number and name were one
+  // word for the note that explains the error.
+  attached_name = 22,
 };
 
 }  // namespace oil_syntax

@@ -15,6 +15,8 @@
 #include "vedrin/osek/oil_grammar.h"
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/osek/structure_notes.h"
+#include "vedrin/osek/value_form_notes.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -256,6 +258,19 @@ bool explain_missing_implementation(const failure_record& r) {
   return true;
 }
 
+// A byte of a non-ASCII character where a name or word was due (a name
+// in Japanese, UTF-8 or Shift-JIS, or a full-width letter): names end up
+// as C identifiers in the generated files.
+void explain_non_ascii_word(const failure_record& r) {
+  const token_iterator at = r.reported_at;
+  if (at == r.end || at->kind != other || at->value().empty() ||
+      static_cast<unsigned char>(at->value()[0]) < 0x80) {
+    return;
+  }
+  note_at(at->position, message("names are C identifiers: ASCII letters, digits and `_', "
+                                "not beginning with a digit"));
+}
+
 }  // namespace
 
 void write_syntax_notes(const failure_record& r) {
@@ -264,7 +279,10 @@ void write_syntax_notes(const failure_record& r) {
       explain_missing_implementation(r) || explain_unknown_object_type(r)) {
     return;
   }
+  if (explain_missing_cpu_section(r) || write_value_form_notes(r)) return;
+  explain_non_ascii_word(r);
   note_expected(r);
+  note_unclosed_brace(r);
 }
 
 }  // namespace osek

@@ -32,6 +32,7 @@ const char* kind_name(int kind) {
     case type_keyword: return "type";
     case reference_keyword: return "reference";
     case other: return "other";
+    case attached_name: return "attached";
     default: return "punct";
   }
 }
@@ -129,12 +130,28 @@ TEST_F(oil_syntax_test, numbers) {
       {"1.5e-3 2E10 3e+7", "float:1.5e-3@1 float:2E10@1 float:3e+7@1", ""},
       {"1.e5", "int:1@1 other:.@1 id:e5@1", ""},
       {"1..5", "int:1@1 range:..@1 int:5@1", ""},
-      {"1e 2e+", "int:1@1 id:e@1 int:2@1 id:e@1 other:+@1", ""},
+      {"1e 2e+", "int:1@1 attached:e@1 int:2@1 attached:e@1 other:+@1", ""},
       {"0x1e5 0x1.5", "hex:0x1e5@1 hex:0x1@1 other:.@1 int:5@1", ""},
       {"- 12 +0.5 -1e3", "int:-12@1 float:+0.5@1 float:-1e3@1", ""},
       {"-\n\n5", "int:-5@3", ""},
       {"-abc +", "other:-@1 id:abc@1 other:+@1", ""},
       {"-0x10", "stopped", "nira: a.oil:1: error: hexadecimal litral with sign is not supported in OIL\n"},
+  };
+  run_cases(cases);
+}
+
+// A name right after a number is one word with it (`100ms'): the name says
+// so by its kind, whichever way the number was read. A blank, another
+// token or a keyword in between keeps the plain kinds.
+TEST_F(oil_syntax_test, names_attached_to_numbers) {
+  const lex_case cases[] = {
+      {"100ms 311h 0x31G -5k", "int:100@1 attached:ms@1 int:311@1 attached:h@1 hex:0x31@1 attached:G@1 "
+                               "int:-5@1 attached:k@1", ""},
+      {"100 ms 5;x 7TRUE", "int:100@1 id:ms@1 int:5@1 punct:;@1 id:x@1 int:7@1 bool:TRUE@1", ""},
+      // Read by the scanner for numbers that do not end in their line
+      // plainly: a fraction, an exponent, a number at the end of a line.
+      {"1.5s 2e3Hz 0x1Fh", "float:1.5@1 attached:s@1 float:2e3@1 attached:Hz@1 hex:0x1F@1 attached:h@1", ""},
+      {"10\nms", "int:10@1 id:ms@2", ""},
   };
   run_cases(cases);
 }
@@ -158,7 +175,10 @@ TEST_F(oil_syntax_test, strings) {
 TEST_F(oil_syntax_test, shift_jis_strings) {
   const std::string input = "\"\x95\\\"";
   EXPECT_EQ("string:\x95\\@1", tokens(input));
-  EXPECT_EQ("nira: a.oil:1: warning: cannot use C style escape sequence in OIL\n", diagnostics_.str());
+  EXPECT_EQ("nira: a.oil:1: warning: cannot use C style escape sequence in OIL\n"
+            "nira: a.oil:1: note: the `\\' is the second byte of a Shift-JIS character: the string "
+            "holds Shift-JIS text, and `-sjis' reads it as such\n",
+            diagnostics_.str());
   front_end().shift_jis = true;
   EXPECT_EQ("string:\x95\\@1", tokens(input));
   EXPECT_EQ("", diagnostics_.str());

@@ -1,0 +1,44 @@
+#include "vedrin/cp932_quote.h"
+
+#include "vedrin/cp932.h"
+
+namespace vedrin {
+
+namespace {
+
+bool is_lead_byte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+bool is_half_width_katakana(unsigned char c) { return c >= 0xA1 && c <= 0xDF; }
+
+// A lead and trail byte pair is a character only where CP932 assigns one;
+// the host's converter knows which (the same on every host, vedrin/cp932.h).
+bool is_assigned_pair(const std::string& text, std::size_t at) {
+  std::string utf8;
+  return host::cp932_to_utf8(text.substr(at, 2), utf8);
+}
+
+}  // namespace
+
+void escape_non_cp932(std::string& text, std::size_t from) {
+  std::size_t i = from;
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  if (i == text.size()) return;  // the usual case: ASCII
+  std::string escaped = text.substr(0, i);
+  static const char digits[] = "0123456789ABCDEF";
+  while (i < text.size()) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80 || is_half_width_katakana(c)) {
+      escaped += text[i++];
+    } else if (is_lead_byte(c) && i + 1 < text.size() && is_assigned_pair(text, i)) {
+      escaped.append(text, i, 2);
+      i += 2;
+    } else {
+      escaped += "\\x";
+      escaped += digits[c >> 4];
+      escaped += digits[c & 0xF];
+      ++i;
+    }
+  }
+  text.swap(escaped);
+}
+
+}  // namespace vedrin
