@@ -189,6 +189,7 @@ command_line_outcome check_options(const vedrin::cmdline::option_array& options,
   configure_lint(options);
   check_input_words(options);
   for (vedrin::option_check check : vedrin::registry().option_checks) check(options);
+  refuse_implementation_oil_as_input(options.input_files().front());
   write_implementation_oil(options);
   input_file = options.input_files().front();
   return command_line_outcome::run;

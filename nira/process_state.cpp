@@ -10,9 +10,14 @@
 #include "vedrin/own_text.h"
 #include "vedrin/reporter.h"
 
+#include <iostream>
+
 namespace nira {
 
 void reset_process_state() {
+  // A failed write of an earlier run's -layout or -debug text is not this
+  // run's.
+  std::cout.clear();
   vedrin::reset_error_budget();
   vedrin::reset_language();
   vedrin::reset_front_end();

@@ -58,10 +58,6 @@ void lint_model(const vedrin::osek::oil_data& model) {
   }
 }
 
-// Every enabled module writes its files, in key order. When any of them
-// stops the run, the guard removes every file written in this loop, so a
-// failed run never leaves half a set of outputs; on a normal end the guard
-// keeps them.
 // Set by run_process: the process ends right after the run.
 bool leave_model_to_exit = false;
 
@@ -75,12 +71,26 @@ void keep_until_exit(const std::shared_ptr<vedrin::osek::oil_data>& model) {
   *kept = model;
 }
 
+// What -layout and -debug wrote must have reached standard output before
+// any file is put in place: a full device or a reader that has gone (the
+// run ignores SIGPIPE) fails the run like a file that cannot be written.
+void check_standard_output() {
+  std::cout.flush();
+  if (!std::cout) vedrin::reporter().error(vedrin::message("cannot write standard output"));
+}
+
+// Every enabled module writes its files, in key order, as temporary files
+// of one set; the checks that run while the texts are made may still stop
+// the run, and then the guard removes the temporaries and the folder is as
+// it was. Only when every text is complete are they all put in place.
 void generate_module_files(const vedrin::osek::oil_data& model) {
   vedrin::file_guard guard;
   for (const auto& entry : vedrin::osek::current_factory()->modules()) {
     std::string value;
     if (entry.second->is_enabled(value)) entry.second->generate(model);
   }
+  check_standard_output();
+  guard.commit();
 }
 
 // Answers the exit status of a run that ends normally or by the help request.

@@ -1,38 +1,32 @@
 // Writers compose their whole text in memory and only then touch the disk,
-// through save_file (a temporary file renamed into place): a run that dies
-// half-way never leaves a truncated file under the final name, and any
-// failure on the way is reported instead of passing silently.
+// through a temporary file renamed into place: a run that dies half-way
+// never leaves a truncated file under the final name, and any failure on
+// the way is reported instead of passing silently. Under a file guard the
+// rename waits until the guard's whole set is written.
 #include "vedrin/cfg_base.h"
 
 #include <sstream>
 
+#include <boost/format.hpp>
+
 #include "vedrin/file_guard.h"
 #include "vedrin/file_save.h"
-#include "vedrin/message.h"
-#include "vedrin/reporter.h"
+#include "vedrin/output_notes.h"
 
 namespace vedrin {
 
 cfg_base::cfg_base(std::string name, std::string path)
-    : path_(std::move(path)), name_(std::move(name)) {
-  file_guard::register_path(path_);
-}
+    : path_(std::move(path)), name_(std::move(name)) {}
 
 cfg_base::~cfg_base() = default;
 
-namespace {
-
-[[noreturn]] void cannot_create(const std::string& path) {
-  reporter().error(message("cannot create file `%1%'") % path);
-}
-
-}  // namespace
-
-void cfg_base::save(std::ios_base::openmode mode) {
+void cfg_base::save() {
   std::ostringstream text;
   if (write(text)) write_dependent(text);
   text << '\n';
-  if (!save_file(path_, text.str(), mode, &file_guard::claim)) cannot_create(path_);
+  file_guard* guard = file_guard::active();
+  const bool saved = guard ? guard->stage(path_, text.str()) == stage_outcome::staged : save_file(path_, text.str());
+  if (!saved) report_cannot_create(path_);
 }
 
 std::string cfg_base::file_name() const {

@@ -7,14 +7,12 @@
 #define VEDRIN_CFG_BASE_H
 
 #include <iosfwd>
-#include <ios>
 #include <string>
 
 namespace vedrin {
 
 class cfg_base {
  public:
-  // Registers `path` with the active file_guard, when there is one.
   cfg_base(std::string name, std::string path);
   virtual ~cfg_base();
 
@@ -23,9 +21,11 @@ class cfg_base {
   virtual void write_header(std::ostream& out) = 0;
   virtual void write_dependent(std::ostream& /*out*/) {}
 
-  // Produces the file: the text, then one more end of line. A failed open,
-  // write or flush reports "cannot create file `%1%'" (ends the run).
-  void save(std::ios_base::openmode mode = std::ios_base::out | std::ios_base::trunc);
+  // Produces the file: the text, then one more end of line; under an
+  // active file_guard as part of its set, put in place at its commit. A
+  // failed open, write or flush, or a directory, FIFO or device where the
+  // file goes, reports "cannot create file `%1%'" (ends the run).
+  void save();
 
   // The last component of the path (both '\\' and '/' separate directories).
   std::string file_name() const;

@@ -1,58 +1,60 @@
-// The guard of the module loop: when generation stops on a diagnostic or
-// any other exception, the files of that loop are removed, so a failed run
-// never leaves a mix of new and missing outputs behind.
 #include "vedrin/file_guard.h"
 
-#include <exception>
-#include <filesystem>
-
-#include "vedrin/host_path.h"
+#include "vedrin/folder_lock.h"
 #include "vedrin/interrupt_cleanup.h"
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
 
 namespace vedrin {
 
 namespace {
-// The guard whose list the writers fill; guards nest, the innermost wins.
-file_guard* active = nullptr;
+// The guard whose set the writers fill; guards nest, the innermost wins.
+file_guard* innermost = nullptr;
+
+// A run writes eight module files and a database; room for them is taken
+// when the guard begins, so that staging a file never has to grow the list
+// after its temporary file exists.
+const std::size_t usual_set_size = 16;
 }  // namespace
 
-file_guard::file_guard() : previous_(active), uncaught_at_start_(std::uncaught_exceptions()) {
-  active = this;
+file_guard::file_guard() : previous_(innermost) {
+  entries_.reserve(usual_set_size);
+  innermost = this;
 }
 
+// Allocates nothing: it also runs while an out-of-memory error unwinds.
 file_guard::~file_guard() {
-  const bool failed = std::uncaught_exceptions() > uncaught_at_start_;
-  for (const entry& e : entries_) {
-    if (failed) {
-      // Missing or locked files are skipped; a directory standing where an
-      // output should have gone is the user's and stays.
-      std::error_code ignored;
-      const bool in_the_way = std::filesystem::is_directory(std::filesystem::symlink_status(host_path(e.path), ignored));
-      const bool replaced = e.saved.known && identity_of(e.path.c_str()) != e.saved;
-      if (!in_the_way && !replaced) std::filesystem::remove(host_path(e.path), ignored);
+  for (entry& e : entries_) discard_staged(e.file, e.in_place);
+  innermost = previous_;
+}
+
+file_guard* file_guard::active() { return innermost; }
+
+stage_outcome file_guard::stage(const std::string& path, const std::string& text) {
+  // The entry exists before the temporary file does: should the list fail
+  // to grow, there is no file yet to lose track of.
+  entries_.emplace_back();
+  const stage_outcome outcome = stage_file(path, text, entries_.back().file);
+  if (outcome != stage_outcome::staged) entries_.pop_back();
+  return outcome;
+}
+
+void file_guard::commit() {
+  std::vector<std::string> targets;
+  for (const entry& e : entries_) targets.push_back(e.file.target);
+  const folder_locks locks(targets);
+  const std::string* refused = nullptr;
+  {
+    const interrupts_deferred deferred;
+    for (entry& e : entries_) {
+      e.in_place = put_in_place(e.file);
+      if (!e.in_place) {
+        refused = &e.file.path;
+        break;
+      }
     }
-    release_on_interrupt(e.held);
   }
-  active = previous_;
-}
-
-void file_guard::register_path(const std::string& path) {
-  if (active) active->entries_.push_back(entry{path, {}, -1});
-}
-
-void file_guard::claim(const std::string& path, const file_identity& identity) {
-  if (!active) return;
-  std::vector<entry>& entries = active->entries_;
-  auto it = entries.rbegin();
-  while (it != entries.rend() && it->path != path) ++it;
-  if (it == entries.rend()) {
-    entries.push_back(entry{path, {}, -1});
-    it = entries.rbegin();
-  }
-  release_on_interrupt(it->held);
-  it->held = -1;
-  it->saved = identity;
-  it->held = hold_on_interrupt(path, held_file::saved, identity);
+  if (refused) reporter().error(message("cannot create file `%1%'") % *refused);
 }
 
 }  // namespace vedrin

@@ -1,17 +1,25 @@
-// Removes the files of a failed generation: while a guard is active, every
-// writer registers its path; when the guard ends while an exception is
-// propagating, every registered file is removed (missing ones are skipped).
-// A file this run saved is removed only while its name still leads to that
-// very file: in a folder shared with another run, the other run's file that
-// has replaced it since is not this run's to remove. The saved files are
-// also held for the interrupt cleanup while the guard lives.
+// The module files of a run as one set. While a guard is active, a
+// writer's text goes to a temporary file beside its target and takes no
+// final name; commit() renames them all, in the order they were written,
+// once generation has ended without a fault. A guard that ends without a
+// commit (an error, any exception, out of memory) removes its temporary
+// files and nothing else, so the folders are exactly as they were: the
+// guard never removes a name, because every name it could remove may be
+// another run's by then.
+//
+// Once the renames have begun they all run: the interrupting signals wait
+// until the last one is done and then end the run as they would have (the
+// whole set is in place), and a rename the system refuses is reported
+// with the files before it in place. A run that is killed outright or
+// loses power between two renames leaves some files new and some old;
+// the next run over the folder puts a whole set in place again.
 #ifndef VEDRIN_FILE_GUARD_H
 #define VEDRIN_FILE_GUARD_H
 
 #include <string>
 #include <vector>
 
-#include "vedrin/file_identity.h"
+#include "vedrin/file_save.h"
 
 namespace vedrin {
 
@@ -22,22 +30,24 @@ class file_guard {
   file_guard(const file_guard&) = delete;
   file_guard& operator=(const file_guard&) = delete;
 
-  // Appends to the active guard's list; does nothing without one.
-  static void register_path(const std::string& path);
+  // The active guard (the innermost), or null.
+  static file_guard* active();
 
-  // The new file `identity` is about to take the name `path` (a hook of
-  // save_file); does nothing without an active guard.
-  static void claim(const std::string& path, const file_identity& identity);
+  // Writes `text` for `path` to a temporary file of this guard.
+  stage_outcome stage(const std::string& path, const std::string& text);
+
+  // Puts every written file in place, under the lock of each output
+  // folder (folder_lock.h). Reports "cannot create file" for a rename the
+  // system refuses and ends the run.
+  void commit();
 
  private:
   struct entry {
-    std::string path;
-    file_identity saved;  // known once this run has saved the file
-    int held = -1;        // its slot in the interrupt cleanup
+    staged_file file;
+    bool in_place = false;
   };
   std::vector<entry> entries_;
   file_guard* previous_;
-  int uncaught_at_start_;
 };
 
 }  // namespace vedrin

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include <fcntl.h>
 #ifndef _WIN32
@@ -17,6 +15,7 @@
 #include <io.h>
 #include <process.h>
 #include <sys/stat.h>
+#include <windows.h>
 #endif
 
 #include "vedrin/host_path.h"
@@ -34,24 +33,11 @@ bool write_and_close(std::FILE* file, const std::string& text) {
   bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   ok = std::fflush(file) == 0 && ok;
   ok = !std::ferror(file) && ok;
-  return std::fclose(file) == 0 && ok;
+  const int error = errno;
+  ok = std::fclose(file) == 0 && ok;
+  if (!ok && errno == 0) errno = error;
+  return ok;
 }
-
-// The slot of a temporary file, released however the save ends.
-class held_slot {
- public:
-  held_slot() = default;
-  ~held_slot() { release_on_interrupt(slot_); }
-  held_slot(const held_slot&) = delete;
-  held_slot& operator=(const held_slot&) = delete;
-  void hold(const std::string& path) {
-    release_on_interrupt(slot_);
-    slot_ = hold_on_interrupt(path, held_file::temporary);
-  }
-
- private:
-  int slot_ = -1;
-};
 
 // Creates `path` for writing, as a text file in the host's line ends, and
 // fails when it exists, so an existing file is never reused. fopen()'s "x"
@@ -70,78 +56,120 @@ std::FILE* create_new_file(const std::string& path) {
   return file;
 }
 
-// Creates a temporary file that did not exist before in the directory of
-// `target` and sets `temporary` to its path; null when none could be made.
-// The process number in the name keeps runs in one folder apart; the
-// serial keeps this run's own files apart. The name is held before the
-// file exists, so no instant of its life escapes the interrupt cleanup.
-std::FILE* open_temporary(const fs::path& target, fs::path& temporary, held_slot& held) {
+// The folder part of `target`, with its separator, or "" for the working
+// directory.
+std::string folder_of(const std::string& target) {
+#ifdef _WIN32
+  const std::string::size_type cut = target.find_last_of("\\/:");
+#else
+  const std::string::size_type cut = target.rfind('/');
+#endif
+  return cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
+}
+
+// Creates a temporary file that did not exist before beside `target` and
+// sets `temporary` to its name; null when none could be made. The process
+// number in the name keeps runs in one folder apart; the serial keeps this
+// run's own files apart. The name is held before the file exists, so no
+// instant of its life escapes the interrupt cleanup; every allocation is
+// done before the file exists, so none can fail while it is unheld.
+std::FILE* open_temporary(const std::string& target, std::string& temporary, int& held) {
   static unsigned serial = 0;
-  const fs::path directory = target.parent_path();
+  const std::string folder = folder_of(target);
+  const std::string name = target.substr(folder.size());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    std::ostringstream name;
-    name << '.' << host_name(target.filename()) << '.' << getpid() << '.' << ++serial << ".tmp";
-    temporary = directory / host_path(name.str());
-    held.hold(host_name(temporary));
-    if (std::FILE* file = create_new_file(host_name(temporary))) return file;
-    if (errno != EEXIST) break;
+    temporary = folder + '.' + name + '.' + std::to_string(getpid()) + '.' + std::to_string(++serial) + ".tmp";
+    held = hold_on_interrupt(temporary);
+    if (std::FILE* file = create_new_file(temporary)) return file;
+    const int error = errno;
+    release_on_interrupt(held);
+    held = -1;
+    errno = error;
+    if (error != EEXIST) break;
   }
   return nullptr;
 }
 
-// Devices and pipes cannot be replaced by a rename; they are written in place.
-bool needs_direct_write(const fs::path& target, std::ios_base::openmode mode) {
-  if (mode & (std::ios_base::app | std::ios_base::in)) return true;
-  std::error_code ec;
-  fs::file_status status = fs::status(target, ec);
-  return fs::exists(status) && !fs::is_regular_file(status) && !fs::is_directory(status);
-}
-
-bool write_direct(const std::string& path, const std::string& text, std::ios_base::openmode mode) {
-  std::ofstream file(path, mode | std::ios_base::out);
-  if (!file) return false;
-  file.write(text.data(), static_cast<std::streamsize>(text.size()));
-  file.flush();
-  file.close();
-  return !file.fail();
-}
-
-bool write_by_rename(const std::string& path, const fs::path& target, const std::string& text,
-                     before_rename_hook before_rename) {
-  held_slot held;
-  fs::path temporary;
-  std::FILE* file = open_temporary(target, temporary, held);
-  if (!file) return false;
-  const file_identity identity = identity_of(file);
-  bool ok = write_and_close(file, text);
-  std::error_code ec;
-  if (ok) {
-    // The new file is named to the guard before it takes the name, so there
-    // is no instant at which it is in place but unknown.
-    if (before_rename) before_rename(path, identity);
-    fs::rename(temporary, target, ec);
-    ok = !ec;
+#ifdef _WIN32
+// Another process that has the target open without sharing its deletion
+// (a reader of the old file, a virus scanner) refuses the replacement for
+// a moment; the rename is tried again for up to two seconds.
+bool rename_over(const std::string& from, const std::string& to) {
+  for (int waited = 0;; waited += 10) {
+    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    const DWORD error = GetLastError();
+    const bool shared = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+    if (!shared || waited >= 2000) {
+      errno = error == ERROR_ACCESS_DENIED ? EACCES : EIO;
+      return false;
+    }
+    Sleep(10);
   }
-  if (!ok) fs::remove(temporary, ec);
-  return ok;
 }
+#else
+bool rename_over(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
+#endif
 
 }  // namespace
 
-std::string saved_target(const std::string& path) {
+const char* non_regular_kind(const std::string& path) {
   std::error_code ec;
-  if (fs::is_symlink(fs::symlink_status(host_path(path), ec))) {
-    fs::path resolved = fs::canonical(host_path(path), ec);
-    if (!ec) return host_name(resolved);
-  }
-  return path;
+  const fs::file_status status = fs::status(host_path(path), ec);
+  if (ec || !fs::exists(status) || fs::is_regular_file(status)) return nullptr;
+  if (fs::is_directory(status)) return "directory";
+  if (fs::is_fifo(status)) return "FIFO";
+  if (fs::is_socket(status)) return "socket";
+  return "device";
 }
 
-bool save_file(const std::string& path, const std::string& text, std::ios_base::openmode mode,
-               before_rename_hook before_rename) {
-  const fs::path target = host_path(saved_target(path));
-  if (needs_direct_write(target, mode)) return write_direct(path, text, mode);
-  return write_by_rename(path, target, text, before_rename);
+std::string saved_target(const std::string& path) {
+  // A chain of links is followed to its end, also when the end does not
+  // exist yet: the new file is then made where the last link points, and
+  // the links stay as the user made them.
+  fs::path target = host_path(path);
+  for (int depth = 0; depth < 40; ++depth) {
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(target, ec))) break;
+    const fs::path next = fs::read_symlink(target, ec);
+    if (ec) break;
+    target = next.is_absolute() ? next : target.parent_path() / next;
+  }
+  return host_name(target);
+}
+
+stage_outcome stage_file(const std::string& path, const std::string& text, staged_file& staged) {
+  if (non_regular_kind(path)) return stage_outcome::not_a_regular_file;
+  staged.path = path;
+  staged.target = saved_target(path);
+  std::FILE* file = open_temporary(staged.target, staged.temporary, staged.held);
+  if (!file) {
+    staged.temporary.clear();
+    return stage_outcome::failed;
+  }
+  if (write_and_close(file, text)) return stage_outcome::staged;
+  const int error = errno;
+  discard_staged(staged, false);
+  staged.temporary.clear();
+  errno = error;
+  return stage_outcome::failed;
+}
+
+bool put_in_place(staged_file& staged) { return rename_over(staged.temporary, staged.target); }
+
+void discard_staged(staged_file& staged, bool in_place) noexcept {
+  if (!in_place && !staged.temporary.empty()) std::remove(staged.temporary.c_str());
+  release_on_interrupt(staged.held);
+  staged.held = -1;
+}
+
+bool save_file(const std::string& path, const std::string& text) {
+  staged_file staged;
+  if (stage_file(path, text, staged) != stage_outcome::staged) return false;
+  const bool ok = put_in_place(staged);
+  const int error = errno;
+  discard_staged(staged, ok);
+  errno = error;
+  return ok;
 }
 
 }  // namespace vedrin

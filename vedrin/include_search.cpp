@@ -5,6 +5,7 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/host_path.h"
 #include "vedrin/input_file.h"
+#include "vedrin/own_text.h"
 
 namespace vedrin {
 
@@ -14,8 +15,11 @@ namespace {
 
 // A directory of the same name is no candidate: the search goes on, so a
 // folder next to the including file cannot hide the file in a -I directory.
-// A device is found, and then refused when it is opened.
+// A device is found, and then refused when it is opened. The run's own
+// implementation.oil is found whether or not it could be saved: the run
+// reads its text from memory.
 bool is_candidate(const std::string& path) {
+  if (own_text_of(path)) return true;
   const input_kind kind = kind_of_input(path);
   return kind == input_kind::file || kind == input_kind::device;
 }

@@ -12,6 +12,7 @@
 #include <unistd.h>
 #else
 #include <io.h>
+#include <windows.h>
 #endif
 
 #include "vedrin/reporter.h"
@@ -26,11 +27,10 @@ const std::size_t path_capacity = 4096;
 // file at a time.
 const int slot_count = 32;
 
-enum slot_state : int { slot_free = 0, slot_temporary, slot_saved };
+enum slot_state : int { slot_free = 0, slot_temporary };
 
 struct slot {
   volatile std::sig_atomic_t state;
-  file_identity identity;
   char path[path_capacity];
 };
 
@@ -46,15 +46,14 @@ void remove_path(const char* path) {
 
 }  // namespace
 
-int hold_on_interrupt(const std::string& path, held_file kind, const file_identity& identity) {
+int hold_on_interrupt(const std::string& path) {
   if (path.size() >= path_capacity) return -1;
   for (int i = 0; i < slot_count; ++i) {
     slot& s = slots[i];
     if (s.state != slot_free) continue;
     std::memcpy(s.path, path.c_str(), path.size() + 1);
-    s.identity = identity;
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    s.state = kind == held_file::temporary ? slot_temporary : slot_saved;
+    s.state = slot_temporary;
     return i;
   }
   fail_internal("interrupt cleanup table full");
@@ -74,11 +73,7 @@ void remove_held_files() {
   for (slot& s : slots) {
     const std::sig_atomic_t state = s.state;
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    if (state == slot_temporary) {
-      remove_path(s.path);
-    } else if (state == slot_saved && identity_of(s.path) == s.identity) {
-      remove_path(s.path);
-    }
+    if (state == slot_temporary) remove_path(s.path);
   }
 }
 
@@ -89,6 +84,8 @@ namespace {
 const int handled_signals[] = {SIGINT, SIGTERM, SIGHUP};
 struct sigaction previous[3];
 bool installed[3];
+struct sigaction previous_pipe;
+bool pipe_ignored = false;
 
 extern "C" void on_interrupt(int signal_number) {
   remove_held_files();
@@ -120,6 +117,11 @@ interrupt_handling::interrupt_handling() {
     if (previous[i].sa_handler == SIG_IGN) continue;
     installed[i] = sigaction(handled_signals[i], &action, nullptr) == 0;
   }
+  struct sigaction ignore;
+  std::memset(&ignore, 0, sizeof ignore);
+  ignore.sa_handler = SIG_IGN;
+  sigemptyset(&ignore.sa_mask);
+  pipe_ignored = sigaction(SIGPIPE, &ignore, &previous_pipe) == 0;
 }
 
 interrupt_handling::~interrupt_handling() {
@@ -127,12 +129,64 @@ interrupt_handling::~interrupt_handling() {
     if (installed[i]) sigaction(handled_signals[i], &previous[i], nullptr);
     installed[i] = false;
   }
+  if (pipe_ignored) sigaction(SIGPIPE, &previous_pipe, nullptr);
+  pipe_ignored = false;
 }
+
+namespace {
+sigset_t mask_before_deferral;
+}  // namespace
+
+interrupts_deferred::interrupts_deferred() {
+  sigset_t blocked;
+  sigemptyset(&blocked);
+  for (int signal_number : handled_signals) sigaddset(&blocked, signal_number);
+  sigprocmask(SIG_BLOCK, &blocked, &mask_before_deferral);
+}
+
+interrupts_deferred::~interrupts_deferred() { sigprocmask(SIG_SETMASK, &mask_before_deferral, nullptr); }
 
 #else
 
-interrupt_handling::interrupt_handling() {}
-interrupt_handling::~interrupt_handling() {}
+// The console's control events arrive on a thread of their own while the
+// run goes on. The handler waits for renames in progress, removes the held
+// files and ends the process at once, with the status a POSIX shell gives
+// an interrupted command; make and ninja see a failure.
+namespace {
+
+volatile LONG renaming = 0;
+const UINT interrupted_status = 130;
+
+BOOL WINAPI on_console_event(DWORD event) {
+  switch (event) {
+    case CTRL_C_EVENT:
+    case CTRL_BREAK_EVENT:
+    case CTRL_CLOSE_EVENT:
+    case CTRL_LOGOFF_EVENT:
+    case CTRL_SHUTDOWN_EVENT:
+      break;
+    default:
+      return FALSE;
+  }
+  while (InterlockedCompareExchange(&renaming, 0, 0) != 0) Sleep(1);
+  remove_held_files();
+  TerminateProcess(GetCurrentProcess(), interrupted_status);
+  return TRUE;
+}
+
+bool handler_installed = false;
+
+}  // namespace
+
+interrupt_handling::interrupt_handling() { handler_installed = SetConsoleCtrlHandler(on_console_event, TRUE) != 0; }
+
+interrupt_handling::~interrupt_handling() {
+  if (handler_installed) SetConsoleCtrlHandler(on_console_event, FALSE);
+  handler_installed = false;
+}
+
+interrupts_deferred::interrupts_deferred() { InterlockedExchange(&renaming, 1); }
+interrupts_deferred::~interrupts_deferred() { InterlockedExchange(&renaming, 0); }
 
 #endif
 

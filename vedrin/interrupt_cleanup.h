@@ -1,10 +1,15 @@
 // What an interrupted run removes. SIGINT, SIGTERM and SIGHUP end a run at
 // any instruction, so the files to remove must be known in advance: a run
-// holds each temporary file it creates and each module file it has saved
-// in a fixed table, and the signal handler removes them, then ends the
-// program by the same signal, so that a shell or make sees an interrupted
-// command. The handler only reads the table (stat and unlink on paths
-// copied in beforehand): it never allocates, locks or touches a stream.
+// holds each temporary file it creates in a fixed table, and the signal
+// handler removes them, then ends the program by the same signal, so that a
+// shell or make sees an interrupted command. Only temporary files are held:
+// their names carry the process number, so no other run's file can stand
+// under one. The handler only reads the table (unlink on paths copied in
+// beforehand): it never allocates, locks or touches a stream.
+//
+// SIGPIPE is ignored while a run lasts: a reader of -layout or -debug that
+// goes away makes the write fail, and the run reports that like any
+// failed write, with its files left unwritten.
 //
 // The table is filled and emptied only by the run's own thread.
 #ifndef VEDRIN_INTERRUPT_CLEANUP_H
@@ -12,19 +17,12 @@
 
 #include <string>
 
-#include "vedrin/file_identity.h"
-
 namespace vedrin {
 
-// A temporary file is this run's by its name alone (the name carries the
-// process number). A saved file is removed only while the name still
-// leads to `identity`: another run may have renamed its own file over it.
-enum class held_file { temporary, saved };
-
-// Answers the slot that holds `path`, or -1 when the path does not fit
-// (longer than any path the system opens). A full table is a fault of the
-// program: a run writes a fixed, small number of files.
-int hold_on_interrupt(const std::string& path, held_file kind, const file_identity& identity = {});
+// Answers the slot that holds the temporary file `path`, or -1 when the
+// path does not fit (longer than any path the system opens). A full table
+// is a fault of the program: a run writes a fixed, small number of files.
+int hold_on_interrupt(const std::string& path);
 void release_on_interrupt(int slot);  // -1 is ignored
 
 // Empties the table; for a fresh in-process run.
@@ -35,15 +33,28 @@ void release_all_on_interrupt();
 void remove_held_files();
 
 // While one lives, SIGINT, SIGTERM and SIGHUP remove the held files and end
-// the program by that signal. A signal that was ignored when the run began
-// (nohup, a background job) stays ignored. The previous handling comes back
-// when it ends. Does nothing on hosts without POSIX signals.
+// the program by that signal, and SIGPIPE is ignored. A signal that was
+// ignored when the run began (nohup, a background job) stays ignored. The
+// previous handling comes back when it ends. On Windows, Ctrl+C, Ctrl+Break
+// and the closing of the console remove the held files and end the
+// program with exit status 130, as a POSIX shell shows an interrupt.
 class interrupt_handling {
  public:
   interrupt_handling();
   ~interrupt_handling();
   interrupt_handling(const interrupt_handling&) = delete;
   interrupt_handling& operator=(const interrupt_handling&) = delete;
+};
+
+// While one lives, an interrupting signal waits; when it ends, a signal
+// that came meanwhile takes effect. For the renames that put a set in
+// place: they all run, or none.
+class interrupts_deferred {
+ public:
+  interrupts_deferred();
+  ~interrupts_deferred();
+  interrupts_deferred(const interrupts_deferred&) = delete;
+  interrupts_deferred& operator=(const interrupts_deferred&) = delete;
 };
 
 }  // namespace vedrin

@@ -30,6 +30,7 @@ const std::vector<std::string>& lint_names() {
   static const std::vector<std::string> names = {
       "initial-value",    "shared-networkmessage", "main-cycle",
       "unreceived-canid", "unused-rcvcanid",       "mynodeid",
+      "implementation-oil",
   };
   return names;
 }

@@ -12,6 +12,7 @@
 
 #include "vedrin/front_end_notes.h"
 #include "vedrin/osek/object_notes.h"
+#include "vedrin/output_notes.h"
 
 namespace vedrin {
 
@@ -218,7 +219,8 @@ std::vector<message_table> core_message_tables() {
           {added_catalog_begin(), added_catalog_end()},
           {osek::module_lint_texts_begin(), osek::module_lint_texts_end()},
           {osek::object_note_texts_begin(), osek::object_note_texts_end()},
-          {front_end_note_texts_begin(), front_end_note_texts_end()}};
+          {front_end_note_texts_begin(), front_end_note_texts_end()},
+          {output_note_texts_begin(), output_note_texts_end()}};
 }
 
 }  // namespace vedrin

@@ -36,7 +36,6 @@ void split(const std::string& path, fs::path& directory, fs::path& name) {
 
 void remember_own_text(const std::string& path, std::string text) {
   std::error_code ec;
-  if (!fs::is_regular_file(fs::status(host_path(path), ec))) return;
   own_file file;
   split(path, file.directory, file.name);
   file.directory = fs::absolute(file.directory, ec);

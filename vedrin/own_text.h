@@ -17,9 +17,9 @@
 
 namespace vedrin {
 
-// Remembers `text` as the content of the file just saved under `path`
-// (relative to the working directory, which stays the same for the run).
-// A path that does not lead to a regular file is not remembered.
+// Remembers `text` as the content of the file `path` (relative to the
+// working directory, which stays the same for the run), whether or not
+// the save of it succeeded: the run reads what it meant to write.
 void remember_own_text(const std::string& path, std::string text);
 
 // The remembered text of the file `path` leads to, or null.

@@ -133,10 +133,15 @@ TEST_F(command_line_test, lint_switches_apply_in_command_line_order) {
   EXPECT_FALSE(vedrin::lint().as_errors);
 }
 
-TEST_F(command_line_test, unopenable_implementation_oil_is_not_reported) {
+// A directory where implementation.oil goes is no file any run could read
+// back: refused before anything is written, before the template is read.
+TEST_F(command_line_test, a_directory_in_place_of_implementation_oil_is_refused) {
   std::filesystem::create_directory(work_.file("implementation.oil"));
   EXPECT_EQ(1, run({"-template=none.tf", "a.oil"}));
-  EXPECT_EQ("nira: error: cannot open file `none.tf'\n", diagnostics());
+  EXPECT_EQ("nira: error: cannot create file `implementation.oil'\n"
+            "nira: note: `implementation.oil' is a directory: a generated file takes the place of a regular file "
+            "or of a symbolic link to one only\n",
+            diagnostics());
 }
 
 TEST_F(command_line_test, readable_template_lets_the_run_go_on) {

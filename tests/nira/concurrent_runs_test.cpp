@@ -200,6 +200,46 @@ TEST(concurrent_runs, each_run_gives_what_it_gives_alone) {
   }
 }
 
+// Two configurations of the whole middleware, written into one folder by
+// eight runs at once, four of each: afterwards the folder holds one of the
+// two whole sets, never one configuration's header with the other's table.
+TEST(concurrent_runs, different_inputs_into_one_folder_leave_one_whole_set) {
+  scoped_temp_dir work;
+  std::string other = read_file(std::string(NIRA_SOURCE_DIR) + "/examples/can_mw.oil");
+  for (const auto& change : std::vector<std::pair<std::string, std::string>>{{"BAUDRATE = 500;", "BAUDRATE = 250;"},
+                                                                             {"SNDINTERVAL = 10;", "SNDINTERVAL = 20;"},
+                                                                             {"TERROR = 1000;", "TERROR = 2000;"},
+                                                                             {"INITIALVALUE = 800;", "INITIALVALUE = 900;"}}) {
+    other.replace(other.find(change.first), change.first.size(), change.second);
+  }
+  write_file(work.file("a.oil"), read_file(std::string(NIRA_SOURCE_DIR) + "/examples/can_mw.oil"));
+  write_file(work.file("b.oil"), other);
+  const auto args = [](const std::string& input) {
+    return std::vector<std::string>{"-withoutinfo", "-I", data_dir(), "-n", "shared", "-indirectnm_canmw", input};
+  };
+  std::vector<file_map> sets;
+  for (const char* input : {"a.oil", "b.oil"}) {
+    const process_result solo = run_nira(args(input), work.path());
+    ASSERT_EQ(0, solo.status) << solo.err;
+    sets.push_back(files_in(work.file("shared")));
+    fs::remove_all(work.file("shared"));
+  }
+  ASSERT_NE(sets[0], sets[1]);
+  for (int round = 0; round < 40; ++round) {
+    SCOPED_TRACE("round " + std::to_string(round));
+    std::vector<std::unique_ptr<child_process>> children;
+    {
+      start_line line;
+      for (int i = 0; i < 8; ++i) children.push_back(start_nira(args(i % 2 ? "b.oil" : "a.oil"), work.path(), line.wait_in_child()));
+    }
+    for (auto& child : children) ASSERT_EQ(0, child->wait().status);
+    const file_map found = files_in(work.file("shared"));
+    EXPECT_TRUE(found == sets[0] || found == sets[1]) << "a mix of the two sets";
+    EXPECT_EQ(std::vector<std::string>{}, temporary_files(work.file("shared")));
+    if (HasFailure()) break;
+  }
+}
+
 }  // namespace
 }  // namespace nira_test
 

@@ -1,14 +1,15 @@
 // Runs stopped from outside. SIGINT, SIGTERM and SIGHUP at several moments
 // of a run (while the input is read, while it is checked, between the
-// module files and at any instant of a whole run): afterwards there is no
-// temporary file and no part of a set of module files, implementation.oil
-// is whole or absent, and the run has ended by that very signal. A run
-// killed with SIGKILL cannot clean up; the temporary file it leaves never
-// takes a final name and does not disturb the next run in that folder.
+// module files, while they are renamed into place and at any instant of a
+// whole run): afterwards there is no temporary file and either no module
+// file or the whole set, implementation.oil is whole or absent, and the
+// run has ended by that very signal. A run killed with SIGKILL cannot
+// clean up; the temporary files it leaves never take a final name, and
+// the next run in that folder puts its whole set in place.
 //
 // The moments are made exact where the system allows: a FIFO as the input
-// holds the run in its reading, a FIFO in place of a module file holds it
-// between two saves, and a tracer stops it at the rename of a chosen file.
+// holds the run in its reading, and a tracer stops it at the creation of a
+// chosen temporary file or at a chosen rename.
 #ifndef _WIN32
 
 #include <fcntl.h>
@@ -19,6 +20,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
@@ -125,18 +127,16 @@ int feed(const std::string& path, const std::string& text) {
   return fd;
 }
 
-TEST_F(interrupted_runs, while_reading_checking_and_writing) {
+TEST_F(interrupted_runs, while_reading_and_checking) {
   // A child that dies while the test still feeds it must not end the test.
   signal(SIGPIPE, SIG_IGN);
-  enum moment { reading, checking, between_files, before_the_last_file };
+  enum moment { reading, checking };
   const struct {
     const char* name;
     moment when;
   } moments[] = {
       {"reading", reading},
       {"checking", checking},
-      {"between module files", between_files},
-      {"before the last module file", before_the_last_file},
   };
   for (const auto& m : moments) {
     for (int signal_number : interrupting_signals) {
@@ -145,18 +145,10 @@ TEST_F(interrupted_runs, while_reading_checking_and_writing) {
       fs::remove(work_.file("config.oil"));
       fs::remove(work_.file("input.fifo"));
       std::vector<std::string> args = middleware_args();
-      std::size_t saved_before = 0;
-      if (m.when == reading || m.when == checking) {
-        ASSERT_EQ(0, mkfifo(work_.file("input.fifo").c_str(), 0600));
-        args.back() = "input.fifo";
-        // Checking takes long on many objects; they need no module option.
-        if (m.when == checking) args = {"-withoutinfo", "-n", "out", "input.fifo"};
-      } else {
-        write_file(work_.file("config.oil"), whole_middleware_oil());
-        saved_before = m.when == between_files ? 4 : 7;
-        fs::create_directory(work_.file("out"));
-        ASSERT_EQ(0, mkfifo(work_.file("out/" + saved_in_order[saved_before]).c_str(), 0600));
-      }
+      ASSERT_EQ(0, mkfifo(work_.file("input.fifo").c_str(), 0600));
+      args.back() = "input.fifo";
+      // Checking takes long on many objects; they need no module option.
+      if (m.when == checking) args = {"-withoutinfo", "-n", "out", "input.fifo"};
       auto child = start_nira(args, work_.path(), default_signals);
       int input = -1;
       if (m.when == reading) {
@@ -164,12 +156,8 @@ TEST_F(interrupted_runs, while_reading_checking_and_writing) {
         const std::string text = whole_middleware_oil();
         input = feed(work_.file("input.fifo"), text.substr(0, text.size() / 3));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-      } else if (m.when == checking) {
-        close(feed(work_.file("input.fifo"), many_objects_oil(20000)));
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
       } else {
-        // Held at the open of the FIFO once the files before it are saved.
-        ASSERT_TRUE(wait_until([&] { return regular_files(work_.file("out")).size() == saved_before; }));
+        close(feed(work_.file("input.fifo"), many_objects_oil(20000)));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
       }
       kill(child->pid(), signal_number);
@@ -178,9 +166,6 @@ TEST_F(interrupted_runs, while_reading_checking_and_writing) {
       EXPECT_EQ(128 + signal_number, result.status) << result.err;
       EXPECT_EQ("", result.err);
       expect_nothing_of_the_run_left();
-      if (m.when == between_files || m.when == before_the_last_file) {
-        EXPECT_TRUE(fs::exists(work_.file("out/" + saved_in_order[saved_before])));  // the FIFO is the user's
-      }
     }
   }
 }
@@ -304,18 +289,24 @@ syscall_entry after_temporary_created(int count) {
   };
 }
 
-// A signal while a temporary file exists, and while a saved file is about
-// to take its name: the run removes both, and what it saved before.
-TEST_F(interrupted_runs, while_a_temporary_file_exists) {
+// A signal while the temporary files are written: the run removes them,
+// and no module file takes its name. A signal once the renames have begun
+// waits for the last of them: the whole set is in place, and the run ends
+// by the signal all the same.
+TEST_F(interrupted_runs, while_the_files_are_written_and_renamed) {
   const struct {
     const char* name;
     syscall_entry at;
     int signal_number;
+    bool whole_set;
   } cases[] = {
-      {"implementation.oil's temporary file", after_temporary_created(1), SIGTERM},
-      {"the third module file's temporary file", after_temporary_created(4), SIGINT},
-      {"the rename of the fifth module file", at_rename(6), SIGHUP},
-      {"the rename of the last module file", at_rename(9), SIGTERM},
+      {"implementation.oil's temporary file", after_temporary_created(1), SIGTERM, false},
+      {"the third module file's temporary file", after_temporary_created(4), SIGINT, false},
+      {"between the fifth and sixth module files", after_temporary_created(7), SIGHUP, false},
+      {"the last module file's temporary file", after_temporary_created(9), SIGTERM, false},
+      {"the rename of the first module file", at_rename(2), SIGINT, true},
+      {"the rename of the fifth module file", at_rename(6), SIGHUP, true},
+      {"the rename of the last module file", at_rename(9), SIGTERM, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -327,7 +318,12 @@ TEST_F(interrupted_runs, while_a_temporary_file_exists) {
     ASSERT_TRUE(reached) << result.err;
     EXPECT_EQ(128 + c.signal_number, result.status);
     EXPECT_EQ("", result.err);
-    expect_nothing_of_the_run_left();
+    if (!c.whole_set) {
+      expect_nothing_of_the_run_left();
+      continue;
+    }
+    EXPECT_EQ(std::vector<std::string>{}, temporary_files(work_.file("out")));
+    for (const auto& file : solo_files_) EXPECT_EQ(file.second, read_file(work_.file("out/" + file.first)));
   }
 }
 
@@ -341,15 +337,17 @@ TEST(killed_runs, a_left_temporary_file_never_takes_a_final_name_nor_disturbs_th
   const std::string implementation = read_file(work.file("implementation.oil"));
 
   const struct {
-    int rename;          // the run is killed at this rename
-    std::string folder;  // where the temporary file stays
-    std::string file;    // whose temporary file it is
+    int rename;                      // the run is killed at this rename
+    std::string folder;              // where the temporary files stay
+    std::vector<std::string> files;  // whose temporary files they are
   } cases[] = {
-      {1, ".", "implementation.oil"},
-      {4, "out", saved_in_order[2]},
+      {1, ".", {"implementation.oil"}},
+      // The first two module files are in place, the other six still
+      // temporary files.
+      {4, "out", std::vector<std::string>(saved_in_order.begin() + 2, saved_in_order.end())},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.file);
+    SCOPED_TRACE(c.files.front());
     fs::remove_all(work.file("out"));
     fs::remove(work.file("implementation.oil"));
     child_process child(NIRA_BINARY, middleware_args(), work.path(), traced);
@@ -359,10 +357,15 @@ TEST(killed_runs, a_left_temporary_file_never_takes_a_final_name_nor_disturbs_th
     ASSERT_TRUE(reached) << killed.err;
     ASSERT_EQ(128 + SIGKILL, killed.status);
     const std::vector<std::string> left = temporary_files(work.file(c.folder));
-    ASSERT_EQ(1u, left.size());
-    EXPECT_EQ(0u, left[0].find("." + c.file + "."));
-    EXPECT_FALSE(fs::exists(work.file(c.folder + "/" + c.file)));
-    const std::string left_text = read_file(work.file(c.folder + "/" + left[0]));
+    ASSERT_EQ(c.files.size(), left.size());
+    std::map<std::string, std::string> left_texts;
+    for (const std::string& file : c.files) {
+      EXPECT_FALSE(fs::exists(work.file(c.folder + "/" + file)));
+      EXPECT_EQ(1, std::count_if(left.begin(), left.end(), [&](const std::string& name) {
+                  return name.find("." + file + ".") == 0;
+                })) << file;
+    }
+    for (const std::string& name : left) left_texts[name] = read_file(work.file(c.folder + "/" + name));
 
     const process_result next = run_nira(middleware_args(), work.path());
     EXPECT_EQ(0, next.status);
@@ -370,8 +373,10 @@ TEST(killed_runs, a_left_temporary_file_never_takes_a_final_name_nor_disturbs_th
     EXPECT_EQ(implementation, read_file(work.file("implementation.oil")));
     for (const auto& file : solo_files) EXPECT_EQ(file.second, read_file(work.file("out/" + file.first)));
     EXPECT_EQ(left, temporary_files(work.file(c.folder)));  // still there, never renamed or reused
-    EXPECT_EQ(left_text, read_file(work.file(c.folder + "/" + left[0])));
-    fs::remove(work.file(c.folder + "/" + left[0]));
+    for (const auto& text : left_texts) {
+      EXPECT_EQ(text.second, read_file(work.file(c.folder + "/" + text.first)));
+      fs::remove(work.file(c.folder + "/" + text.first));
+    }
   }
 }
 

@@ -114,12 +114,15 @@ TEST_F(module_files, unusable_output_directory_stops_before_any_module_file) {
   EXPECT_EQ(read("plain"), "");
 }
 
-// The table file cannot be made, so the header already saved in the same
-// run goes as well; implementation.oil and the directory in the way stay.
+// The table file cannot be made, so the header written before it never
+// takes its name either; implementation.oil and the directory in the way
+// stay.
 TEST_F(module_files, failed_save_removes_the_files_of_the_run) {
   fs::create_directories(work_.file("out/can_nm_table.c"));
   EXPECT_EQ(run_nm({"-n", "out"}), 1);
-  EXPECT_EQ(diagnostics(), "nira: error: cannot create file `out/can_nm_table.c'\n");
+  EXPECT_EQ(diagnostics(), "nira: error: cannot create file `out/can_nm_table.c'\n"
+                           "nira: note: `out/can_nm_table.c' is a directory: a generated file takes the place of "
+                           "a regular file or of a symbolic link to one only\n");
   EXPECT_EQ(entries(work_.file("out")), std::vector<std::string>{"can_nm_table.c"});
   EXPECT_TRUE(fs::is_directory(work_.file("out/can_nm_table.c")));
   EXPECT_TRUE(exists("implementation.oil"));

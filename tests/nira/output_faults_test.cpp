@@ -1,7 +1,7 @@
-// Faults on the output side of a whole-middleware run: a write that fails,
-// an output directory that refuses new files, and command-line text that
-// tries to close the banner comment. A failed run leaves none of its module
-// files behind; a completed one leaves files that compile.
+// Faults on the output side of a whole-middleware run: a device where a
+// file goes, an output directory that refuses new files, and command-line
+// text that tries to close the banner comment. A failed run leaves none of
+// its module files behind; a completed one leaves files that compile.
 #include <unistd.h>
 
 #include <algorithm>
@@ -57,9 +57,15 @@ TEST_F(output_faults, a_completed_run_leaves_every_module_file_and_nothing_else)
   EXPECT_EQ(expected, regular_files(work_.file("out")));
 }
 
-// /dev/full accepts the open and refuses every byte: the failure shows only
-// when the text is written, after the files before it have been saved.
-TEST_F(output_faults, a_failed_write_removes_every_module_file_of_the_run) {
+// A device cannot be replaced by a rename: a link to one where a module
+// file goes is refused, wherever it comes in the set, and no file of the
+// run takes its name.
+std::string device_note(const std::string& path) {
+  return "nira: note: `" + path +
+         "' is a device: a generated file takes the place of a regular file or of a symbolic link to one only\n";
+}
+
+TEST_F(output_faults, a_device_in_place_of_a_module_file_keeps_every_file_out) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   for (const std::string& failing : {saved_in_order.front(), saved_in_order[4], saved_in_order.back()}) {
     SCOPED_TRACE(failing);
@@ -67,14 +73,15 @@ TEST_F(output_faults, a_failed_write_removes_every_module_file_of_the_run) {
     fs::create_directory(work_.file("out"));
     fs::create_symlink("/dev/full", work_.file("out/" + failing));
     EXPECT_EQ(1, run_middleware({"-n", "out"}));
-    EXPECT_EQ("nira: error: cannot create file `out/" + failing + "'\n", diagnostics());
+    EXPECT_EQ("nira: error: cannot create file `out/" + failing + "'\n" + device_note("out/" + failing),
+              diagnostics());
     EXPECT_EQ(std::vector<std::string>{}, regular_files(work_.file("out")));
     EXPECT_TRUE(exists("implementation.oil"));
   }
 }
 
-// With -dbc the database is saved after the COM tables and before the NM and
-// driver files: a failure of its own write or of a later one removes it
+// With -dbc the database is written after the COM tables and before the NM
+// and driver files: a failure of its own or of a later one keeps it out
 // with the others.
 TEST_F(output_faults, the_can_database_goes_with_the_other_module_files) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
@@ -84,7 +91,8 @@ TEST_F(output_faults, the_can_database_goes_with_the_other_module_files) {
     fs::create_directory(work_.file("out"));
     fs::create_symlink("/dev/full", work_.file("out/" + failing));
     EXPECT_EQ(1, run_middleware({"-n", "out", "-dbc"}));
-    EXPECT_EQ("nira: error: cannot create file `out/" + failing + "'\n", diagnostics());
+    EXPECT_EQ("nira: error: cannot create file `out/" + failing + "'\n" + device_note("out/" + failing),
+              diagnostics());
     EXPECT_EQ(std::vector<std::string>{}, regular_files(work_.file("out")));
   }
 }

@@ -116,14 +116,19 @@ TEST_F(cfg_base_save, failing_text_leaves_the_old_file_untouched) {
   EXPECT_EQ(read_file(path), "old");
 }
 
-TEST_F(cfg_base_save, full_device_is_reported_and_no_file_is_left) {
+// A device or FIFO cannot be replaced by a rename, and a FIFO would hold
+// the run at its open: either one is refused before anything is opened,
+// and the link to it stays as it was.
+TEST_F(cfg_base_save, a_link_to_a_device_is_refused_and_left_as_it_is) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const std::string path = dir_.file("x.c");
   fs::create_symlink("/dev/full", path);
   EXPECT_THROW(text_writer(path, "text\n").save(), vedrin::reporter::terminator);
-  EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + path + "'\n");
+  EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + path + "'\nnira: note: `" + path +
+                               "' is a device: a generated file takes the place of a regular file or of a "
+                               "symbolic link to one only\n");
   EXPECT_EQ(directory_entries(dir_.path()), std::vector<std::string>{"x.c"});  // only the link
-  EXPECT_TRUE(fs::is_symlink(path));
+  EXPECT_EQ("/dev/full", fs::read_symlink(path).string());
 }
 
 TEST_F(cfg_base_save, unwritable_directory_is_reported_and_no_file_is_left) {
@@ -149,7 +154,10 @@ TEST_F(cfg_base_save, missing_directory_or_directory_path_is_reported) {
     EXPECT_THROW(text_writer(path, "text\n").save(), vedrin::reporter::terminator) << path;
   }
   EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + dir_.file("none/x.c") +
-                               "'\nnira: error: cannot create file `" + dir_.path() + "'\n");
+                               "'\nnira: error: cannot create file `" + dir_.path() + "'\nnira: note: `" +
+                               dir_.path() +
+                               "' is a directory: a generated file takes the place of a regular file or of a "
+                               "symbolic link to one only\n");
   EXPECT_EQ(directory_entries(dir_.path()), std::vector<std::string>{});
 }
 
@@ -165,6 +173,21 @@ TEST_F(cfg_base_save, writes_through_a_link_to_a_regular_file) {
   EXPECT_TRUE(fs::is_symlink(dir_.file("x.c")));
   EXPECT_EQ(read_generated(dir_.file("real/x.c")), "/* head */\nnew\n/* dependent */\n\n");
   EXPECT_EQ(directory_entries(dir_.file("real")), std::vector<std::string>{"x.c"});
+}
+
+// A link whose file is still to be made: the file appears where the link
+// points, through a chain of relative links, and the links stay.
+TEST_F(cfg_base_save, a_dangling_link_gets_its_file_and_stays_a_link) {
+#ifdef _WIN32
+  GTEST_SKIP() << "not on Windows: making a symbolic link needs a privilege there (and wine has none)";
+#endif
+  fs::create_directory(dir_.file("real"));
+  fs::create_symlink("real/y.c", dir_.file("link"));
+  fs::create_symlink("link", dir_.file("x.c"));
+  text_writer(dir_.file("x.c"), "new\n").save();
+  EXPECT_EQ("link", fs::read_symlink(dir_.file("x.c")).string());
+  EXPECT_EQ("real/y.c", fs::read_symlink(dir_.file("link")).string());
+  EXPECT_EQ(read_generated(dir_.file("real/y.c")), "/* head */\nnew\n/* dependent */\n\n");
 }
 
 }  // namespace

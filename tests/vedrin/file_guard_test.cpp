@@ -1,5 +1,6 @@
-// The guard removes the files of writers made while it lives, but only
-// when it ends because an exception is propagating.
+// The guard of one set of files: nothing takes a final name before the
+// commit; a guard that ends without one removes its own temporary files
+// and no other name, whatever stands in the folder meanwhile.
 #include "vedrin/file_guard.h"
 
 #include <filesystem>
@@ -12,96 +13,100 @@
 #include "vedrin/reporter.h"
 
 namespace fs = std::filesystem;
+using nira_test::read_file;
 using nira_test::write_file;
 
 namespace {
 
-class empty_writer : public vedrin::cfg_base {
+class text_writer : public vedrin::cfg_base {
  public:
-  explicit empty_writer(const std::string& path) : cfg_base("probe", path) {}
-  bool write(std::ostream&) override { return true; }
+  text_writer(const std::string& path, std::string text) : cfg_base("probe", path), text_(std::move(text)) {}
+  bool write(std::ostream& out) override {
+    out << text_;
+    return true;
+  }
   void write_header(std::ostream&) override {}
   void write_body(std::ostream&) override {}
+
+ private:
+  std::string text_;
 };
+
+std::vector<std::string> entries(const std::string& directory) {
+  std::vector<std::string> names;
+  for (fs::directory_iterator it(directory), end; it != end; ++it) names.push_back(it->path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
 
 class file_guard_test : public ::testing::Test {
  protected:
-  // Saves a.h, b.c and (when `fail`) registers c.c without saving it, then
-  // throws from inside the guard.
-  void generate(bool fail) {
-    vedrin::file_guard guard;
-    empty_writer(dir_.file("a.h")).save();
-    empty_writer(dir_.file("b.c")).save();
-    if (!fail) return;
-    empty_writer missing(dir_.file("c.c"));  // never saved: skipped silently
-    empty_writer in_the_way(dir_.file("d.c"));  // a directory: left alone
-    throw vedrin::reporter::terminator();
-  }
   nira_test::scoped_temp_dir dir_;
 };
 
-TEST_F(file_guard_test, removes_registered_files_when_an_exception_passes) {
-  write_file(dir_.file("before.oil"), "kept");
-  fs::create_directory(dir_.file("d.c"));
-  empty_writer(dir_.file("outside.h")).save();  // no guard yet: not registered
-  EXPECT_THROW(generate(true), vedrin::reporter::terminator);
-  EXPECT_FALSE(fs::exists(dir_.file("a.h")));
+TEST_F(file_guard_test, nothing_takes_its_name_before_the_commit) {
+  write_file(dir_.file("a.h"), "old a");
+  vedrin::file_guard guard;
+  text_writer(dir_.file("a.h"), "new a").save();
+  text_writer(dir_.file("b.c"), "new b").save();
+  EXPECT_EQ("old a", read_file(dir_.file("a.h")));
   EXPECT_FALSE(fs::exists(dir_.file("b.c")));
-  EXPECT_TRUE(fs::is_directory(dir_.file("d.c")));
-  EXPECT_TRUE(fs::exists(dir_.file("before.oil")));
-  EXPECT_TRUE(fs::exists(dir_.file("outside.h")));
+  EXPECT_EQ(3u, entries(dir_.path()).size());  // a.h and two temporary files
+  guard.commit();
+  EXPECT_EQ("new a\n", nira_test::read_generated(dir_.file("a.h")));
+  EXPECT_EQ("new b\n", nira_test::read_generated(dir_.file("b.c")));
+  EXPECT_EQ((std::vector<std::string>{"a.h", "b.c"}), entries(dir_.path()));
 }
 
-TEST_F(file_guard_test, keeps_files_on_normal_end_and_forgets_them) {
-  generate(false);
-  EXPECT_TRUE(fs::exists(dir_.file("a.h")));
-  EXPECT_TRUE(fs::exists(dir_.file("b.c")));
-  // A later failing guard removes only its own files.
-  try {
-    vedrin::file_guard guard;
-    empty_writer(dir_.file("d.h")).save();
-    throw std::runtime_error("late");
-  } catch (const std::runtime_error&) {
-  }
-  EXPECT_FALSE(fs::exists(dir_.file("d.h")));
-  EXPECT_TRUE(fs::exists(dir_.file("a.h")));
-  EXPECT_TRUE(fs::exists(dir_.file("b.c")));
-}
-
-// In a folder shared with another run, the other run may rename its own
-// file over one this run saved; a failing guard leaves that file alone.
-TEST_F(file_guard_test, leaves_a_file_that_another_run_has_put_in_its_place) {
-  EXPECT_THROW(
-      {
-        vedrin::file_guard guard;
-        empty_writer(dir_.file("a.h")).save();
-        empty_writer(dir_.file("b.c")).save();
-        write_file(dir_.file("other"), "another run's a.h");
-        fs::rename(dir_.file("other"), dir_.file("a.h"));
-        throw vedrin::reporter::terminator();
-      },
-      vedrin::reporter::terminator);
-  EXPECT_EQ("another run's a.h", nira_test::read_file(dir_.file("a.h")));
-  EXPECT_FALSE(fs::exists(dir_.file("b.c")));
-}
-
-// A guard that begins while another exception is already propagating
-// (a destructor running during unwinding) still keeps its files on a
-// normal end.
-TEST_F(file_guard_test, counts_only_exceptions_raised_inside_it) {
-  struct saves_during_unwinding {
-    std::string path;
-    ~saves_during_unwinding() {
-      vedrin::file_guard guard;
-      empty_writer(path).save();
-    }
+// However the guard ends without its commit, the folder is as it was: the
+// old files, a file another run has put in place meanwhile, and a name that
+// only this run would have written all stay as they are.
+TEST_F(file_guard_test, without_a_commit_the_folder_is_exactly_as_it_was) {
+  const struct {
+    const char* name;
+    std::function<void()> end;
+  } endings[] = {
+      {"a diagnostic", [] { throw vedrin::reporter::terminator(); }},
+      {"out of memory", [] { throw std::bad_alloc(); }},
+      {"a normal end without a commit", [] {}},
   };
-  try {
-    saves_during_unwinding s{dir_.file("x.h")};
-    throw std::runtime_error("outer");
-  } catch (const std::runtime_error&) {
+  for (const auto& ending : endings) {
+    SCOPED_TRACE(ending.name);
+    fs::remove_all(dir_.file("out"));
+    fs::create_directory(dir_.file("out"));
+    write_file(dir_.file("out/a.h"), "old a");
+    try {
+      vedrin::file_guard guard;
+      text_writer(dir_.file("out/a.h"), "new a").save();
+      text_writer(dir_.file("out/b.c"), "new b").save();
+      write_file(dir_.file("out/c.c"), "another run's c");  // appeared after this run began
+      ending.end();
+    } catch (...) {
+    }
+    EXPECT_EQ((std::vector<std::string>{"a.h", "c.c"}), entries(dir_.file("out")));
+    EXPECT_EQ("old a", read_file(dir_.file("out/a.h")));
+    EXPECT_EQ("another run's c", read_file(dir_.file("out/c.c")));
   }
-  EXPECT_TRUE(fs::exists(dir_.file("x.h")));
+}
+
+// Without a guard (a writer used on its own), a save puts its file in
+// place at once; guards nest, and only the innermost one's set waits.
+TEST_F(file_guard_test, a_save_outside_a_guard_is_in_place_at_once) {
+  text_writer(dir_.file("alone.h"), "x").save();
+  EXPECT_TRUE(fs::exists(dir_.file("alone.h")));
+  {
+    vedrin::file_guard outer;
+    {
+      vedrin::file_guard inner;
+      text_writer(dir_.file("inner.h"), "x").save();
+      inner.commit();
+    }
+    text_writer(dir_.file("outer.h"), "x").save();
+    EXPECT_TRUE(fs::exists(dir_.file("inner.h")));
+    EXPECT_FALSE(fs::exists(dir_.file("outer.h")));
+  }
+  EXPECT_FALSE(fs::exists(dir_.file("outer.h")));
+  EXPECT_EQ(vedrin::file_guard::active(), nullptr);
 }
 
 }  // namespace
