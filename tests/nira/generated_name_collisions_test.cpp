@@ -5,14 +5,13 @@
 // like a generated one generates files that compile together with an
 // application that uses every access macro.
 #include <fstream>
-#include <regex>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "support/compile.h"
+#include "support/output_compile.h"
 #include "support/process.h"
 #include "vedrin/message.h"
 
@@ -192,6 +191,12 @@ TEST(generated_name_collisions, are_refused_at_the_declaration_that_takes_the_na
        "nira: note: `CAN_DRV_1000KBPS' is declared in the target header can_drv_csw.h, which the "
        "generated files include\n"
        "nira: note: rename MESSAGE `CAN_DRV_1000KBPS'\n"},
+      {"a target header's include guard", {{"CANNODE body", "CANNODE CAN_DRV_EXT_H"}},
+       "nira: door.oil:6: error: CANNODE `CAN_DRV_EXT_H' collides with the generated C identifier "
+       "`CAN_DRV_EXT_H'\n"
+       "nira: note: `CAN_DRV_EXT_H' is declared in the target header can_drv_ext.h, which the "
+       "generated files include\n"
+       "nira: note: rename CANNODE `CAN_DRV_EXT_H'\n"},
       // ---- padding bit-fields ----
       {"a padding name this frame uses", {{"MESSAGE LOCK", "MESSAGE reserved1"}},
        "nira: door.oil:26: error: MESSAGE `reserved1' collides with the generated C identifier "
@@ -251,26 +256,6 @@ TEST(generated_name_collisions, speak_japanese_with_lj) {
   run_cases(cases, "-lj");
 }
 
-// The headers in the order an application of the whole middleware includes
-// them, then a use of every node macro and a read and a write of every
-// access macro of can_com_api.h.
-std::string application_unit(const std::string& api_header, const std::vector<std::string>& nodes) {
-  std::string unit =
-      "#include \"can_cmn.h\"\n"
-      "#include \"can_drv_csw.h\"\n#include \"can_drv_def.h\"\n#include \"can_drv_ext.h\"\n"
-      "#include \"can_nm_csw.h\"\n#include \"can_nm_def.h\"\n#include \"can_nm_ext.h\"\n"
-      "#include \"can_com_def.h\"\n#include \"can_com_ext.h\"\n#include \"can_com_api.h\"\n"
-      "unsigned application(void);\n"
-      "unsigned application(void) {\n\tunsigned sum = 0u;\n";
-  for (const std::string& node : nodes) unit += "\tsum += (unsigned)" + node + ";\n";
-  const std::regex access_macro("#define  ([A-Za-z_][A-Za-z0-9_]*)\t");
-  for (std::sregex_iterator m(api_header.begin(), api_header.end(), access_macro), end; m != end; ++m) {
-    const std::string name = (*m)[1];
-    unit += "\tsum += " + name + ";\n\t" + name + " = 0u;\n";
-  }
-  return unit + "\treturn sum;\n}\n";
-}
-
 TEST(generated_name_collisions, names_that_only_look_generated_compile_with_an_application) {
   SKIP_COMPILING_ON_WINDOWS();
   scoped_temp_dir work;
@@ -293,13 +278,9 @@ TEST(generated_name_collisions, names_that_only_look_generated_compile_with_an_a
       {"-indirectnm_canmw"}, work);
   ASSERT_EQ(0, r.status) << r.err;
   EXPECT_EQ("", r.err);
-  const std::string out = work.file("out");
-  const std::string api_header = read_generated(out + "/can_com_api.h");
+  const std::string api_header = read_generated(work.file("out/can_com_api.h"));
   ASSERT_NE(std::string::npos, api_header.find("WINDOW_POS_3")) << "the near misses are not in the C";
-  write_file(out + "/application.c", application_unit(api_header, {"can_baudrate", "reserved0"}));
-  const compile_result compiled =
-      compile_c(out, {"can_drv_table.c", "can_nm_table.c", "can_com_table.c", "can_com_api.c",
-                      "application.c"});
+  const compile_result compiled = compile_output(work.file("out"));
   EXPECT_TRUE(compiled.ok) << compiled.output;
 }
 

@@ -89,6 +89,14 @@ constexpr fixed_name names[] = {
     {"word", "can_com_api.h", generated},
     {"api_rcvdata", "can_com_api.h", generated},
     {"api_snddata", "can_com_api.h", generated},
+    // The include guards of the target headers: the guard of a header
+    // named like a macro of the configuration would hide the header.
+    {"CAN_CMN_H", "can_cmn.h", target},
+    {"CAN_DRV_CSW_H", "can_drv_csw.h", target},
+    {"CAN_DRV_EXT_H", "can_drv_ext.h", target},
+    {"CAN_NM_CSW_H", "can_nm_csw.h", target},
+    {"CAN_NM_EXT_H", "can_nm_ext.h", target},
+    {"CAN_COM_EXT_H", "can_com_ext.h", target},
     // can_cmn.h
     {"far", "can_cmn.h", target},
     {"UINT8", "can_cmn.h", target},
@@ -134,8 +142,11 @@ constexpr fixed_name names[] = {
     {"CAN_DRV_MASKREG_NUM", "can_drv_ext.h", target},
     {"CAN_DRV_ASU_MAX", "can_drv_ext.h", target},
     {"CAN_DRV_NO_USE", "can_drv_ext.h", target},
-    // can_nm_csw.h
+    // can_nm_csw.h: the node table's row type and its members
     {"NodeCfgStsType", "can_nm_csw.h", target},
+    {"DeltaInc", "can_nm_csw.h", target},
+    {"DeltaDec", "can_nm_csw.h", target},
+    {"NodeId", "can_nm_csw.h", target},
     {"CAN_NM_TOB", "can_nm_csw.h", target},
     {"CAN_NM_OMT", "can_nm_csw.h", target},
     // can_com_ext.h: the row types and the constants the rows name
@@ -153,6 +164,23 @@ constexpr fixed_name names[] = {
     {"CAN_COM_GET_DATA_ONLY", "can_com_ext.h", target},
     {"CAN_COM_GET_DATA_CANCEL", "can_com_ext.h", target},
     {"CAN_COM_NO_USE", "can_com_ext.h", target},
+    {"IPDU_SENT", "can_com_ext.h", target},
+    {"IPDU_RECEIVED", "can_com_ext.h", target},
+    // ... and the members of the row types: the tables initialise them by
+    // position, but an access macro of the same name would eat the member.
+    {"canid", "can_com_ext.h", target},
+    {"pos", "can_com_ext.h", target},
+    {"dataid", "can_com_ext.h", target},
+    {"dlc", "can_com_ext.h", target},
+    {"mask", "can_com_ext.h", target},
+    {"timeout", "can_com_ext.h", target},
+    {"dlcsizeover", "can_com_ext.h", target},
+    {"dlcsizeunder", "can_com_ext.h", target},
+    {"def", "can_com_ext.h", target},
+    {"sndmode", "can_com_ext.h", target},
+    {"usesndinterval", "can_com_ext.h", target},
+    {"timeoffset", "can_com_ext.h", target},
+    {"timeperiod", "can_com_ext.h", target},
 };
 
 // The names sorted once, for a binary search per identifier checked.

@@ -7,8 +7,10 @@
 //
 // Two kinds of names:
 // - fixed names, the same in every run: the macros, tables, types and
-//   include guards the writers print, and the identifiers of the target's
-//   own headers that the generated files use;
+//   include guards the writers print, and what the target's own headers
+//   that the generated files include declare: types and their members,
+//   constants, table sizes, include guards (a macro of the configuration
+//   named like one of them eats it in any unit that includes both);
 // - names made from objects: a node's macro, an IPDU's frame structure, a
 //   message's bit-field and access macro (or its pieces where it crosses a
 //   byte boundary), the padding bit-fields between them. The writers make
