@@ -18,6 +18,7 @@
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/front_end_notes.h"
 #include "vedrin/front_end_settings.h"
+#include "vedrin/input_notes.h"
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
 #include "vedrin/message_catalog.h"
@@ -161,11 +162,17 @@ void check_input_words(const vedrin::cmdline::option_array& options) {
         "Please specify the template file by '-template' option when you use '-odep' option"));
   }
   const std::vector<std::string>& words = options.input_files();
-  if (words.empty()) vedrin::reporter().fatal_plain(vedrin::message("no input file"));
+  if (words.empty()) {
+    vedrin::with_notes([] { vedrin::reporter().fatal_plain(vedrin::message("no input file")); },
+                       [&] { vedrin::note_no_input_file(options); });
+  }
   if (const std::string* word = first_option_like(words)) {
     report_illegal_option(*word);
   }
-  if (words.size() > 1) vedrin::reporter().fatal_plain(vedrin::message("too many input files"));
+  if (words.size() > 1) {
+    vedrin::with_notes([] { vedrin::reporter().fatal_plain(vedrin::message("too many input files")); },
+                       [&] { vedrin::note_input_files(words); });
+  }
 }
 
 }  // namespace
@@ -203,6 +210,11 @@ void print_usage() {
   for (const std::string& line : vedrin::registry().usage_lines) {
     out << boost::format(vedrin::lookup(line.c_str()));
   }
+  // The options the text above has never shown, after it, so that it stays
+  // as it always was; the lint warnings by the names their switches take.
+  out << '\n' << boost::format(vedrin::lookup(vedrin::more_options_usage));
+  out << "                        ";
+  for (const std::string& name : vedrin::lint_names()) out << ' ' << name;
   out << std::endl;
 }
 

@@ -19,6 +19,8 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/host_path.h"
 #include "vedrin/input_file.h"
+#include "vedrin/input_notes.h"
+#include "vedrin/diagnostic_notes.h"
 #include "vedrin/interrupt_cleanup.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
@@ -40,10 +42,20 @@ void read_template_file(const vedrin::cmdline::option_array& options) {
   std::string name;
   if (!options.get("-template=", name)) return;
   const std::shared_ptr<std::istream> file = vedrin::open_input_file(name);
-  if (!file) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % name);
+  if (!file) {
+    vedrin::error_at({}, vedrin::message("cannot open file `%1%'") % name,
+                     [&] { vedrin::note_unopened_file({}, name); });
+  }
   std::string line;
   while (std::getline(*file, line)) {
   }
+}
+
+bool holds_no_text(const vedrin::source_text& text) {
+  for (const vedrin::source_line& line : text) {
+    if (line.text.find_first_not_of(" \t\r\n\f\v") != std::string::npos) return false;
+  }
+  return true;
 }
 
 // The lint checks of every enabled module, over the complete model. They
@@ -119,11 +131,14 @@ int run_sequence(int argc, const char* const argv[]) {
     // word only for an empty name (an argument typed as ""), which must not
     // pass for an empty configuration.
     if (!preprocessor.open(input_file)) {
-      vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % input_file);
+      vedrin::error_at({}, vedrin::message("cannot open file `%1%'") % input_file,
+                       [&] { vedrin::note_unopened_file({}, input_file); });
     }
     text = preprocessor.collect();
     preprocessor.close();
   }
+  // An empty input fails at its end, where the error can name no line.
+  const bool empty_input = holds_no_text(text);
 
   // 4. Pre-scan OIL_VERSION from the source_text.
   vedrin::osek::oil_version version;
@@ -151,7 +166,10 @@ int run_sequence(int argc, const char* const argv[]) {
   // the lines are not read again.
   vedrin::source_text().swap(text);
   vedrin::syntax::parse_tree tree;
-  if (!parser->parse_tokens(tokens.begin(), tokens.end(), tree)) return 1;
+  const bool parsed = vedrin::with_notes(
+      [&] { return parser->parse_tokens(tokens.begin(), tokens.end(), tree); },
+      [&] { if (empty_input) vedrin::note_empty_input(input_file); });
+  if (!parsed) return 1;
 
   // 10. Build the model from the parse tree. The model copies what it keeps,
   // so the tree, and then the tokens it points into, go as soon as it is

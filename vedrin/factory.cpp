@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "vedrin/host_path.h"
+#include "vedrin/input_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
@@ -29,10 +30,15 @@ void ensure_directory(const std::string& directory) {
     // Another run may make the same directory at the same moment: one that
     // exists afterwards is as good as one made here.
     fs::create_directory(path, ec);
-    if (ec) reporter().error(message("cannot make directory `%1%'") % directory);
+    if (ec) {
+      error_at({}, message("cannot make directory `%1%'") % directory,
+               [&] { note_unmade_directory(directory); });
+    }
     status = fs::status(path, ec);
   }
-  if (!fs::is_directory(status)) reporter().error(message("%1% is not directory") % directory);
+  if (!fs::is_directory(status)) {
+    error_at({}, message("%1% is not directory") % directory, [&] { note_not_a_directory(directory); });
+  }
 }
 
 // Absolute names, names under the root of a drive and drive names

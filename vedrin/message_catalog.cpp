@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "vedrin/front_end_notes.h"
+#include "vedrin/input_notes.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/output_notes.h"
 
@@ -220,7 +221,8 @@ std::vector<message_table> core_message_tables() {
           {osek::module_lint_texts_begin(), osek::module_lint_texts_end()},
           {osek::object_note_texts_begin(), osek::object_note_texts_end()},
           {front_end_note_texts_begin(), front_end_note_texts_end()},
-          {output_note_texts_begin(), output_note_texts_end()}};
+          {output_note_texts_begin(), output_note_texts_end()},
+          {input_note_texts_begin(), input_note_texts_end()}};
 }
 
 }  // namespace vedrin

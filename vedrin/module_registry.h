@@ -44,6 +44,9 @@ struct module_registry {
   std::vector<implementation_writer> implementation_writers;
   std::vector<option_check> option_checks;  // registration order
   std::vector<const char*> object_keywords;
+  // Object keyword -> the module options that define it (space-separated),
+  // for the note under an object type the run's options left undefined.
+  std::map<std::string, std::string> defining_options;
   std::vector<const char*> reference_keywords;
 };
 

@@ -23,6 +23,7 @@
 #include "vedrin/include_search.h"
 #include "vedrin/input_encoding.h"
 #include "vedrin/input_file.h"
+#include "vedrin/input_notes.h"
 #include "vedrin/logical_line.h"
 #include "vedrin/message.h"
 #include "vedrin/own_text.h"
@@ -123,9 +124,28 @@ bool parse_marker(const std::string& line, source_position& position) {
   return true;
 }
 
+// The folders an #include looks in, in the order of find_include: beside
+// each including file for a quoted name, the working directory, then every
+// -I directory; each named once, the working directory as ".".
+std::vector<std::string> searched_folders(bool quoted, const std::vector<std::string>& including_files,
+                                          const std::vector<std::string>& include_directories) {
+  std::vector<std::string> folders;
+  const auto add = [&folders](const std::string& folder) {
+    const std::string shown = folder.empty() ? "." : folder;
+    if (std::find(folders.begin(), folders.end(), shown) == folders.end()) folders.push_back(shown);
+  };
+  if (quoted) {
+    for (const std::string& file : including_files) add(directory_of(file));
+  }
+  add("");
+  for (const std::string& directory : include_directories) add(directory);
+  return folders;
+}
+
 // Where the file was looked for, and for a definition file of the modules
 // (impl_*.oil, which implementation.oil includes) the -I that finds it.
-void note_include_search(const source_position& at, const std::string& name,
+void note_include_search(const source_position& at, const std::string& name, bool quoted,
+                         const std::vector<std::string>& including_files,
                          const include_search_result& found) {
   // A file beside a plain-named main input and the plain name itself are
   // the same candidate: each is named once.
@@ -135,6 +155,7 @@ void note_include_search(const source_position& at, const std::string& name,
   }
   note_at(at, message("looked for it as %1%") % path_list(tried));
   const front_end_settings& settings = front_end();
+  note_include_folders(at, name, searched_folders(quoted, including_files, settings.include_directories));
   if (settings.include_directories.empty()) note_at(at, message("no -I directory was given"));
   const bool definition_file = name.compare(0, 5, "impl_") == 0 && name.size() > 9 &&
                                name.compare(name.size() - 4, 4, ".oil") == 0;
@@ -207,7 +228,8 @@ bool preprocessor::open(const std::string& file_name) {
   if (file_name.empty()) return false;
   close();
   if (!open_file(file_name, pimpl_->context_)) {
-    reporter().error(message("cannot open file `%1%'") % file_name);
+    error_at({}, message("cannot open file `%1%'") % file_name,
+             [&] { note_unopened_file({}, file_name); });
   }
   pimpl_->context_.name = std::make_shared<const std::string>(file_name);
   return true;
@@ -291,6 +313,31 @@ int preprocessor::directive_mark(std::string& line, std::size_t position) {
   return static_cast<unsigned char>(line[position]);
 }
 
+// The chain of #include lines being read, outermost first, and where it
+// turns into a loop: the last step that included the file about to be
+// included again.
+namespace {
+
+void note_nesting(const preprocessor::impl& p, const std::string& included) {
+  std::vector<include_step> chain;
+  for (std::size_t i = 0; i < p.include_stack_.size(); ++i) {
+    const file_context& file = p.include_stack_[i];
+    const std::string& next = i + 1 < p.include_stack_.size() ? *p.include_stack_[i + 1].name : *p.context_.name;
+    chain.push_back({source_position(file.name, file.line), next});
+  }
+  chain.push_back({p.current_position(), included});
+  std::size_t loop_start = chain.size();
+  for (std::size_t i = chain.size(); i-- > 0;) {
+    if (chain[i].at.file() == included) {
+      loop_start = i;
+      break;
+    }
+  }
+  note_include_chain(chain, loop_start, max_include_depth);
+}
+
+}  // namespace
+
 bool preprocessor::handle_include(const std::string& line, std::size_t argument) {
   impl& p = *pimpl_;
   const std::size_t open = skip_blanks(line, argument);
@@ -313,15 +360,17 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
       find_include(name, quoted, including_files, front_end().include_directories, front_end().shift_jis);
   if (!found.found) {
     error_at(p.current_position(), message("%1%: no such file") % found.path,
-             [&] { note_include_search(p.current_position(), name, found); });
+             [&] { note_include_search(p.current_position(), name, quoted, including_files, found); });
   }
   if (p.include_stack_.size() >= max_include_depth) {
-    reporter().fatal(message("too much nesting level for #include files"));
+    with_notes([] { reporter().fatal(message("too much nesting level for #include files")); },
+               [&] { note_nesting(p, found.path); });
   }
   // A file that exists but cannot be read would silently lose its lines.
   file_context included;
   if (!open_file(found.path, included)) {
-    error_at(p.current_position(), message("cannot open file `%1%'") % found.path);
+    error_at(p.current_position(), message("cannot open file `%1%'") % found.path,
+             [&] { note_unopened_file(p.current_position(), found.path); });
   }
   included.name = std::make_shared<const std::string>(found.path);
 

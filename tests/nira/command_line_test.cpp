@@ -32,7 +32,11 @@ std::string japanese(const std::string& utf8) { return vedrin::utf8_to_cp932(utf
 TEST_F(command_line_test, each_check_reports_in_order_and_ends_with_status_1) {
   const check_case cases[] = {
       {"nothing", {}, "nira: no input file\n", false},
-      {"value_taken_by_earlier_option", {"-debug", "-n", "x.oil"}, "nira: no input file\n", false},
+      {"value_taken_by_earlier_option",
+       {"-debug", "-n", "x.oil"},
+       "nira: no input file\n"
+       "nira: note: `-n' took `x.oil' as its folder; the input file comes last: `-n <folder> x.oil'\n",
+       false},
       {"odep_without_template",
        {"-odep=dep.c", "a.oil", "b.oil", "-x"},
        "nira: error: Please specify the template file by '-template' option when you use '-odep' option\n",
@@ -59,13 +63,24 @@ TEST_F(command_line_test, each_check_reports_in_order_and_ends_with_status_1) {
        "nira: error: illegal option `-ljx'\n"
        "nira: note: did you mean `-lj'?\n" "nira: note: `nira -h' lists every option\n",
        false},
-      {"too_many", {"a.oil", "b.oil"}, "nira: too many input files\n", false},
+      {"too_many",
+       {"a.oil", "b.oil"},
+       "nira: too many input files\n"
+       "nira: note: the words taken for input files are a.oil, b.oil; nira reads one file, which may "
+       "#include the others\n",
+       false},
       {"missing_value", {"a.oil", "-cfg="}, "nira: error: argument to `-cfg=' is missing\n", false},
       // The value is missing while parsing, before the language is chosen.
       {"missing_value_is_english", {"-lj", "-n"}, "nira: error: argument to `-n' is missing\n", false},
       {"english_is_default", {"-le", "--english"}, "nira: no input file\n", false},
       {"japanese_no_input", {"--japanese"}, "nira: " + japanese("入力ファイルが指定されていません") + "\n", false},
-      {"japanese_too_many", {"-lj", "a", "b"}, "nira: " + japanese("入力ファイルが多すぎます") + "\n", false},
+      {"japanese_too_many",
+       {"-lj", "a", "b"},
+       "nira: " + japanese("入力ファイルが多すぎます") + "\n" + "nira: " +
+           japanese("注記: 入力ファイルとみなした語はa, bです。nira が読むファイルは1つで、ほかのファイルはその中で"
+                    "#includeできます") +
+           "\n",
+       false},
       {"japanese_illegal",
        {"-x", "-lj"},
        "nira: " + japanese("エラー: 不正なオプション `-x'") + "\n" + "nira: " +
@@ -78,16 +93,21 @@ TEST_F(command_line_test, each_check_reports_in_order_and_ends_with_status_1) {
                     "オプションで依存部出力ファイル名を指定してください") +
            "\n",
        false},
-      {"missing_template", {"-template=none.tf", "a.oil"}, "nira: error: cannot open file `none.tf'\n", true},
+      {"missing_template", {"-template=none.tf", "a.oil"}, "nira: error: cannot open file `none.tf'\n"
+       "nira: note: there is no such file\n", true},
       {"template_name_without_leading_blanks",
        {"-template=", "  none.tf", "-odep=d", "a.oil"},
-       "nira: error: cannot open file `none.tf'\n",
+       "nira: error: cannot open file `none.tf'\n"
+       "nira: note: there is no such file\n",
        true},
-      {"empty_template_name", {"-template=", "", "a.oil"}, "nira: error: cannot open file `'\n", true},
-      {"empty_input_name", {""}, "nira: error: cannot open file `'\n", true},
+      {"empty_template_name", {"-template=", "", "a.oil"}, "nira: error: cannot open file `'\n"
+       "nira: note: there is no such file\n", true},
+      {"empty_input_name", {""}, "nira: error: cannot open file `'\n"
+       "nira: note: there is no such file\n", true},
       {"japanese_missing_template",
        {"-lj", "-template=none.tf", "a.oil"},
-       "nira: " + japanese("エラー: ファイル`none.tf'が開けません") + "\n",
+       "nira: " + japanese("エラー: ファイル`none.tf'が開けません") + "\n" + "nira: " +
+           japanese("注記: そのようなファイルはありません") + "\n",
        true},
   };
   for (const check_case& c : cases) {
@@ -161,7 +181,10 @@ TEST_F(command_line_test, include_directories_and_shift_jis_reach_the_front_end)
 TEST_F(command_line_test, second_run_starts_fresh) {
   run({"-lj", "-I", "d1", "-sjis", "a", "b"});
   EXPECT_EQ(1, run({"-I", "d2", "a", "b"}));
-  EXPECT_EQ("nira: too many input files\n", diagnostics());
+  EXPECT_EQ("nira: too many input files\n"
+            "nira: note: the words taken for input files are a, b; nira reads one file, which may #include "
+            "the others\n",
+            diagnostics());
   EXPECT_EQ((std::vector<std::string>{"d2"}), vedrin::front_end().include_directories);
   EXPECT_FALSE(vedrin::front_end().shift_jis);
 }

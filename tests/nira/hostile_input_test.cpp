@@ -119,7 +119,11 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
   using vedrin::osek::oil_grammar::max_definition_nesting;
   using vedrin::osek::oil_grammar::max_value_nesting;
   const hostile_case cases[] = {
-      {"empty_file", [] { return std::string(); }, "nira: error: syntax error before `EOF'\n"},
+      {"empty_file", [] { return std::string(); },
+       "nira: error: syntax error before `EOF'\n"
+       "nira: note: `config.oil' is empty: it holds nothing but blank lines and comments\n"
+       "nira: note: a configuration begins with `#include \"implementation.oil\"', which gives OIL_VERSION "
+       "and the IMPLEMENTATION section\n"},
       {"nul_byte",
        [] { return replaced(valid_configuration(), "CANDRV can0", std::string("CANDRV \0can0", 12)); },
        std::string("nira: config.oil:5: error: syntax error before `") + '\0' + "'\n" +
@@ -146,15 +150,22 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
            ": error: unterminated comment\n" + "nira: config.oil:" +
            std::to_string(lines_of(valid_configuration()) + 1) + ": note: the comment starts here\n"},
       {"includes_itself", [] { return std::string("#include \"config.oil\"\n"); },
-       "nira: fatal error: too much nesting level for #include files\n"},
+       "nira: fatal error: too much nesting level for #include files\n"
+       "nira: config.oil:1: note: `config.oil' includes `config.oil' here\n"
+       "nira: config.oil:1: note: `config.oil' is being read already: the includes form a loop\n"},
       {"include_cycle", [] { return std::string("#include \"cycle/a.oil\"\n"); },
-       "nira: fatal error: too much nesting level for #include files\n"},
+       "nira: fatal error: too much nesting level for #include files\n"
+       "nira: cycle/a.oil:1: note: `cycle/a.oil' includes `cycle/b.oil' here\n"
+       "nira: cycle/b.oil:1: note: `cycle/b.oil' includes `cycle/a.oil' here\n"
+       "nira: cycle/b.oil:1: note: `cycle/a.oil' is being read already: the includes form a loop\n"},
       {"include_names_a_directory", [] { return std::string("#include \"cycle\"\n"); },
        // A directory is no candidate, so the search goes on to the -I directory.
        "nira: config.oil:1: error: " + data_dir() + "/cycle: no such file\n" +
-           "nira: config.oil:1: note: looked for it as cycle, " + data_dir() + "/cycle\n"},
+           "nira: config.oil:1: note: looked for it as cycle, " + data_dir() + "/cycle\n" +
+           "nira: config.oil:1: note: the #include names `cycle'; the folders searched are ., " + data_dir() + "\n"},
       {"include_names_a_device", [] { return "#include \"" + device + "\"\n"; },
-       "nira: config.oil:1: error: cannot open file `" + device + "'\n"},
+       "nira: config.oil:1: error: cannot open file `" + device + "'\n" + "nira: config.oil:1: note: `" + device +
+           "' is a device, not a file\n"},
       {"million_nested_parameter_values", [] { return nested_parameter_values(1000000); },
        "nira: config.oil:3: error: nesting of parameter values deeper than " +
            std::to_string(max_value_nesting) + " levels\n"},
@@ -217,7 +228,9 @@ TEST(hostile_input, a_device_is_no_input_file) {
   scoped_temp_dir work;
   const process_result r = run_with_small_stack({"-I", data_dir(), device}, work.path());
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("nira: error: cannot open file `" + device + "'\n", r.err);
+  EXPECT_EQ("nira: error: cannot open file `" + device + "'\n" + "nira: note: `" + device +
+                "' is a device, not a file\n",
+            r.err);
 }
 
 // The files of the run below `directory`/out.

@@ -102,8 +102,13 @@ TEST_F(module_files, unusable_output_directory_stops_before_any_module_file) {
     std::string directory;
     std::string diagnostic;
   } cases[] = {
-      {"plain", "nira: error: plain is not directory\n"},
-      {"a/b", "nira: error: cannot make directory `a/b'\n"},
+      {"plain",
+       "nira: error: plain is not directory\n"
+       "nira: note: `plain' is a file, not a folder\n"
+       "nira: note: -n names the folder the generated files are written into\n"},
+      {"a/b",
+       "nira: error: cannot make directory `a/b'\n"
+       "nira: note: `a' does not exist: -n makes only the last folder of its path\n"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(run_nm({"-n", c.directory}), 1) << c.directory;

@@ -10,6 +10,7 @@
 
 #include "support/process.h"
 #include "vedrin/cp932.h"
+#include "vedrin/lint.h"
 
 namespace nira_test {
 namespace {
@@ -75,7 +76,7 @@ TEST(usage_text, english_help_is_printed_exactly_with_status_1_and_no_file) {
   scoped_temp_dir work;
   process_result r = run_nira({"-h"}, work.path());
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ(english_help, r.err);
+  EXPECT_EQ(english_help, r.err.substr(0, sizeof english_help - 1));
   EXPECT_EQ("", r.out);
   EXPECT_FALSE(std::ifstream(work.file("implementation.oil")).good());
 }
@@ -84,9 +85,32 @@ TEST(usage_text, japanese_help_decodes_from_cp932_to_the_expected_text) {
   scoped_temp_dir work;
   process_result r = run_nira({"-lj", "-h"}, work.path());
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ(japanese_help, cp932_to_utf8(r.err));
+  EXPECT_EQ(japanese_help, cp932_to_utf8(r.err).substr(0, sizeof japanese_help - 1));
   EXPECT_NE(japanese_help, r.err) << "the text went out as UTF-8";
   EXPECT_FALSE(std::ifstream(work.file("implementation.oil")).good());
+}
+
+// The text above is kept as it always was; every other option follows it,
+// so that `nira -h' lists every option it accepts, in both languages.
+TEST(usage_text, every_option_the_text_does_not_show_follows_it) {
+  scoped_temp_dir work;
+  for (const bool japanese : {false, true}) {
+    SCOPED_TRACE(japanese ? "-lj" : "English");
+    process_result r = run_nira(japanese ? std::vector<std::string>{"-lj", "-h"} : std::vector<std::string>{"-h"},
+                                work.path());
+    const std::string help = cp932_to_utf8(r.err);
+    const std::string shown = japanese ? japanese_help : english_help;
+    ASSERT_EQ(shown, help.substr(0, shown.size()));
+    const std::string appended = help.substr(shown.size());
+    for (const char* option : {"-I <directory>", "-dbc", "-layout", "-debug", "-W<name>, -Wno-<name>", "-Werror",
+                               "--version"}) {
+      EXPECT_NE(std::string::npos, appended.find(std::string("\n  ") + option + " ")) << option << "\n" << appended;
+    }
+    for (const std::string& name : vedrin::lint_names()) {
+      EXPECT_NE(std::string::npos, appended.find(" " + name)) << name;
+    }
+    EXPECT_EQ('\n', help.back());
+  }
 }
 
 TEST(japanese_output, diagnostics_decode_from_cp932) {
@@ -100,7 +124,8 @@ TEST(japanese_output, diagnostics_decode_from_cp932) {
        "nira: エラー: 不正なオプション `-nfoo'\n"
        "nira: 注記: `-n'の値は次の語として指定します: `-n foo'\n"
        "nira: 注記: `nira -h'ですべてのオプションを表示します\n"},
-      {{"--japanese", "-template=t.tf", "a.oil"}, "nira: エラー: ファイル`t.tf'が開けません\n"},
+      {{"--japanese", "-template=t.tf", "a.oil"},
+       "nira: エラー: ファイル`t.tf'が開けません\nnira: 注記: そのようなファイルはありません\n"},
   };
   for (const auto& c : cases) {
     process_result r = run_nira(c.args, work.path());

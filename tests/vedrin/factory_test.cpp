@@ -49,13 +49,16 @@ TEST_F(output_path, plain_file_in_place_of_the_directory) {
   const std::string out = dir_.file("out");
   nira_test::write_file(out, "");
   EXPECT_THROW(path_for("a.h", &out), vedrin::reporter::terminator);
-  EXPECT_EQ(diagnostics(), "nira: error: " + out + " is not directory\n");
+  EXPECT_EQ(diagnostics(), "nira: error: " + out + " is not directory\n" + "nira: note: `" + out +
+                               "' is a file, not a folder\n" +
+                               "nira: note: -n names the folder the generated files are written into\n");
 }
 
 TEST_F(output_path, missing_parent_is_not_created) {
   const std::string out = dir_.file("a/b");
   EXPECT_THROW(path_for("a.h", &out), vedrin::reporter::terminator);
-  EXPECT_EQ(diagnostics(), "nira: error: cannot make directory `" + out + "'\n");
+  EXPECT_EQ(diagnostics(), "nira: error: cannot make directory `" + out + "'\n" + "nira: note: `" +
+                               dir_.file("a") + "' does not exist: -n makes only the last folder of its path\n");
   EXPECT_FALSE(fs::exists(dir_.file("a")));
 }
 

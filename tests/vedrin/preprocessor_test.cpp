@@ -245,15 +245,18 @@ TEST_F(preprocessor_test, errors_name_their_place) {
       {"missing file", {{"a.oil", "#include \"none.oil\"\n"}}, {},
        "nira: a.oil:1: error: none.oil: no such file\n"
        "nira: a.oil:1: note: looked for it as none.oil\n"
+       "nira: a.oil:1: note: the #include names `none.oil'; the folders searched are .\n"
        "nira: a.oil:1: note: no -I directory was given\n"},
       {"missing file names the last candidate", {{"a.oil", "\n#include <none.oil>\n"}}, {"i1", "i2"},
        "nira: a.oil:2: error: i2/none.oil: no such file\n"
-       "nira: a.oil:2: note: looked for it as none.oil, i1/none.oil, i2/none.oil\n"},
+       "nira: a.oil:2: note: looked for it as none.oil, i1/none.oil, i2/none.oil\n"
+       "nira: a.oil:2: note: the #include names `none.oil'; the folders searched are ., i1, i2\n"},
 #ifndef _WIN32
       // Both passes are listed; the error names the candidate as written.
       {"missing file with a backslash", {{"a.oil", "#include \"p\\none.oil\"\n"}}, {"inc"},
        "nira: a.oil:1: error: inc/p\\none.oil: no such file\n"
-       "nira: a.oil:1: note: looked for it as p\\none.oil, inc/p\\none.oil, p/none.oil, inc/p/none.oil\n"},
+       "nira: a.oil:1: note: looked for it as p\\none.oil, inc/p\\none.oil, p/none.oil, inc/p/none.oil\n"
+       "nira: a.oil:1: note: the #include names `p\\none.oil'; the folders searched are ., inc\n"},
 #endif
       {"error inside an include",
        {{"a.oil", "A\n#include \"b.oil\"\n"}, {"b.oil", "B\n#include\n"}}, {},
@@ -276,7 +279,9 @@ TEST_F(preprocessor_test, errors_name_their_place) {
        "nira: b.oil:1: error: unterminated comment\n"
        "nira: b.oil:1: note: the comment starts here\n"},
       {"include of itself", {{"a.oil", "#include \"a.oil\"\n"}}, {},
-       "nira: fatal error: too much nesting level for #include files\n"},
+       "nira: fatal error: too much nesting level for #include files\n"
+       "nira: a.oil:1: note: `a.oil' includes `a.oil' here\n"
+       "nira: a.oil:1: note: `a.oil' is being read already: the includes form a loop\n"},
   };
   for (const diagnostic_case& c : cases) {
     write(c.files);
@@ -288,9 +293,17 @@ TEST_F(preprocessor_test, errors_name_their_place) {
 
 TEST_F(preprocessor_test, input_that_cannot_be_opened) {
   std::filesystem::create_directories(temp_.file("dir.oil"));
-  for (const char* name : {"missing.oil", "dir.oil"}) {
-    EXPECT_EQ("stopped", expand(name));
-    EXPECT_EQ(std::string("nira: error: cannot open file `") + name + "'\n", diagnostics_.str());
+  write({{"missed.oil", ""}});
+  const struct {
+    const char* name;
+    const char* notes;
+  } cases[] = {
+      {"missing.oil", "nira: note: there is no such file\nnira: note: did you mean `missed.oil'?\n"},
+      {"dir.oil", "nira: note: `dir.oil' is a folder, not a file\n"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ("stopped", expand(c.name));
+    EXPECT_EQ(std::string("nira: error: cannot open file `") + c.name + "'\n" + c.notes, diagnostics_.str());
   }
   preprocessor pp;
   EXPECT_FALSE(pp.open(""));
@@ -301,7 +314,9 @@ TEST_F(preprocessor_test, unreadable_include_is_reported) {
   std::filesystem::permissions(temp_.file("b.oil"), std::filesystem::perms::none);
   if (access(temp_.file("b.oil").c_str(), R_OK) == 0) GTEST_SKIP() << "permissions not enforced";
   EXPECT_EQ("stopped", expand("a.oil"));
-  EXPECT_EQ("nira: a.oil:1: error: cannot open file `b.oil'\n", diagnostics_.str());
+  EXPECT_EQ("nira: a.oil:1: error: cannot open file `b.oil'\n"
+            "nira: a.oil:1: note: `b.oil' exists but may not be read (permission denied)\n",
+            diagnostics_.str());
 }
 
 // Reading /proc/self/mem from its start fails with an I/O error on Linux.
@@ -327,7 +342,19 @@ TEST_F(preprocessor_test, nesting_limit) {
   EXPECT_EQ("f256.oil:1|deepest\n", expand("a.oil"));
   write_chain(temp_, 257);
   EXPECT_EQ("stopped", expand("a.oil"));
-  EXPECT_EQ("nira: fatal error: too much nesting level for #include files\n", diagnostics_.str());
+  // No file comes twice: the chain is only too deep, and its two ends are shown.
+  EXPECT_EQ("nira: fatal error: too much nesting level for #include files\n"
+            "nira: a.oil:1: note: `a.oil' includes `f1.oil' here\n"
+            "nira: f1.oil:1: note: `f1.oil' includes `f2.oil' here\n"
+            "nira: f2.oil:1: note: `f2.oil' includes `f3.oil' here\n"
+            "nira: f3.oil:1: note: `f3.oil' includes `f4.oil' here\n"
+            "nira: note: ... and 249 more includes\n"
+            "nira: f253.oil:1: note: `f253.oil' includes `f254.oil' here\n"
+            "nira: f254.oil:1: note: `f254.oil' includes `f255.oil' here\n"
+            "nira: f255.oil:1: note: `f255.oil' includes `f256.oil' here\n"
+            "nira: f256.oil:1: note: `f256.oil' includes `f257.oil' here\n"
+            "nira: note: the includes nest deeper than 256 files\n",
+            diagnostics_.str());
 }
 
 // Long inputs must neither exhaust the stack nor lose count of lines.

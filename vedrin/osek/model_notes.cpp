@@ -8,6 +8,8 @@
 
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/front_end_notes.h"
+#include "vedrin/input_notes.h"
+#include "vedrin/module_registry.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_implementation.h"
@@ -148,7 +150,8 @@ void note_first_definition(const oil_element& first) {
   note_at(first.position(), message("`%1%' is first defined here") % quote_for_note(first.name()));
 }
 
-void note_undefined_object_type(const source_position& at, const oil_data& root) {
+void note_undefined_object_type(const source_position& at, const std::string& type,
+                                const oil_data& root) {
   std::vector<std::string> defined;
   if (auto implementation = root.implementation()) {
     for (const element_ptr& spec : implementation->children()) defined.push_back(spec->name());
@@ -157,6 +160,9 @@ void note_undefined_object_type(const source_position& at, const oil_data& root)
     note_at(at, message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
   }
   note_at(at, message("the module options are %1%") % name_list(module_option_words()));
+  const auto& defining = registry().defining_options;
+  const auto found = defining.find(type);
+  if (found != defining.end()) note_defining_options(at, type, found->second);
 }
 
 }  // namespace osek

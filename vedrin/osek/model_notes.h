@@ -48,7 +48,8 @@ void note_reference_of_other_type(const oil_cpu::ref_param& reference);
 void note_first_definition(const oil_element& first);
 
 // An object type the IMPLEMENTATION section does not define.
-void note_undefined_object_type(const source_position& at, const oil_data& root);
+void note_undefined_object_type(const source_position& at, const std::string& type,
+                                const oil_data& root);
 
 }  // namespace osek
 }  // namespace vedrin

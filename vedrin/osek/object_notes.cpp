@@ -78,6 +78,23 @@ std::string hex_id_list(const std::vector<std::uint32_t>& ids, std::size_t limit
   return text;
 }
 
+std::string free_numbers(const std::vector<std::uint32_t>& used, std::uint32_t last,
+                         std::size_t limit) {
+  std::vector<bool> taken(static_cast<std::size_t>(last) + 1, false);
+  for (std::uint32_t n : used) {
+    if (n <= last) taken[n] = true;
+  }
+  std::string list;
+  std::size_t listed = 0;
+  for (std::uint32_t n = 0; n <= last; ++n) {
+    if (taken[n]) continue;
+    if (listed == limit) return list + ", ...";
+    list += (list.empty() ? "" : ", ") + std::to_string(n);
+    ++listed;
+  }
+  return list;
+}
+
 std::string note_name(const std::string& name) { return quote_for_note(name); }
 
 const oil_cpu::object* find_object(const element_list& objects, const std::string& type_keyword,

@@ -47,6 +47,11 @@ std::string hex_id(std::uint32_t id);
 // Up to `limit` identifiers as "0x220, 0x230", then ", ..." for the rest.
 std::string hex_id_list(const std::vector<std::uint32_t>& ids, std::size_t limit = 8);
 
+// The first `limit` numbers from 0 to `last` that `used` does not hold, as
+// "2, 3, 4", then ", ..." when more are free; "" when none is.
+std::string free_numbers(const std::vector<std::uint32_t>& used, std::uint32_t last,
+                         std::size_t limit = 8);
+
 // A name of the input as a note may quote it (one line, bounded length).
 std::string note_name(const std::string& name);
 

@@ -92,7 +92,7 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
   if (!spec) {
     error_at(keyword.position,
              message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value(),
-             [&] { note_undefined_object_type(keyword.position, *root()); });
+             [&] { note_undefined_object_type(keyword.position, std::string(keyword.value()), *root()); });
   }
   created->set_spec(spec);
   if (element_ptr first = root()->find_child(*this, name.text())) {

@@ -83,6 +83,7 @@ void register_module(module_registry* registry) {
   registry->usage_lines.push_back(usage_line);
   registry->implementation_writers.push_back(&write_implementation);
   registry->object_keywords.push_back("CANDRV");
+  registry->defining_options["CANDRV"] = "-indirectnm_candrv -indirectnm_canmw";
   registry->reference_keywords.push_back("CANDRV_TYPE");
 }
 

@@ -50,6 +50,20 @@ const message_pair messages[] = {
      "最初の空きビットは%3%です"},
     {"reception by interrupt needs RCVQUEUENUM of 2 or more",
      "割込み受信にはRCVQUEUENUMが2以上必要です"},
+    {"`%1%' is sent with CANID %2%", "`%1%'はCANID %2%で送信されます"},
+    {"`%1%' is received with CANID %2%", "`%1%'はCANID %2%で受信されます"},
+    {"`%1%' is sent with CANID %2% and DATAID %3%", "`%1%'はCANID %2%、DATAID %3%で送信されます"},
+    {"`%1%' is received with CANID %2% and DATAID %3%", "`%1%'はCANID %2%、DATAID %3%で受信されます"},
+    {"give `%1%' another CANID, or let the IPDUs share CANID %2% with MESSAGEFORMAT = DATA { "
+     "DATAID = <n>; } and a DATAID of their own",
+     "`%1%'に別のCANIDを指定するか、MESSAGEFORMAT = DATA { DATAID = <n>; }とそれぞれ別の"
+     "DATAIDでCANID %2%を共有してください"},
+    {"the DATAIDs free on CANID %1% are %2%; give `%3%' one of them",
+     "CANID %1%で空いているDATAIDは%2%です。`%3%'にそのいずれかを指定してください"},
+    {"write MESSAGEPROPERTY = %1%; in `%2%', the direction of its IPDU `%3%', or give it a "
+     "NETWORKMESSAGE in an IPDU of that direction",
+     "`%2%'にはIPDU `%3%'の方向に合わせてMESSAGEPROPERTY = %1%;を書くか、その方向のIPDUに"
+     "あるNETWORKMESSAGEを指定してください"},
 };
 
 const char* translate(const char* english, int language) {
@@ -101,6 +115,7 @@ void register_module(module_registry* registry) {
   registry->implementation_writers.push_back(&write_implementation);
   for (const char* keyword : {"CANCOM", "IPDU", "MESSAGE", "NETWORKMESSAGE"}) {
     registry->object_keywords.push_back(keyword);
+    registry->defining_options[keyword] = "-indirectnm_cancom -indirectnm_canmw";
   }
   for (const char* keyword : {"CANCOM_TYPE", "IPDU_TYPE", "MESSAGE_TYPE", "NETWORKMESSAGE_TYPE"}) {
     registry->reference_keywords.push_back(keyword);

@@ -147,8 +147,41 @@ void oil_ipdu::parse_received(const std::string& property) {
 
 namespace {
 
+// The largest DATAID: the data ID fills the first byte of the frame.
+const std::uint32_t last_data_id = 255;
+
+// Where the IPDU sets its CANID, whether it is sent or received, and its
+// DATAID when it carries one.
+void note_direction(const oil_ipdu& ipdu) {
+  const std::string name = note_name(ipdu.name());
+  const std::string id = hex_id(ipdu.can_id());
+  if (ipdu.data_id_format()) {
+    note_at(attribute_position(ipdu, "CANID"),
+            (ipdu.received() ? message("`%1%' is received with CANID %2% and DATAID %3%")
+                             : message("`%1%' is sent with CANID %2% and DATAID %3%")) %
+                name % id % ipdu.data_id());
+  } else {
+    note_at(attribute_position(ipdu, "CANID"),
+            (ipdu.received() ? message("`%1%' is received with CANID %2%")
+                             : message("`%1%' is sent with CANID %2%")) %
+                name % id);
+  }
+}
+
+// The DATAIDs no IPDU on the CAN-ID of `ipdu` uses, a few of them.
+void note_free_data_ids(const oil_ipdu& ipdu, const std::vector<oil_ipdu*>& all) {
+  std::vector<std::uint32_t> used;
+  for (const oil_ipdu* other : all) {
+    if (other->can_id() == ipdu.can_id()) used.push_back(other->data_id());
+  }
+  const std::string list = free_numbers(used, last_data_id);
+  if (list.empty()) return;
+  note_at({}, message("the DATAIDs free on CANID %1% are %2%; give `%3%' one of them") %
+                  hex_id(ipdu.can_id()) % list % note_name(ipdu.name()));
+}
+
 // The message names the later IPDU first, and so do the notes.
-void check_pair(const oil_ipdu& later, const oil_ipdu& earlier) {
+void check_pair(const oil_ipdu& later, const oil_ipdu& earlier, const std::vector<oil_ipdu*>& all) {
   const auto both_declared = [&] {
     note_declared(later);
     note_declared(earlier);
@@ -170,13 +203,23 @@ void check_pair(const oil_ipdu& later, const oil_ipdu& earlier) {
              [&] {
                both_declared();
                note_identifier(attribute_position(later, "CANID"), later.can_id());
+               note_direction(later);
+               note_direction(earlier);
+               note_at({}, message("give `%1%' another CANID, or let the IPDUs share CANID %2% with "
+                                   "MESSAGEFORMAT = DATA { DATAID = <n>; } and a DATAID of their own") %
+                               note_name(later.name()) % hex_id(later.can_id()));
              });
   }
   if (later.data_id() == earlier.data_id()) {
     error_at({},
              message("attribute `%1%' in %2% and `%3%' in %4% are `%5%'") % "DATAID" %
                  later.name() % "DATAID" % earlier.name() % later.data_id(),
-             both_declared);
+             [&] {
+               both_declared();
+               note_direction(later);
+               note_direction(earlier);
+               note_free_data_ids(later, all);
+             });
   }
 }
 
@@ -204,7 +247,7 @@ void check_shared_can_ids(const std::vector<oil_ipdu*>& ipdus) {
   }
   for (std::size_t i = 0; i < ipdus.size(); ++i) {
     for (std::size_t k = run_start[place[i]]; k < place[i]; ++k) {
-      check_pair(*ipdus[i], *ipdus[sorted[k].index]);
+      check_pair(*ipdus[i], *ipdus[sorted[k].index], ipdus);
     }
   }
 }
@@ -308,6 +351,10 @@ frame_layout oil_ipdu::collect_layout() const {
                [&] {
                  note_attribute_value(*m, "MESSAGEPROPERTY");
                  note_attribute_value(*this, "IPDUPROPERTY");
+                 note_at({}, message("write MESSAGEPROPERTY = %1%; in `%2%', the direction of its IPDU "
+                                     "`%3%', or give it a NETWORKMESSAGE in an IPDU of that direction") %
+                                 (received_ ? "RECEIVE" : "SEND") % note_name(m->name()) %
+                                 note_name(name()));
                });
     }
   }

@@ -40,6 +40,12 @@ const message_pair messages[] = {
      "}; every other node has OWNNODE = FALSE",
      "生成コードが動作するノードにOWNNODE = TRUE { OWNCANID = <そのCAN-ID>; }を設定し、"
      "他のノードはすべてOWNNODE = FALSEにしてください"},
+    {"only the node the generated code runs on has OWNNODE = TRUE: set OWNNODE = FALSE { "
+     "MAINUSECANID = <the CAN-ID it sends>; } in `%1%'",
+     "OWNNODE = TRUEは生成コードが動作するノードだけに設定します。`%1%'にはOWNNODE = FALSE { "
+     "MAINUSECANID = <そのノードが送信するCAN-ID>; }を設定してください"},
+    {"the NODEIDs free are %1%; give `%2%' one of them",
+     "空いているNODEIDは%1%です。`%2%'にそのいずれかを指定してください"},
     {"no IPDU is received", "受信するIPDUがありません"},
     {"no IPDU is sent", "送信するIPDUがありません"},
     {"the received IPDUs carry CANID %1%", "受信IPDUのCANIDは%1%です"},
@@ -95,6 +101,8 @@ void register_module(module_registry* registry) {
   registry->implementation_writers.push_back(&write_implementation);
   registry->object_keywords.push_back("CANCOMMON");
   registry->object_keywords.push_back("CANNODE");
+  // CANCOMMON comes with every module option; CANNODE not with the driver alone.
+  registry->defining_options["CANNODE"] = "-indirectnm_cancom -indirectnm_cannm -indirectnm_canmw";
   registry->reference_keywords.push_back("CANCOMMON_TYPE");
   registry->reference_keywords.push_back("CANNODE_TYPE");
 }

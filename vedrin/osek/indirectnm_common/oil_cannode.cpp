@@ -59,11 +59,19 @@ void check_own_node_count(const oil_cannode& node) {
              [&] {
                if (!node.root()) return;
                int shown = 0;
+               const oil_cannode* second = nullptr;
                for (const auto& other : objects_of<oil_cannode>(sibling_objects(node))) {
                  if (!other->is_own_node()) continue;
                  if (shown++ == 2) break;
+                 second = other.get();
                  note_at(attribute_position(*other, "OWNNODE"),
                          message("`%1%' sets OWNNODE = TRUE here") % note_name(other->name()));
+               }
+               if (shown >= 2 && second) {
+                 note_at({}, message("only the node the generated code runs on has OWNNODE = TRUE: "
+                                     "set OWNNODE = FALSE { MAINUSECANID = <the CAN-ID it sends>; } "
+                                     "in `%1%'") %
+                                 note_name(second->name()));
                }
              });
   }
@@ -107,6 +115,18 @@ void note_not_in_ipdu(const oil_cannode& node, const char* path, std::uint32_t i
 
 using named_value = std::pair<const oil_cannode*, std::uint32_t>;
 
+// The largest NODEID: the node table of NM is indexed by one byte.
+const std::uint32_t last_node_id = 255;
+
+// After two nodes with one NODEID: the first few NODEIDs no node has.
+void note_free_values(const std::vector<named_value>& entries, const oil_cannode& second) {
+  std::vector<std::uint32_t> used;
+  for (const named_value& entry : entries) used.push_back(entry.second);
+  const std::string list = free_numbers(used, last_node_id);
+  if (list.empty()) return;
+  note_at({}, message("the NODEIDs free are %1%; give `%2%' one of them") % list % note_name(second.name()));
+}
+
 // The first pair of entries i before j with equal values: the earliest
 // entry whose value comes again, and the next entry with that value (one
 // walk, remembering where each value was first seen). `path` leads to the
@@ -132,7 +152,11 @@ void check_unique(const std::vector<named_value>& entries, const char* attribute
            [&] {
              note_declared(first);
              note_declared(second);
-             if (identifier) note_identifier(attribute_position(second, path), entries[j].second);
+             if (identifier) {
+               note_identifier(attribute_position(second, path), entries[j].second);
+             } else {
+               note_free_values(entries, second);
+             }
            });
 }
 

@@ -44,6 +44,7 @@ void register_module(module_registry* registry) {
   registry->usage_lines.push_back(usage_line);
   registry->implementation_writers.push_back(&write_implementation);
   registry->object_keywords.push_back("CANNM");
+  registry->defining_options["CANNM"] = "-indirectnm_cannm -indirectnm_canmw";
   registry->reference_keywords.push_back("CANNM_TYPE");
 }
 

@@ -98,7 +98,8 @@ TEST_F(cpu_objects_test, object_errors) {
        "input.oil:6: error: object type `CANCOM' is not defined in IMPLEMENTATION\n"
        "input.oil:6: note: the object types defined in IMPLEMENTATION are CANNODE, CANDRV\n"
        "input.oil:6: note: the module options are -indirectnm_candrv, -indirectnm_canmw, "
-       "-indirectnm_cancom, -indirectnm_cannm"},
+       "-indirectnm_cancom, -indirectnm_cannm\n"
+       "input.oil:6: note: object type `CANCOM' comes with -indirectnm_cancom, -indirectnm_canmw"},
   };
   for (const row& r : rows) {
     EXPECT_EQ(with_program_name(r.message), failure(oil_file(node_and_driver, r.objects)))
