@@ -8,7 +8,7 @@
 
 namespace vedrin {
 
-const char* const program_name = "nira";
+const char* program_name = "nira";
 
 namespace {
 std::ostream* redirected_stream = nullptr;

@@ -66,8 +66,9 @@ void write_notes(const std::function<void()>& notes);
 void warning_at(const source_position& position, const message_format& message,
                 const std::function<void()>& notes);
 
-// The word at the head of every line.
-extern const char* const program_name;
+// The word at the head of every line: "nira", or the name of the other
+// program built on the same base, which sets it once as it starts.
+extern const char* program_name;
 
 // Where diagnostics go: standard error unless redirected (tests, in-process
 // runs). REQUIRES: a redirected stream outlives every diagnostic written to it.

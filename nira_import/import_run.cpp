@@ -1,0 +1,141 @@
+#include "nira_import/import_run.h"
+
+#include <iostream>
+#include <iterator>
+#include <new>
+#include <sstream>
+#include <string>
+
+#include "nira_import/ecu_mapping.h"
+#include "nira_import/import_command_line.h"
+#include "nira_import/import_messages.h"
+#include "nira_import/oil_text.h"
+#include "vedrin/dbc/dbc_reader.h"
+#include "vedrin/file_save.h"
+#include "vedrin/input_file.h"
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
+
+namespace nira_import {
+
+namespace {
+
+std::string whole_file(const std::string& name) {
+  const std::shared_ptr<std::istream> in = vedrin::open_input_file(name);
+  if (!in) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % name);
+  std::ostringstream text;
+  text << in->rdbuf();
+  return text.str();
+}
+
+std::string node_list(const vedrin::dbc::database& db) {
+  std::string names;
+  for (const vedrin::dbc::node& n : db.nodes) {
+    if (!names.empty()) names += ", ";
+    names += n.name;
+  }
+  return names;
+}
+
+// The node named with -node, or the database's only one.
+std::string chosen_node(const vedrin::dbc::database& db, const std::string& wanted) {
+  const vedrin::source_position none;
+  if (db.nodes.empty()) {
+    vedrin::error_at(none, vedrin::message("`%1%' declares no node (BU_)") % db.file);
+  }
+  const auto listed = [&] {
+    vedrin::note_at(none, vedrin::message("the nodes of `%1%': %2%") % db.file % node_list(db));
+  };
+  if (wanted.empty()) {
+    if (db.nodes.size() == 1) return db.nodes.front().name;
+    vedrin::error_at(none, vedrin::message("`%1%' has %2% nodes: choose one with -node") % db.file %
+                               db.nodes.size(),
+                     listed);
+  }
+  for (const vedrin::dbc::node& n : db.nodes) {
+    if (n.name == wanted) return wanted;
+  }
+  vedrin::error_at(none, vedrin::message("`%1%' has no node `%2%'") % db.file % wanted, listed);
+}
+
+// The own node needs a sent frame for its CAN-ID, and the driver a
+// received one; without either nira would refuse the configuration.
+void check_mapped(const ecu_configuration& config, const vedrin::dbc::database& db) {
+  bool sends = false;
+  for (const ecu_ipdu& ipdu : config.ipdus) sends = sends || !ipdu.received;
+  if (!sends) {
+    vedrin::error_at(vedrin::source_position(),
+                     vedrin::message("node `%1%' sends no frame of `%2%' that can be carried: the "
+                                     "own node needs one for its CAN-ID") %
+                         config.node_name % db.file);
+  }
+  if (config.received_can_ids.empty()) {
+    vedrin::error_at(vedrin::source_position(),
+                     vedrin::message("node `%1%' receives no frame of `%2%' that can be carried: "
+                                     "the CAN driver needs one") %
+                         config.node_name % db.file);
+  }
+}
+
+void write_summary(const std::string& node, const mapping_count& count) {
+  std::string line = vedrin::program_name;
+  line += ": ";
+  line += (vedrin::message("node `%1%': %2% frames and %3% signals mapped, %4% frames and %5% "
+                           "signals left out") %
+           node % count.frames_mapped % count.signals_mapped % count.frames_left_out %
+           count.signals_left_out)
+              .str();
+  line += '\n';
+  vedrin::diagnostic_stream() << line << std::flush;
+}
+
+int run(int argc, const char* const argv[]) {
+  import_options options;
+  switch (read_command_line(argc, argv, options)) {
+    case command_line_outcome::help:
+      print_usage();
+      return 0;
+    case command_line_outcome::version:
+      std::cout << vedrin::program_name << ' ' << NIRA_VERSION << std::endl;
+      return 0;
+    case command_line_outcome::run: break;
+  }
+  const std::string text = whole_file(options.database);
+  const vedrin::dbc::database db = vedrin::dbc::read_dbc(text, options.database, options.switches);
+  const std::string node = chosen_node(db, options.node);
+  mapping_count count;
+  const ecu_configuration config = map_ecu(db, node, options.switches, count);
+  check_mapped(config, db);
+  const std::string oil = oil_text(config);
+  if (options.output.empty()) {
+    std::cout << oil << std::flush;
+    if (!std::cout) vedrin::reporter().error(vedrin::message("cannot write the standard output"));
+  } else if (!vedrin::save_file(options.output, oil)) {
+    vedrin::reporter().error(vedrin::message("cannot write file `%1%'") % options.output);
+  }
+  write_summary(node, count);
+  return 0;
+}
+
+}  // namespace
+
+int run_import(int argc, const char* const argv[]) {
+  vedrin::program_name = "nira-import";
+  register_import_messages();
+  try {
+    return run(argc, argv);
+  } catch (const vedrin::reporter::terminator&) {
+    return 1;
+  } catch (const std::bad_alloc&) {
+    vedrin::diagnostic_stream() << vedrin::program_name << ": fatal error: out of memory\n" << std::flush;
+    return 1;
+  } catch (const std::exception& e) {
+    vedrin::diagnostic_stream() << vedrin::program_name << ": " << e.what() << '\n' << std::flush;
+    return 1;
+  } catch (...) {
+    vedrin::diagnostic_stream() << vedrin::program_name << ": internal error\n" << std::flush;
+    return 1;
+  }
+}
+
+}  // namespace nira_import
