@@ -11,6 +11,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/process.h"
@@ -327,6 +328,128 @@ TEST(notes_front_end_japanese, notes_are_translated) {
     SCOPED_TRACE(c.name);
     scoped_temp_dir work;
     expect_explained(c, run_edit(c, work, true), work, cp932("注記: "));
+  }
+}
+
+
+// The files around the configuration: what the command line names and
+// what the configuration includes. Each case is one edit of door.oil plus
+// the files, folders and input words it needs; the notes say what the host
+// reported, what nira made of the words and what to write instead.
+struct file_case {
+  using file_list = std::vector<std::pair<std::string, std::string>>;
+  file_case(edit_case e, file_list f = {}, std::vector<std::string> i = {"door.oil"})
+      : edit(std::move(e)), files(std::move(f)), inputs(std::move(i)) {}
+  edit_case edit;
+  file_list files;                  // written beside door.oil
+  std::vector<std::string> inputs;  // the words after the options
+};
+
+process_result run_file_case(const file_case& c, const scoped_temp_dir& work, bool japanese) {
+  write_file(work.file("door.oil"), edited(c.edit));
+  for (const auto& file : c.files) write_file(work.file(file.first), file.second);
+  std::filesystem::create_directories(work.file("out"));
+  std::vector<std::string> args = c.edit.args;
+  for (std::string& arg : args) {
+    if (arg == "data") arg = data_dir();
+  }
+  if (japanese) args.insert(args.begin(), "-lj");
+  args.insert(args.end(), c.inputs.begin(), c.inputs.end());
+  return run_nira(args, work.path());
+}
+
+const std::string frames_include = "#include \"implementation.oil\"\n#include \"frames.oil\"";
+const std::vector<std::pair<std::string, std::string>> files_including_each_other = {
+    {"frames.oil", "#include \"seat.oil\"\n"}, {"seat.oil", "/* seat frames */\n#include \"frames.oil\"\n"}};
+
+const file_case file_cases[] = {
+    // Includes.
+    {{"include_not_found", "#include \"implementation.oil\"",
+      "#include \"implementation.oil\"\n#include \"bcm_frames.oil\"", as_readme_shows,
+      "nira: door.oil:3: error: " + data_dir() + "/bcm_frames.oil: no such file",
+      {"door.oil:3: note: the #include names `bcm_frames.oil'; the folders searched are ., " + data_dir()}}},
+    {{"includes_in_a_loop", "#include \"implementation.oil\"", frames_include, as_readme_shows,
+      "nira: fatal error: too much nesting level for #include files",
+      {"frames.oil:1: note: `frames.oil' includes `seat.oil' here",
+       "seat.oil:2: note: `seat.oil' includes `frames.oil' here",
+       "seat.oil:2: note: `frames.oil' is being read already: the includes form a loop"}},
+     files_including_each_other},
+    {{"empty_input", "", "", as_readme_shows, "nira: error: syntax error before `EOF'",
+      {"nira: note: `empty.oil' is empty: it holds nothing but blank lines and comments",
+       "a configuration begins with `#include \"implementation.oil\"'"}},
+     {{"empty.oil", "\n/* to be written */\n"}},
+     {"empty.oil"}},
+    // The input file and the output folder.
+    {{"input_misspelt", "", "", as_readme_shows, "nira: error: cannot open file `door.oli'",
+      {"nira: note: there is no such file", "nira: note: did you mean `door.oil'?"}},
+     {},
+     {"door.oli"}},
+    {{"input_is_a_folder", "", "", as_readme_shows, "nira: error: cannot open file `out'",
+      {"nira: note: `out' is a folder, not a file"}},
+     {},
+     {"out"}},
+    {{"output_parent_missing", "", "", {"-indirectnm_canmw", "-I", "data", "-n", "build/gen"},
+      "nira: error: cannot make directory `build/gen'",
+      {"nira: note: `build' does not exist: -n makes only the last folder of its path"}}},
+    {{"output_is_a_file", "", "", {"-indirectnm_canmw", "-I", "data", "-n", "out.txt"},
+      "nira: error: out.txt is not directory",
+      {"nira: note: `out.txt' is a file, not a folder",
+       "nira: note: -n names the folder the generated files are written into"}},
+     {{"out.txt", "notes\n"}}},
+    // The command line.
+    {{"input_taken_by_n", "", "", {"-indirectnm_canmw", "-I", "data", "-n"}, "nira: no input file",
+      {"nira: note: `-n' took `door.oil' as its folder; the input file comes last: `-n <folder> door.oil'"}}},
+    {{"two_input_files", "", "", as_readme_shows, "nira: too many input files",
+      {"nira: note: the words taken for input files are door.oil, seat.oil; nira reads one file, which "
+       "may #include the others"}},
+     {{"seat.oil", "/* seat */\n"}},
+     {"door.oil", "seat.oil"}},
+    // The modules.
+    {{"object_of_a_module_not_chosen", "", "", {"-indirectnm_candrv", "-indirectnm_cancom", "-I", "data", "-n", "out"},
+      "nira: door.oil:21: error: object type `CANNM' is not defined in IMPLEMENTATION",
+      {"door.oil:21: note: object type `CANNM' comes with -indirectnm_cannm, -indirectnm_canmw"}}},
+};
+
+class notes_around_the_configuration : public ::testing::TestWithParam<file_case> {};
+
+TEST_P(notes_around_the_configuration, say_what_the_host_reported_and_what_to_write) {
+  const file_case& c = GetParam();
+  scoped_temp_dir work;
+  expect_explained(c.edit, run_file_case(c, work, false), work, "note: ");
+}
+
+INSTANTIATE_TEST_SUITE_P(edits, notes_around_the_configuration, ::testing::ValuesIn(file_cases),
+                         [](const ::testing::TestParamInfo<file_case>& info) { return std::string(info.param.edit.name); });
+
+TEST(notes_around_the_configuration_japanese, notes_are_translated) {
+  const file_case cases[] = {
+      {{"includes_in_a_loop", "#include \"implementation.oil\"", frames_include, as_readme_shows,
+        "nira: " + cp932("致命的エラー: #includeファイルの入れ子レベルが深すぎます"),
+        {"frames.oil:1: " + cp932("注記: `frames.oil'はここで`seat.oil'をインクルードしています"),
+         "seat.oil:2: " + cp932("注記: `frames.oil'はすでに読み込み中です。インクルードがループしています")}},
+       files_including_each_other},
+      {{"input_misspelt", "", "", as_readme_shows, "nira: " + cp932("エラー: ファイル`door.oli'が開けません"),
+        {cp932("注記: そのようなファイルはありません"), cp932("`door.oil'の誤りではありませんか?")}},
+       {},
+       {"door.oli"}},
+      {{"output_parent_missing", "", "", {"-indirectnm_canmw", "-I", "data", "-n", "build/gen"},
+        "nira: " + cp932("エラー: ディレクトリ`build/gen'を作成できません"),
+        {cp932("注記: `build'がありません。-nが作るのはパスの最後のフォルダだけです")}}},
+      {{"input_taken_by_n", "", "", {"-indirectnm_canmw", "-I", "data", "-n"},
+        "nira: " + cp932("入力ファイルが指定されていません"),
+        {cp932("注記: `-n'が`door.oil'をフォルダとして受け取りました")}}},
+      {{"two_input_files", "", "", as_readme_shows, "nira: " + cp932("入力ファイルが多すぎます"),
+        {cp932("注記: 入力ファイルとみなした語はdoor.oil, seat.oilです")}},
+       {{"seat.oil", "/* seat */\n"}},
+       {"door.oil", "seat.oil"}},
+      {{"object_of_a_module_not_chosen", "", "", {"-indirectnm_candrv", "-indirectnm_cancom", "-I", "data", "-n", "out"},
+        "nira: door.oil:21: " + cp932("エラー: オブジェクト型`CANNM'がIMPLEMENTATIONで定義されていません"),
+        {cp932("注記: オブジェクト型`CANNM'は-indirectnm_cannm, -indirectnm_canmwで定義されます")}}},
+  };
+  for (const file_case& c : cases) {
+    SCOPED_TRACE(c.edit.name);
+    scoped_temp_dir work;
+    expect_explained(c.edit, run_file_case(c, work, true), work, cp932("注記: "));
   }
 }
 

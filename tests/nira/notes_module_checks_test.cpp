@@ -157,6 +157,18 @@ void run_cases(const std::string& base, const std::vector<note_case>& cases) {
   }
 }
 
+// The same with -lj: the cases' line and facts are Japanese (UTF-8 here).
+void run_cases_in_japanese(const std::string& base, const std::vector<note_case>& cases) {
+  for (const note_case& c : cases) {
+    SCOPED_TRACE(c.what);
+    scoped_temp_dir work;
+    const process_result r = run_edit(base, c, true, work);
+    std::vector<std::string> facts;
+    for (const std::string& fact : c.facts) facts.push_back(vedrin::utf8_to_cp932(fact));
+    expect_line_and_notes(r, vedrin::utf8_to_cp932(c.line), facts);
+  }
+}
+
 TEST(notes_module_checks, the_door_configuration_generates) {
   scoped_temp_dir work;
   const process_result r = run_edit(door_configuration, {"valid", {}, "", {}}, false, work);
@@ -344,14 +356,94 @@ TEST(notes_module_checks, are_japanese_with_lj) {
         {"door.oil:23: 注記: `driver'はここで宣言されています",
          "door.oil:24: 注記: CHANNEL 0のPORTINは77か83です (95ではありません)"}}},
   };
-  for (const auto& japanese : cases) {
-    SCOPED_TRACE(japanese.c.what);
-    scoped_temp_dir work;
-    const process_result r = run_edit(door_configuration, japanese.c, true, work);
-    std::vector<std::string> facts;
-    for (const std::string& fact : japanese.c.facts) facts.push_back(vedrin::utf8_to_cp932(fact));
-    expect_line_and_notes(r, vedrin::utf8_to_cp932(japanese.c.line), facts);
-  }
+  for (const auto& japanese : cases) run_cases_in_japanese(door_configuration, {japanese.c});
+}
+
+// Two IPDUs on one CAN-ID, a message of the wrong direction, the own node
+// and the node identifiers: the notes say which IPDU is sent and which
+// received, and what to write instead (the property, the node to make
+// OWNNODE = FALSE, the identifiers still free).
+const std::vector<edit> sent_twice_on_0x120 = {
+    {"\tCANCOM com { };",
+     "\tCANCOM com { }; IPDU DOOR_EXTRA { SIZEINBITS = 8; IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT; }; "
+     "CANID = 0x120; MESSAGEFORMAT = CANID; };"}};
+const std::vector<edit> one_data_id_sent_and_received = {
+    {"\t\tCANID = 0x120;\n\t\tMESSAGEFORMAT = CANID;", "\t\tCANID = 0x130;\n\t\tMESSAGEFORMAT = DATA { DATAID = 1; };"},
+    {"\t\tCANID = 0x130;\n\t};", "\t\tCANID = 0x130;\n\t\tMESSAGEFORMAT = DATA { DATAID = 1; };\n\t};"}};
+
+TEST(notes_module_checks, say_which_is_sent_and_what_to_write) {
+  const std::vector<note_case> cases = {
+      {"two sent IPDUs on one CAN-ID",
+       sent_twice_on_0x120,
+       "nira: error: attribute `CANID' in DOOR_STATUS and `CANID' in DOOR_EXTRA are `288'",
+       {"nira: door.oil:40: note: `DOOR_STATUS' is declared here\n",
+        "nira: door.oil:38: note: `DOOR_EXTRA' is declared here\n",
+        "nira: door.oil:45: note: `DOOR_STATUS' is sent with CANID 0x120\n",
+        "nira: door.oil:38: note: `DOOR_EXTRA' is sent with CANID 0x120\n",
+        "nira: note: give `DOOR_STATUS' another CANID, or let the IPDUs share CANID 0x120 with MESSAGEFORMAT = "
+        "DATA { DATAID = <n>; } and a DATAID of their own\n"}},
+      {"a sent and a received IPDU on one CAN-ID",
+       {{"\t\tCANID = 0x120;", "\t\tCANID = 0x130;"}},
+       "nira: error: attribute `CANID' in BODY_COMMAND and `CANID' in DOOR_STATUS are `304'",
+       {"nira: door.oil:52: note: `BODY_COMMAND' is received with CANID 0x130\n",
+        "nira: door.oil:45: note: `DOOR_STATUS' is sent with CANID 0x130\n",
+        "give `BODY_COMMAND' another CANID, or let the IPDUs share CANID 0x130"}},
+      {"one DATAID twice on a shared CAN-ID",
+       one_data_id_sent_and_received,
+       "nira: error: attribute `DATAID' in BODY_COMMAND and `DATAID' in DOOR_STATUS are `1'",
+       {"nira: door.oil:49: note: `BODY_COMMAND' is declared here\n",
+        "nira: door.oil:53: note: `BODY_COMMAND' is received with CANID 0x130 and DATAID 1\n",
+        "nira: door.oil:46: note: `DOOR_STATUS' is sent with CANID 0x130 and DATAID 1\n",
+        "nira: note: the DATAIDs free on CANID 0x130 are 0, 2, 3, 4, 5, 6, 7, 8, ...; give `BODY_COMMAND' one of "
+        "them\n"}},
+      {"a SEND message in a RECEIVED IPDU",
+       {{"LOCK { MESSAGEPROPERTY = RECEIVE;", "LOCK { MESSAGEPROPERTY = SEND;"}},
+       "nira: error: attribute `MESSAGEPROPERTY' in LOCK is different direction from `IPDUPROPERTY' in BODY_COMMAND",
+       {"nira: note: write MESSAGEPROPERTY = RECEIVE; in `LOCK', the direction of its IPDU `BODY_COMMAND', or give "
+        "it a NETWORKMESSAGE in an IPDU of that direction\n"}},
+      {"a RECEIVE message in a SENT IPDU",
+       {{"WINDOW { MESSAGEPROPERTY = SEND;", "WINDOW { MESSAGEPROPERTY = RECEIVE;"}},
+       "nira: error: attribute `MESSAGEPROPERTY' in WINDOW is different direction from `IPDUPROPERTY' in DOOR_STATUS",
+       {"write MESSAGEPROPERTY = SEND; in `WINDOW', the direction of its IPDU `DOOR_STATUS'"}},
+      {"two own nodes",
+       {{"OWNNODE = FALSE { MAINUSECANID = 0x130; }", "OWNNODE = TRUE { OWNCANID = 0x130; }"}},
+       "nira: error: Two or more TRUE cannot be set to attribute `OWNNODE' of CANNODE object.",
+       {"nira: note: only the node the generated code runs on has OWNNODE = TRUE: set OWNNODE = FALSE { "
+        "MAINUSECANID = <the CAN-ID it sends>; } in `body'\n"}},
+      {"one NODEID twice, with a third node",
+       {{"NODEID = 1;", "NODEID = 0;"},
+        {"\tCANDRV driver {", "\tCANNODE lamp { NODEID = 1; OWNNODE = FALSE { MAINUSECANID = 0x130; }; }; CANDRV driver {"}},
+       "nira: error: attribute `NODEID' in door and `NODEID' in body are `0'",
+       {"nira: note: the NODEIDs free are 2, 3, 4, 5, 6, 7, 8, 9, ...; give `body' one of them\n"}},
+  };
+  run_cases(door_configuration, cases);
+}
+
+TEST(notes_module_checks, say_which_is_sent_and_what_to_write_in_japanese) {
+  const std::vector<note_case> cases = {
+      {"a sent and a received IPDU on one CAN-ID",
+       {{"\t\tCANID = 0x120;", "\t\tCANID = 0x130;"}},
+       "nira: エラー: 属性`CANID'(BODY_COMMAND) と`CANID'(DOOR_STATUS) が共に`304'です",
+       {"door.oil:52: 注記: `BODY_COMMAND'はCANID 0x130で受信されます", "door.oil:45: 注記: `DOOR_STATUS'はCANID 0x130で送信されます",
+        "nira: 注記: `BODY_COMMAND'に別のCANIDを指定するか"}},
+      {"one DATAID twice on a shared CAN-ID",
+       one_data_id_sent_and_received,
+       "nira: エラー: 属性`DATAID'(BODY_COMMAND) と`DATAID'(DOOR_STATUS) が共に`1'です",
+       {"nira: 注記: CANID 0x130で空いているDATAIDは0, 2, 3, 4, 5, 6, 7, 8, ...です。`BODY_COMMAND'にそのいずれかを指定してください"}},
+      {"two own nodes",
+       {{"OWNNODE = FALSE { MAINUSECANID = 0x130; }", "OWNNODE = TRUE { OWNCANID = 0x130; }"}},
+       "nira: エラー: CANNODEオブジェクトの属性値`OWNNODE'にTRUEを複数設定することはできません",
+       {"`body'にはOWNNODE = FALSE { MAINUSECANID = <そのノードが送信するCAN-ID>; }を設定してください"}},
+      {"one NODEID twice",
+       {{"NODEID = 1;", "NODEID = 0;"}},
+       "nira: エラー: 属性`NODEID'(door) と`NODEID'(body) が共に`0'です",
+       {"nira: 注記: 空いているNODEIDは1, 2, 3, 4, 5, 6, 7, 8, ...です。`body'にそのいずれかを指定してください"}},
+      {"a SEND message in a RECEIVED IPDU",
+       {{"LOCK { MESSAGEPROPERTY = RECEIVE;", "LOCK { MESSAGEPROPERTY = SEND;"}},
+       "nira: エラー: 属性`MESSAGEPROPERTY'(LOCK) の方向が `IPDUPROPERTY'(BODY_COMMAND) と異なっています",
+       {"`LOCK'にはIPDU `BODY_COMMAND'の方向に合わせてMESSAGEPROPERTY = RECEIVE;を書くか"}},
+  };
+  run_cases_in_japanese(door_configuration, cases);
 }
 
 // The driver checks the shipped definitions never let through (their

@@ -150,13 +150,13 @@ namespace {
 // The largest DATAID: the data ID fills the first byte of the frame.
 const std::uint32_t last_data_id = 255;
 
-// Where the IPDU sets its CANID, whether it is sent or received, and its
-// DATAID when it carries one.
+// Whether the IPDU is sent or received, with its CANID and its DATAID when
+// it carries one, at the line that sets the last of them.
 void note_direction(const oil_ipdu& ipdu) {
   const std::string name = note_name(ipdu.name());
   const std::string id = hex_id(ipdu.can_id());
   if (ipdu.data_id_format()) {
-    note_at(attribute_position(ipdu, "CANID"),
+    note_at(attribute_position(ipdu, "MESSAGEFORMAT.DATA.DATAID"),
             (ipdu.received() ? message("`%1%' is received with CANID %2% and DATAID %3%")
                              : message("`%1%' is sent with CANID %2% and DATAID %3%")) %
                 name % id % ipdu.data_id());
