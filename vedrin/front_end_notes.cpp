@@ -101,6 +101,11 @@ const message_pair texts[] = {
     {"the %1% objects are %2%", "%1%オブジェクトは%2%です"},
     {"there is no %1% object", "%1%オブジェクトがありません"},
     {"`%1%' is first defined here", "`%1%'の最初の定義はここです"},
+    {"`%1%' belongs inside %2%: `%3%'", "`%1%'は%2%の中に書きます: `%3%'"},
+    {"`%1%' belongs to %2%, outside the braces of this value",
+     "`%1%'はこの値の中括弧の外で、%2%に書きます"},
+    {"write it in braces after the value: `%1% = %2% { %3% = ...; };'",
+     "値の後の中括弧の中に書いてください: `%1% = %2% { %3% = ...; };'"},
     {"write `{ }' after `%1%', even when every attribute takes its default",
      "すべての属性が既定値をとる場合でも、`%1%'の後に`{ }'を書いてください"},
 };

@@ -7,6 +7,7 @@
 #include <boost/format.hpp>
 
 #include "vedrin/diagnostic_notes.h"
+#include "vedrin/osek/attribute_place_notes.h"
 #include "vedrin/front_end_notes.h"
 #include "vedrin/input_notes.h"
 #include "vedrin/module_registry.h"
@@ -65,17 +66,22 @@ void note_required(const source_position& at, const oil_cpu::parameter& paramete
   note_at(at, message("`%1%' is required in %2% and has no default") %
                   quote_for_note(parameter.name()) % container_text(container));
   note_allowed_value(at, parameter, container, nullptr);
+  note_nested_form(at, parameter.name(), container);
 }
 
 void note_unknown_attribute(const source_position& at, const std::string& name,
-                            const oil_element& container, const std::vector<std::string>& known) {
-  if (note_closest(at, name, known)) return;
-  if (known.empty()) {
-    note_at(at, message("%1% takes no attributes") % container_text(container));
-  } else {
-    note_at(at, message("the attributes of %1% are %2%") % container_text(container) %
-                    name_list(known));
+                            const std::string& value, const oil_element& container,
+                            const std::vector<std::string>& known) {
+  if (!note_closest(at, name, known)) {
+    if (known.empty()) {
+      note_at(at, message("%1% takes no attributes") % container_text(container));
+    } else {
+      note_at(at, message("the attributes of %1% are %2%") % container_text(container) %
+                      name_list(known));
+    }
   }
+  // Defined at another level of the object: where, and in what form.
+  note_attribute_place(at, name, value, container);
 }
 
 namespace {

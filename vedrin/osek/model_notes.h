@@ -31,9 +31,11 @@ void note_allowed_value(const source_position& at, const oil_cpu::parameter& par
 void note_required(const source_position& at, const oil_cpu::parameter& parameter,
                    const oil_element& container);
 
-// An attribute name `container` does not define; `known` are those it does.
+// An attribute name `container` does not define, given the value `value`
+// (empty when it is not a plain word or number); `known` are those it does.
 void note_unknown_attribute(const source_position& at, const std::string& name,
-                            const oil_element& container, const std::vector<std::string>& known);
+                            const std::string& value, const oil_element& container,
+                            const std::vector<std::string>& known);
 
 // A reference whose target does not exist: the closest object of the
 // referenced type, or the objects of that type.

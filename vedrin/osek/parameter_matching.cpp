@@ -14,6 +14,7 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/osek/model_notes.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/osek_sg_factory.h"
@@ -95,7 +96,11 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
       error_at(name.position, message("undefined attribute `%1%'") % name.value(), [&] {
         std::vector<std::string> known;
         for (const slot& s : slots) known.push_back(s.candidate->name());
-        note_unknown_attribute(name.position, name.text(), container, known);
+        // A string would need its quotes back: the note writes "..." then.
+        const syntax::token* value = clause.size() > 2 ? first_token(clause[2]) : nullptr;
+        const bool plain = value && value->kind != oil_syntax::string_literal;
+        note_unknown_attribute(name.position, name.text(), plain ? value->text() : std::string(),
+                               container, known);
       });
     }
     slot& s = slots[index];

@@ -48,6 +48,12 @@ const message_pair messages[] = {
     {"`%1%' is declared here: its BITPOSITION %2% is already taken; the first free bit is %3%",
      "`%1%'はここで宣言されています。そのBITPOSITION %2%はすでに使われています。"
      "最初の空きビットは%3%です"},
+    {"the messages of `%1%' need %2% bits: `SIZEINBITS = %2%;' or more (SIZEINBITS counts bits, "
+     "not bytes)",
+     "`%1%'のメッセージには%2%ビットが必要です: `SIZEINBITS = %2%;'以上を指定してください"
+     "(SIZEINBITSはバイト数ではなくビット数です)"},
+    {"the messages of `%1%' end at bit %2%, beyond the %3% bits of a frame",
+     "`%1%'のメッセージはビット%2%で終わり、フレームの%3%ビットを超えています"},
     {"reception by interrupt needs RCVQUEUENUM of 2 or more",
      "割込み受信にはRCVQUEUENUMが2以上必要です"},
     {"`%1%' is sent with CANID %2%", "`%1%'はCANID %2%で送信されます"},

@@ -5,6 +5,7 @@
 #ifndef VEDRIN_OSEK_INDIRECTNM_COM_FRAME_FAULTS_H
 #define VEDRIN_OSEK_INDIRECTNM_COM_FRAME_FAULTS_H
 
+#include <cstdint>
 #include <functional>
 
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
@@ -17,8 +18,9 @@ struct frame_fault_notes {
   // Written after the overlap error: `later` starts inside `earlier`, or
   // inside the data ID byte when `earlier` is null.
   std::function<void(const layout_entry* earlier, const layout_entry& later)> overlap;
-  // Written after the SIZEINBITS error: `entry` ends beyond SIZEINBITS.
-  std::function<void(const layout_entry& entry)> beyond;
+  // Written after the SIZEINBITS error: `entry` ends beyond SIZEINBITS;
+  // the layout as a whole ends at bit `bits_needed` (its last bit + 1).
+  std::function<void(const layout_entry& entry, std::uint64_t bits_needed)> beyond;
 };
 
 // "`BITPOSITION' of `NETWORKMESSAGE' object `<earlier>' and `<later>' is

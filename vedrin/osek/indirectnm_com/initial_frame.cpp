@@ -3,6 +3,8 @@
 // and alignment then need no special cases.
 #include "vedrin/osek/indirectnm_com/initial_frame.h"
 
+#include <algorithm>
+
 #include "vedrin/message.h"
 #include "vedrin/osek/module_support.h"
 #include "vedrin/reporter.h"
@@ -78,6 +80,19 @@ std::uint64_t carried_initial_value(const layout_entry& entry) {
   return entry.message_size >= 64 ? value : value & ((std::uint64_t{1} << entry.message_size) - 1);
 }
 
+namespace {
+
+// The bit after the last bit any message of the layout takes.
+std::uint64_t layout_end(const frame_layout& layout) {
+  std::uint64_t end = 0;
+  for (const layout_entry& entry : layout) {
+    end = std::max(end, std::uint64_t{entry.bit_position} + entry.message_size);
+  }
+  return end;
+}
+
+}  // namespace
+
 std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source,
                                                const frame_fault_notes& notes) {
   frame_bits bits;
@@ -91,7 +106,7 @@ std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source,
                message("attribute `%1%' in %2% is invalid value `%3%'") % "SIZEINBITS" %
                    source.ipdu_name % source.size_in_bits,
                [&] {
-                 if (notes.beyond) notes.beyond(entry);
+                 if (notes.beyond) notes.beyond(entry, layout_end(source.layout));
                });
     }
     bits.fill_zero_to(begin);

@@ -406,6 +406,21 @@ void note_covered_bits(const oil_ipdu& ipdu, const layout_entry& entry) {
 
 // The notes of a layout fault: where the network messages involved are
 // declared and which bits each takes.
+
+// The SIZEINBITS that holds every message (it counts bits: a size in bytes
+// is the usual slip), or that no frame holds them.
+void note_bits_needed(const oil_ipdu& ipdu, std::uint64_t bits_needed) {
+  const std::uint64_t frame_bits = 64;
+  const source_position at = attribute_position(ipdu, "SIZEINBITS");
+  if (bits_needed > frame_bits) {
+    note_at(at, message("the messages of `%1%' end at bit %2%, beyond the %3% bits of a frame") %
+                    note_name(ipdu.name()) % (bits_needed - 1) % frame_bits);
+    return;
+  }
+  note_at(at, message("the messages of `%1%' need %2% bits: `SIZEINBITS = %2%;' or more "
+                      "(SIZEINBITS counts bits, not bytes)") %
+                  note_name(ipdu.name()) % bits_needed);
+}
 }  // namespace
 
 frame_fault_notes oil_ipdu::layout_fault_notes() const {
@@ -425,9 +440,10 @@ frame_fault_notes oil_ipdu::layout_fault_notes() const {
                     "free bit is %3%") %
                 note_name(later.network_message_name) % later.bit_position % first_free);
   };
-  notes.beyond = [&ipdu](const layout_entry& entry) {
+  notes.beyond = [&ipdu](const layout_entry& entry, std::uint64_t bits_needed) {
     note_attribute_value(ipdu, "SIZEINBITS");
     note_covered_bits(ipdu, entry);
+    note_bits_needed(ipdu, bits_needed);
   };
   return notes;
 }

@@ -173,12 +173,14 @@ TEST_F(cpu_objects_test, nested_errors) {
   const char* const x_required =
       "input.oil:6: error: `TRUE' does not have a parameter `X'\n"
       "input.oil:6: note: `X' is required in `USE = TRUE' in CANDRV `d1' and has no default\n"
-      "input.oil:6: note: `X' of `USE = TRUE' in CANDRV `d1' takes a value from 0 to 4294967295";
+      "input.oil:6: note: `X' of `USE = TRUE' in CANDRV `d1' takes a value from 0 to 4294967295\n"
+      "input.oil:6: note: write it in braces after the value: `USE = TRUE { X = ...; };'";
   const row rows[] = {
       {"CANDRV d1 { USE = TRUE { }; MODE = TWO; };", x_required},
       {"CANDRV d1 { USE = FALSE; MODE = TWO { TO = d1; }; };",
        "input.oil:6: error: undefined attribute `TO'\n"
-       "input.oil:6: note: `MODE = TWO' in CANDRV `d1' takes no attributes"},
+       "input.oil:6: note: `MODE = TWO' in CANDRV `d1' takes no attributes\n"
+       "input.oil:6: note: `TO' belongs inside `MODE = ONE': `MODE = ONE { TO = d1; };'"},
       {"CANDRV d1 { USE = FALSE; MODE = ONE { TO = ghost; }; };",
        "input.oil:6: error: object `ghost' is undefined\n"
        "input.oil:6: note: the CANDRV objects are d1"},
