@@ -1,136 +1,18 @@
-// A new user's first mistakes, each one edit of one valid door/body
-// configuration, run the way the README shows (-indirectnm_canmw -I data).
-// Per edit the test pins the line the program has always printed, exactly,
-// and the facts the notes after it must give: which attribute of which
-// object, what it takes, the closest known name, where something starts.
-// Notes only follow that line; the run fails without writing a module file.
+// A new user's first mistakes, each one edit of the door configuration
+// (support/door_edits.h): which attribute of which object, what it takes,
+// the closest known name, where something starts.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <sstream>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/door_edits.h"
 #include "support/process.h"
 #include "vedrin/message.h"
 
 namespace nira_test {
 namespace {
-
-const char door_oil[] =
-    "/* A door module talking to the body controller. */\n"  // 1
-    "#include \"implementation.oil\"\n"
-    "\n"
-    "CPU door_ecu {\n"
-    "\tCANCOMMON common {\n"  // 5
-    "\t\tMAINCYCLE = 10;\n"
-    "\t};\n"
-    "\tCANNODE door {\n"
-    "\t\tNODEID = 0;\n"
-    "\t\tOWNNODE = TRUE { OWNCANID = 0x110; };\n"  // 10
-    "\t};\n"
-    "\tCANNODE body {\n"
-    "\t\tNODEID = 1;\n"
-    "\t\tOWNNODE = FALSE { MAINUSECANID = 0x121; };\n"
-    "\t};\n"  // 15
-    "\tCANDRV driver {\n"
-    "\t\tBAUDRATE = 500;\n"
-    "\t\tUSEPOLRCV = TRUE;\n"
-    "\t\tRCVCANID = 0x121;\n"
-    "\t};\n"  // 20
-    "\tCANNM nm {\n"
-    "\t\tTERROR = 1000;\n"
-    "\t\tTWAITBUSSLEEP = 1500;\n"
-    "\t\tMYNODEID = 0;\n"
-    "\t};\n"  // 25
-    "\tCANCOM com {\n"
-    "\t};\n"
-    "\tIPDU DOOR_STATUS {\n"
-    "\t\tSIZEINBITS = 16;\n"
-    "\t\tIPDUPROPERTY = SENT {\n"  // 30
-    "\t\t\tTRANSMISSIONMODE = PERIODIC { TIMEPERIOD = 100; };\n"
-    "\t\t};\n"
-    "\t\tCANID = 0x110;\n"
-    "\t\tMESSAGEFORMAT = CANID;\n"
-    "\t};\n"  // 35
-    "\tIPDU BODY_COMMAND {\n"
-    "\t\tSIZEINBITS = 8;\n"
-    "\t\tIPDUPROPERTY = RECEIVED { TIMEOUT = 500; };\n"
-    "\t\tCANID = 0x121;\n"
-    "\t\tMESSAGEFORMAT = CANID;\n"  // 40
-    "\t};\n"
-    "\tNETWORKMESSAGE NM_DOOR_OPEN { IPDU = DOOR_STATUS; BITPOSITION = 0; };\n"
-    "\tNETWORKMESSAGE NM_LOCK_REQUEST { IPDU = BODY_COMMAND; BITPOSITION = 0; };\n"
-    "\tMESSAGE DOOR_OPEN {\n"
-    "\t\tMESSAGEPROPERTY = SEND; MESSAGESIZE = 8;\n"  // 45
-    "\t\tNETWORKMESSAGE = NM_DOOR_OPEN;\n"
-    "\t};\n"
-    "\tMESSAGE LOCK_REQUEST {\n"
-    "\t\tMESSAGEPROPERTY = RECEIVE; MESSAGESIZE = 8;\n"
-    "\t\tNETWORKMESSAGE = NM_LOCK_REQUEST;\n"  // 50
-    "\t};\n"
-    "};\n";  // 52
-
-const std::vector<std::string> as_readme_shows = {"-indirectnm_canmw", "-I", "data", "-n", "out"};
-
-struct edit_case {
-  const char* name;
-  std::string from;  // the text replaced (its first occurrence); empty: no edit
-  std::string to;
-  std::vector<std::string> args;  // before the file name; "data" is the definition folder
-  std::string line;               // the error line, whole
-  std::vector<std::string> facts;  // each in one of the note lines, in this order
-};
-
-std::string edited(const edit_case& c) {
-  std::string text = door_oil;
-  if (c.from.empty()) return text;
-  const std::size_t at = text.find(c.from);
-  if (at == std::string::npos) throw std::logic_error(std::string("no such text in door.oil: ") + c.from);
-  return text.replace(at, c.from.size(), c.to);
-}
-
-std::vector<std::string> lines_of(const std::string& text) {
-  std::vector<std::string> lines;
-  std::istringstream in(text);
-  for (std::string line; std::getline(in, line);) lines.push_back(line);
-  return lines;
-}
-
-process_result run_edit(const edit_case& c, const scoped_temp_dir& work, bool japanese = false) {
-  write_file(work.file("door.oil"), edited(c));
-  std::filesystem::create_directories(work.file("out"));
-  std::vector<std::string> args = c.args;
-  for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "data" && args[i - 1] == "-I") args[i] = data_dir();
-  }
-  if (japanese) args.insert(args.begin(), "-lj");
-  args.push_back("door.oil");
-  return run_nira(args, work.path());
-}
-
-// The error line (after warnings at most), then note lines only, holding
-// the facts in order; no module file.
-void expect_explained(const edit_case& c, const process_result& r, const scoped_temp_dir& work,
-                      const std::string& note_word) {
-  EXPECT_EQ(1, r.status);
-  const std::vector<std::string> lines = lines_of(r.err);
-  const auto line = std::find(lines.begin(), lines.end(), c.line);
-  ASSERT_NE(line, lines.end()) << r.err;
-  for (auto before = lines.begin(); before != line; ++before) {
-    EXPECT_NE(std::string::npos, before->find("warning: ")) << *before;
-  }
-  auto fact = c.facts.begin();
-  for (auto note = line + 1; note != lines.end(); ++note) {
-    EXPECT_NE(std::string::npos, note->find(": " + note_word)) << "not a note: " << *note;
-    while (fact != c.facts.end() && note->find(*fact) != std::string::npos) ++fact;
-  }
-  if (fact != c.facts.end()) ADD_FAILURE() << "missing from the notes: " << *fact << "\n" << r.err;
-  EXPECT_TRUE(std::filesystem::is_empty(work.file("out")));
-}
 
 TEST(notes_front_end, the_configuration_itself_is_valid) {
   scoped_temp_dir work;
