@@ -3,6 +3,7 @@
 // the closest known name, where something starts.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <utility>
 #include <vector>
@@ -212,7 +213,6 @@ TEST(notes_front_end_japanese, notes_are_translated) {
     expect_explained(c, run_edit(c, work, true), work, cp932("注記: "));
   }
 }
-
 
 // The files around the configuration: what the command line names and
 // what the configuration includes. Each case is one edit of door.oil plus
