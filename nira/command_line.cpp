@@ -16,6 +16,7 @@
 #include "nira/implementation_oil.h"
 #include "vedrin/closest_name.h"
 #include "vedrin/diagnostic_notes.h"
+#include "vedrin/front_end_lint.h"
 #include "vedrin/front_end_notes.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/input_notes.h"
@@ -195,6 +196,9 @@ command_line_outcome check_options(const vedrin::cmdline::option_array& options,
   }
   configure_lint(options);
   check_input_words(options);
+  std::vector<std::string> output_directories;
+  options.get_all("-n", output_directories);
+  vedrin::lint_output_directories(output_directories);
   for (vedrin::option_check check : vedrin::registry().option_checks) check(options);
   refuse_implementation_oil_as_input(options.input_files().front());
   write_implementation_oil(options);

@@ -31,6 +31,8 @@ const std::vector<std::string>& lint_names() {
       "initial-value",    "shared-networkmessage", "main-cycle",
       "unreceived-canid", "unused-rcvcanid",       "mynodeid",
       "implementation-oil",
+      "bus-load",         "sjis-backslash",        "stale-implementation",
+      "repeated-n",
   };
   return names;
 }

@@ -20,20 +20,28 @@ std::size_t continuation_length(const std::string& line, bool shift_jis) {
   return 0;
 }
 
+bool ends_in_sjis_backslash(const std::string& line) {
+  return continuation_length(line, false) == 2 && continuation_length(line, true) == 0;
+}
+
 namespace {
 
 // Appends physical lines while `line` is continued. A continuation on the
 // last line of a file loses only its backslash: the line still ends there,
-// so that it never runs into the text that follows the file.
+// so that it never runs into the text that follows the file. `on_sjis_join`
+// hears of each line joined only because Shift-JIS is off, once the line
+// after it has been read.
 void join_continued_lines(std::string& line, const physical_line_reader& read_next,
-                          bool shift_jis) {
+                          bool shift_jis, const std::function<void()>& on_sjis_join) {
   std::string next;
   while (std::size_t cut = continuation_length(line, shift_jis)) {
+    const bool sjis = !shift_jis && ends_in_sjis_backslash(line);
     line.resize(line.size() - cut);
     if (!read_next(next)) {
       line += '\n';
       return;
     }
+    if (sjis) on_sjis_join();
     line += next;
   }
 }
@@ -45,7 +53,7 @@ void join_continued_lines(std::string& line, const physical_line_reader& read_ne
 // proportion to its length. `reads` counts the lines taken from read_next,
 // for the place of a comment that never closes.
 bool make_logical_line(std::string& line, const physical_line_reader& read_next, bool shift_jis,
-                       std::size_t* comment_start) {
+                       std::size_t* comment_start, std::vector<std::size_t>* sjis_joins) {
   // Most lines are neither continued nor hold a comment: they are through
   // before anything is set up for reading further lines.
   if (continuation_length(line, shift_jis) == 0 && line.find('/') == std::string::npos) {
@@ -57,7 +65,10 @@ bool make_logical_line(std::string& line, const physical_line_reader& read_next,
     ++reads;
     return true;
   };
-  join_continued_lines(line, counted, shift_jis);
+  const std::function<void()> on_sjis_join = [&] {
+    if (sjis_joins) sjis_joins->push_back(reads - 1);
+  };
+  join_continued_lines(line, counted, shift_jis, on_sjis_join);
   if (line.find('/') == std::string::npos) return true;  // most lines hold no comment
   std::string in = std::move(line);
   std::string out;
@@ -75,9 +86,11 @@ bool make_logical_line(std::string& line, const physical_line_reader& read_next,
       in.clear();
       i = 0;
       if (std::size_t cut = continuation_length(out, shift_jis)) {
+        const bool sjis = !shift_jis && ends_in_sjis_backslash(out);
         out.resize(out.size() - cut);
         if (counted(in)) {
-          join_continued_lines(in, counted, shift_jis);
+          if (sjis) on_sjis_join();
+          join_continued_lines(in, counted, shift_jis, on_sjis_join);
         } else {
           out += '\n';
         }
@@ -98,7 +111,7 @@ bool make_logical_line(std::string& line, const physical_line_reader& read_next,
     }
     out += ' ';
     i = close + 2;
-    join_continued_lines(in, counted, shift_jis);
+    join_continued_lines(in, counted, shift_jis, on_sjis_join);
   }
   line = std::move(out);
   return true;

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "vedrin/dbc/dbc_texts.h"
+#include "vedrin/front_end_lint.h"
 #include "vedrin/front_end_notes.h"
 #include "vedrin/input_notes.h"
 #include "vedrin/osek/object_notes.h"
@@ -224,7 +225,8 @@ std::vector<message_table> core_message_tables() {
           {front_end_note_texts_begin(), front_end_note_texts_end()},
           {output_note_texts_begin(), output_note_texts_end()},
           {input_note_texts_begin(), input_note_texts_end()},
-          {dbc::dbc_texts_begin(), dbc::dbc_texts_end()}};
+          {dbc::dbc_texts_begin(), dbc::dbc_texts_end()},
+          {front_end_lint_texts_begin(), front_end_lint_texts_end()}};
 }
 
 }  // namespace vedrin

@@ -18,6 +18,7 @@
 
 #include "vedrin/char_functions.h"
 #include "vedrin/diagnostic_notes.h"
+#include "vedrin/front_end_lint.h"
 #include "vedrin/front_end_notes.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/include_search.h"
@@ -269,7 +270,13 @@ bool preprocessor::process_line() {
   for (;;) {
     const int first_line = p.context_.line;
     std::size_t comment_start = 0;
-    if (!make_logical_line(p.buf_, read_next, front_end().shift_jis, &comment_start)) {
+    std::vector<std::size_t> sjis_joins;
+    const bool complete =
+        make_logical_line(p.buf_, read_next, front_end().shift_jis, &comment_start, &sjis_joins);
+    for (std::size_t join : sjis_joins) {
+      lint_sjis_backslash(source_position(p.context_.name, first_line + static_cast<int>(join)));
+    }
+    if (!complete) {
       const source_position start(p.context_.name, first_line + static_cast<int>(comment_start));
       error_at(p.current_position(), message("unterminated comment"),
                [&] { note_at(start, message("the comment starts here")); });
@@ -362,6 +369,7 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
     error_at(p.current_position(), message("%1%: no such file") % found.path,
              [&] { note_include_search(p.current_position(), name, quoted, including_files, found); });
   }
+  lint_included_implementation(p.current_position(), name, found.path);
   if (p.include_stack_.size() >= max_include_depth) {
     with_notes([] { reporter().fatal(message("too much nesting level for #include files")); },
                [&] { note_nesting(p, found.path); });

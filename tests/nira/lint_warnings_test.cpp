@@ -144,6 +144,22 @@ const std::vector<firing_case> firing_cases = {
      "nira: config.oil:7: warning: MYNODEID 5 of `nm' does not name the own node `door', which is "
      "node 0 in the order of the CANNODE objects [-Wmynodeid]",
      {"CAN_NM_NODE_CFG_TBL has 2 rows: MYNODEID 5 names none of them"}},
+    // One 8-byte frame every millisecond fills 108 % of 125 kbit/s.
+    {"bus-load",
+     {{"MAINCYCLE = 10", "MAINCYCLE = 1"},
+      {"USESLEEPMODE = TRUE;", "BAUDRATE = 125; USESLEEPMODE = TRUE;"},
+      {"SIZEINBITS = 16", "SIZEINBITS = 64"},
+      {"TIMEPERIOD = 100", "TIMEPERIOD = 1"}},
+     "nira: config.oil:6: warning: the periodic frames this node sends need 135000.0 bit/s at "
+     "worst, 108.0 % of the 125 kbit/s of CANDRV `driver' [-Wbus-load]",
+     {"config.oil:12: note: `DOOR_STATUS' sends 135 bits every 1 ms: 135000.0 bit/s",
+      "raise the BAUDRATE of `driver'"}},
+    // The comment's last kanji ends in 0x5C: TWAITBUSSLEEP is lost in the comment.
+    {"sjis-backslash",
+     {{"NMUSESLEEP = TRUE; ", "NMUSESLEEP = TRUE; // \x8a\xc4\x8e\x8b\x95\x5c\n    TWAITBUSSLEEP = 2000;\n    "}},
+     "nira: config.oil:7: warning: the last byte of this line, 0x5C, ends a Shift-JIS character "
+     "but reads as a backslash without -sjis: line 8 is swallowed into this one [-Wsjis-backslash]",
+     {"give -sjis"}},
 };
 
 // Edits a check must let pass: values at the edge of what fits.
@@ -166,6 +182,19 @@ const std::vector<std::vector<edit>> near_misses = {
     {{"NODEID = 0; OWNNODE = TRUE { OWNCANID = 0x120; }", "NODEID = 0; OWNNODE = FALSE { MAINUSECANID = 0x121; }"},
      {"NODEID = 1; OWNNODE = FALSE { MAINUSECANID = 0x121; }", "NODEID = 1; OWNNODE = TRUE { OWNCANID = 0x120; }"},
      {"MYNODEID = 0", "MYNODEID = 1"}},
+    // The same frame at 250 kbit/s fills 54 % of the bus; a frame sent on
+    // change has no period to count.
+    {{"MAINCYCLE = 10", "MAINCYCLE = 1"},
+     {"USESLEEPMODE = TRUE;", "BAUDRATE = 250; USESLEEPMODE = TRUE;"},
+     {"SIZEINBITS = 16", "SIZEINBITS = 64"},
+     {"TIMEPERIOD = 100", "TIMEPERIOD = 1"}},
+    {{"USESLEEPMODE = TRUE;", "BAUDRATE = 125; USESLEEPMODE = TRUE;"},
+     {"SIZEINBITS = 16", "SIZEINBITS = 64"},
+     {"PERIODIC { TIMEPERIOD = 100; TIMEOFFSET = 20; }", "DIRECT { }"}},
+    // A kanji whose second byte is 0x5C inside the line, and one that ends
+    // the line without that byte.
+    {{"NMUSESLEEP = TRUE; ", "// \x95\x5c\x8e\xa6\n    NMUSESLEEP = TRUE; "}},
+    {{"NMUSESLEEP = TRUE; ", "// \x8a\xc4\x8e\x8b\n    NMUSESLEEP = TRUE; "}},
 };
 
 class lint_warnings : public nira_test::run_fixture {
@@ -249,6 +278,86 @@ TEST_F(lint_warnings, driver_and_com_selected_one_by_one_are_compared_too) {
   EXPECT_EQ(diagnostics().substr(0, diagnostics().find('\n')),
             "nira: config.oil:6: warning: RCVCANID 0x120 of `driver' is the CANID of no received IPDU "
             "[-Wunused-rcvcanid]");
+}
+
+// Not only with -layout and not only under the option of the whole
+// middleware: every run that has the driver and COM counts the load.
+TEST_F(lint_warnings, bus_load_is_counted_whenever_the_driver_and_com_both_run) {
+  const std::string configuration = edited(
+      {{"  CANNM nm { USEMONITOR = TOB { TOBTIME = 500; }; NMUSESLEEP = TRUE; MYNODEID = 0; };\n", ""},
+       {"MAINCYCLE = 10", "MAINCYCLE = 1"},
+       {"USESLEEPMODE = TRUE;", "BAUDRATE = 125; USESLEEPMODE = TRUE;"},
+       {"SIZEINBITS = 16", "SIZEINBITS = 64"},
+       {"TIMEPERIOD = 100", "TIMEPERIOD = 1"}});
+  EXPECT_EQ(run_on(configuration, {"-indirectnm_candrv", "-indirectnm_cancom"}), 0);
+  EXPECT_NE(diagnostics().find("[-Wbus-load]"), std::string::npos) << diagnostics();
+}
+
+// What the warning is about: without -sjis the swallowed TWAITBUSSLEEP
+// never reaches can_nm_def.h, which keeps the default 1500; with -sjis it
+// does, and nothing is said.
+TEST_F(lint_warnings, sjis_reads_the_kanji_whole_and_keeps_the_next_line) {
+  const std::string configuration = edited(
+      {{"NMUSESLEEP = TRUE; ", "NMUSESLEEP = TRUE; // \x8a\xc4\x8e\x8b\x95\x5c\n    TWAITBUSSLEEP = 2000;\n    "}});
+  ASSERT_EQ(run_on(configuration, {"-indirectnm_canmw", "-Wno-sjis-backslash"}), 0);
+  EXPECT_EQ(diagnostics(), "");
+  EXPECT_NE(nira_test::read_file(work_.file("out/can_nm_def.h")).find("(1500)"), std::string::npos);
+  ASSERT_EQ(run_on(configuration, {"-indirectnm_canmw", "-sjis"}), 0);
+  EXPECT_EQ(diagnostics(), "");
+  EXPECT_NE(nira_test::read_file(work_.file("out/can_nm_def.h")).find("(2000)"), std::string::npos);
+}
+
+// The files go into the first folder; the same folder given again loses
+// nothing and is not worth a word.
+TEST_F(lint_warnings, a_second_output_folder_is_named_as_unused) {
+  ASSERT_EQ(run_on(door_body, {"-indirectnm_canmw", "-n", "gen"}), 0);
+  EXPECT_EQ(diagnostics(),
+            "nira: warning: -n is given 2 times: the files are written into `gen', the first [-Wrepeated-n]\n"
+            "nira: note: `-n out' is not used: give -n once\n");
+  EXPECT_TRUE(exists("gen/can_com_api.c"));
+  EXPECT_FALSE(exists("out"));
+  EXPECT_EQ(run_on(door_body, {"-indirectnm_canmw", "-n", "out"}), 0);
+  EXPECT_EQ(diagnostics(), "");
+  remove("gen");
+  EXPECT_EQ(run_on(door_body, {"-indirectnm_canmw", "-n", "gen", "-Werror"}), 1);
+  EXPECT_EQ(diagnostics().substr(0, diagnostics().find('\n')),
+            "nira: error: -n is given 2 times: the files are written into `gen', the first [-Werror=repeated-n]");
+  EXPECT_FALSE(exists("gen/can_com_api.c") || exists("out"));
+}
+
+// A configuration in another folder finds the implementation.oil beside
+// it before the one this run writes into the working directory.
+TEST_F(lint_warnings, an_included_implementation_oil_of_another_run_is_named_with_its_modules) {
+  const std::string candrv_only =
+      "OIL_VERSION = \"2.5\";\n\nIMPLEMENTATION Standard {\n\n"
+      "\t#include <impl_indirectnm_candrv.oil>\n\t#include <impl_indirectnm_candrv_cancommon.oil>\n\n};\n\n";
+  nira_test::write_file(work_.file("cfg/config.oil"), door_body);
+  nira_test::write_file(work_.file("cfg/implementation.oil"), candrv_only);
+  const std::vector<std::string> args = {"-indirectnm_canmw", "-I", nira_test::data_dir(), "cfg/config.oil"};
+  EXPECT_EQ(run(args), 1);
+  const std::string stale = diagnostics();
+  EXPECT_EQ(stale.substr(0, stale.find("nira: cfg/config.oil:4: error")),
+            "nira: cfg/config.oil:1: warning: #include \"implementation.oil\" reads `cfg/implementation.oil', "
+            "not the implementation.oil this run wrote [-Wstale-implementation]\n"
+            "nira: note: `cfg/implementation.oil' includes impl_indirectnm_candrv.oil, "
+            "impl_indirectnm_candrv_cancommon.oil\n"
+            "nira: note: this run wrote `implementation.oil' into the working directory\n"
+            "nira: note: `implementation.oil' includes impl_indirectnm_candrv.oil, impl_indirectnm_cancom.oil, "
+            "impl_indirectnm_cannode.oil, impl_indirectnm_cancommon.oil, impl_indirectnm_cannm.oil\n"
+            "nira: note: remove `cfg/implementation.oil', or run nira in its folder, so that the include "
+            "reads the file this run writes\n");
+
+  // A copy of the very text this run writes reads the same.
+  nira_test::write_file(work_.file("cfg/implementation.oil"), nira_test::read_file(work_.file("implementation.oil")));
+  EXPECT_EQ(run(args), 0);
+  EXPECT_EQ(diagnostics(), "");
+  // An include that names the run's own file is not looked at.
+  nira_test::write_file(work_.file("cfg/implementation.oil"), candrv_only);
+  const std::string body = door_body;
+  nira_test::write_file(work_.file("cfg/config.oil"),
+                        "#include \"../implementation.oil\"\n" + body.substr(body.find('\n') + 1));
+  EXPECT_EQ(run(args), 0);
+  EXPECT_EQ(diagnostics(), "");
 }
 
 TEST_F(lint_warnings, japanese_lines_keep_the_switch) {

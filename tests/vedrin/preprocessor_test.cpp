@@ -142,6 +142,43 @@ TEST_F(preprocessor_test, shift_jis_trail_byte_is_no_continuation) {
   EXPECT_EQ("b.oil:2|X\n", expand("b.oil"));
 }
 
+// Without -sjis such a line swallows the next one, which -Wsjis-backslash
+// says at the line that does it; only a join that really happens counts.
+TEST_F(preprocessor_test, a_line_joined_by_a_shift_jis_trail_byte_is_warned_about) {
+  const struct {
+    const char* what;
+    std::string text;
+    std::vector<int> warned;  // the lines that swallow the next
+  } cases[] = {
+      {"a line comment ending in a kanji", "A // \x95\x5c\nB\nC\n", {1}},
+      {"a line outside a comment", "S = \"\x95\x5c\n\";\n", {1}},
+      {"the second of two joined lines", "A \\\nB \x95\x5c\nC\nD\n", {2}},
+      {"code before a line comment", "A \x95\x5c// note\nB\n", {1}},
+      {"after a block comment on the line", "/* a */ \x95\x5c\nB\n", {1}},
+      {"inside a block comment the line is dropped whole", "/* a\n\x95\x5c\n*/ B\n", {}},
+      {"a backslash after an ASCII character", "A \\\nB\n", {}},
+      {"the kanji inside the line", "A \x95\x5c\x8e\xa6\nB\n", {}},
+      {"the last line of the file swallows nothing", "A\nB \x95\x5c", {}},
+  };
+  for (const auto& c : cases) {
+    write({{"a.oil", c.text}});
+    expand("a.oil");
+    std::vector<int> warned;
+    std::istringstream lines(diagnostics_.str());
+    for (std::string line; std::getline(lines, line);) {
+      if (line.find("[-Wsjis-backslash]") == std::string::npos) continue;
+      const int n = std::stoi(line.substr(std::string("nira: a.oil:").size()));
+      EXPECT_NE(line.find("line " + std::to_string(n + 1) + " is swallowed"), std::string::npos) << line;
+      warned.push_back(n);
+    }
+    EXPECT_EQ(c.warned, warned) << c.what << "\n" << diagnostics_.str();
+  }
+  front_end().shift_jis = true;
+  write({{"a.oil", "A // \x95\x5c\nB\n"}});
+  EXPECT_EQ("a.oil:1|A \na.oil:2|B\n", expand("a.oil"));
+  EXPECT_EQ("", diagnostics_.str());
+}
+
 TEST_F(preprocessor_test, quoted_include_looks_next_to_the_including_files_first) {
   write({{"sub/a.oil", "#include \"b.oil\"\n#include \"d/x.oil\"\n"},
          {"sub/b.oil", "near\n"},

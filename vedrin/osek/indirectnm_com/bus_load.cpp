@@ -29,22 +29,25 @@ std::string fixed(double value, int decimals) {
   return text.str();
 }
 
-std::vector<const oil_ipdu*> periodic_sent(const com_network& network) {
-  std::vector<const oil_ipdu*> ipdus;
-  for (const ipdu_frame& frame : network.frames) {
-    const oil_ipdu& ipdu = *frame.ipdu;
-    if (!ipdu.received() && is_periodic_mode(ipdu.transmission_mode()) && ipdu.time_period() > 0) {
-      ipdus.push_back(&ipdu);
-    }
-  }
-  return ipdus;
-}
-
 }  // namespace
 
+std::vector<frame_load> periodic_loads(const std::vector<const oil_ipdu*>& ipdus) {
+  std::vector<frame_load> loads;
+  for (const oil_ipdu* ipdu : ipdus) {
+    if (ipdu->received() || !is_periodic_mode(ipdu->transmission_mode()) || ipdu->time_period() == 0) {
+      continue;
+    }
+    const std::uint32_t bits = worst_case_frame_bits(ipdu->byte_count());
+    loads.push_back({ipdu, bits, bits * 1000.0 / ipdu->time_period()});
+  }
+  return loads;
+}
+
 void write_bus_load(const com_network& network, std::ostream& out) {
-  const std::vector<const oil_ipdu*> ipdus = periodic_sent(network);
-  if (ipdus.empty()) {
+  std::vector<const oil_ipdu*> ipdus;
+  for (const ipdu_frame& frame : network.frames) ipdus.push_back(frame.ipdu);
+  const std::vector<frame_load> loads = periodic_loads(ipdus);
+  if (loads.empty()) {
     out << "Bus load: this node sends no periodic frame.\n";
     return;
   }
@@ -53,19 +56,18 @@ void write_bus_load(const com_network& network, std::ostream& out) {
     return;
   }
   std::size_t width = 4;
-  for (const oil_ipdu* ipdu : ipdus) width = std::max(width, ipdu->name().size());
+  for (const frame_load& load : loads) width = std::max(width, load.ipdu->name().size());
   out << "Bus load of the periodic frames this node sends, at " << network.baudrate_kbps
       << " kbit/s (worst-case bit stuffing):\n"
       << "  " << std::left << std::setw(static_cast<int>(width)) << "IPDU" << std::right
       << "  bytes  bits    period      bit/s\n";
   double total = 0;
-  for (const oil_ipdu* ipdu : ipdus) {
-    const std::uint32_t bits = worst_case_frame_bits(ipdu->byte_count());
-    const double rate = bits * 1000.0 / ipdu->time_period();
-    total += rate;
-    out << "  " << std::left << std::setw(static_cast<int>(width)) << ipdu->name() << std::right
-        << std::setw(7) << ipdu->byte_count() << std::setw(6) << bits << std::setw(7)
-        << ipdu->time_period() << " ms" << std::setw(11) << fixed(rate, 1) << '\n';
+  for (const frame_load& load : loads) {
+    const oil_ipdu& ipdu = *load.ipdu;
+    total += load.bits_per_second;
+    out << "  " << std::left << std::setw(static_cast<int>(width)) << ipdu.name() << std::right
+        << std::setw(7) << ipdu.byte_count() << std::setw(6) << load.bits << std::setw(7)
+        << ipdu.time_period() << " ms" << std::setw(11) << fixed(load.bits_per_second, 1) << '\n';
   }
   const double bit_rate = network.baudrate_kbps * 1000.0;
   out << "  " << std::left << std::setw(static_cast<int>(width)) << "total" << std::right

@@ -1,12 +1,14 @@
 // The bus load of the periodic frames this node sends, printed by -layout
 // after the frame pictures: for each sent IPDU with a period, its
 // worst-case length on the bus over its period, and their sum as a share of
-// the bit rate of the CAN driver.
+// the bit rate of the CAN driver. The -Wbus-load check adds up the same
+// loads on every run.
 #ifndef VEDRIN_OSEK_INDIRECTNM_COM_BUS_LOAD_H
 #define VEDRIN_OSEK_INDIRECTNM_COM_BUS_LOAD_H
 
 #include <cstdint>
 #include <iosfwd>
+#include <vector>
 
 #include "vedrin/osek/indirectnm_com/com_network.h"
 
@@ -19,6 +21,16 @@ namespace indirectnm_com {
 // and one stuff bit after every four bits of the 34 + 8n bits that are
 // stuffed, at worst: 8n + 47 + floor((34 + 8n - 1) / 4).
 std::uint32_t worst_case_frame_bits(std::uint32_t data_bytes);
+
+// A periodic sent IPDU's share of the bus: its longest frame once per period.
+struct frame_load {
+  const oil_ipdu* ipdu = nullptr;
+  std::uint32_t bits = 0;  // worst_case_frame_bits of its DLC
+  double bits_per_second = 0;
+};
+
+// The periodic sent IPDUs of `ipdus`, in their order, with their loads.
+std::vector<frame_load> periodic_loads(const std::vector<const oil_ipdu*>& ipdus);
 
 // The table of the periodic sent IPDUs and, with the driver's BAUDRATE,
 // their share of the bit rate; a one-line note when either is missing.

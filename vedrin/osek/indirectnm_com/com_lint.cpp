@@ -7,6 +7,7 @@
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/bus_load.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 #include "vedrin/osek/module_lint.h"
@@ -41,6 +42,13 @@ const char no_row_for_frame[] =
     "COM has no row for these frames: remove the RCVCANID, or declare a received IPDU with "
     "CANID = %1%";
 
+const char bus_overloaded[] =
+    "the periodic frames this node sends need %1% bit/s at worst, %2% of the %3% kbit/s of "
+    "CANDRV `%4%'";
+const char frame_load_note[] = "`%1%' sends %2% bits every %3% ms: %4% bit/s";
+const char lighten_the_bus[] =
+    "lengthen the TIMEPERIOD of the heaviest frames, or raise the BAUDRATE of `%1%'";
+
 const message_pair texts[] = {
     {initial_value_sent, "`%2%'のINITIALVALUE %1%はMESSAGESIZE %3%に収まりません: %4%が送信されます"},
     {initial_value_received,
@@ -61,6 +69,10 @@ const message_pair texts[] = {
     {no_row_for_frame,
      "COMにはこのフレームの行がありません: RCVCANIDを削除するか、"
      "CANID = %1%の受信IPDUを宣言してください"},
+    {bus_overloaded,
+     "このノードが送信する周期フレームには最悪で%1% bit/sが必要です: CANDRV `%4%'の%3% kbit/sの%2%です"},
+    {frame_load_note, "`%1%'は%3% msごとに%2%ビットを送信します: %4% bit/s"},
+    {lighten_the_bus, "負荷の大きいフレームのTIMEPERIODを長くするか、`%1%'のBAUDRATEを上げてください"},
 };
 
 bool fits(std::uint64_t value, std::uint32_t bits) { return bits >= 64 || (value >> bits) == 0; }
@@ -149,6 +161,34 @@ void lint_unused(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus, const oil_
   }
 }
 
+// The driver module's tables describe its first CANDRV object; without
+// that module no driver setting of this run is known to hold.
+const oil_cpu::object* running_driver(const element_list& objects) {
+  const cmdline::option_array& options = current_options();
+  if (!options.has("-indirectnm_canmw") && !options.has("-indirectnm_candrv")) return nullptr;
+  return first_object(objects, "CANDRV");
+}
+
+std::string one_decimal(double value) {
+  const long long tenths = static_cast<long long>(value * 10 + 0.5);
+  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+}
+
+// The heaviest frames first, each at the line of its TIMEPERIOD.
+void note_heaviest_frames(std::vector<frame_load> loads) {
+  std::stable_sort(loads.begin(), loads.end(), [](const frame_load& a, const frame_load& b) {
+    return a.bits_per_second > b.bits_per_second;
+  });
+  const std::size_t shown = std::min<std::size_t>(loads.size(), 3);
+  for (std::size_t i = 0; i < shown; ++i) {
+    const oil_ipdu& ipdu = *loads[i].ipdu;
+    const std::string mode = optional_value(ipdu, "IPDUPROPERTY.SENT.TRANSMISSIONMODE");
+    note_at(attribute_position(ipdu, "IPDUPROPERTY.SENT.TRANSMISSIONMODE." + mode + ".TIMEPERIOD"),
+            message(frame_load_note) % note_name(ipdu.name()) % loads[i].bits % ipdu.time_period() %
+                one_decimal(loads[i].bits_per_second));
+  }
+}
+
 }  // namespace
 
 void lint_initial_values(const element_list& objects) {
@@ -196,9 +236,7 @@ void lint_ipdu_times(const element_list& objects) {
 
 // The driver's tables describe its first CANDRV object.
 void lint_received_can_ids(const element_list& objects) {
-  const cmdline::option_array& options = current_options();
-  if (!options.has("-indirectnm_canmw") && !options.has("-indirectnm_candrv")) return;
-  const oil_cpu::object* driver = first_object(objects, "CANDRV");
+  const oil_cpu::object* driver = running_driver(objects);
   if (!driver) return;
   const std::vector<placed_number> accepted = placed_numbers(*driver, "RCVCANID");
   const auto ipdus = objects_of<oil_ipdu>(objects);
@@ -206,9 +244,31 @@ void lint_received_can_ids(const element_list& objects) {
   lint_unused(ipdus, *driver, accepted);
 }
 
+// Only the periodic frames have a bound, so a bus they fill alone is
+// overloaded whatever the frames sent on change add.
+void lint_bus_load(const element_list& objects) {
+  if (!lint_enabled("bus-load")) return;
+  const oil_cpu::object* driver = running_driver(objects);
+  if (!driver) return;
+  const std::uint32_t kbps = optional_number(*driver, "BAUDRATE");
+  std::vector<const oil_ipdu*> ipdus;
+  for (const auto& ipdu : objects_of<oil_ipdu>(objects)) ipdus.push_back(ipdu.get());
+  const std::vector<frame_load> loads = periodic_loads(ipdus);
+  double total = 0;
+  for (const frame_load& load : loads) total += load.bits_per_second;
+  if (kbps == 0 || total <= kbps * 1000.0) return;
+  lint_warning("bus-load", attribute_position(*driver, "BAUDRATE"),
+               message(bus_overloaded) % one_decimal(total) % (one_decimal(total / (kbps * 10.0)) + " %") %
+                   kbps % note_name(driver->name()),
+               [&] {
+                 note_heaviest_frames(loads);
+                 note_at(source_position(), message(lighten_the_bus) % note_name(driver->name()));
+               });
+}
+
 const checker_list& com_lint_checks() {
   static const checker_list list = {&lint_initial_values, &lint_shared_network_messages,
-                                    &lint_ipdu_times, &lint_received_can_ids};
+                                    &lint_ipdu_times, &lint_received_can_ids, &lint_bus_load};
   return list;
 }
 

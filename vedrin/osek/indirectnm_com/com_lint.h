@@ -25,6 +25,11 @@ void lint_ipdu_times(const element_list& objects);
 // that no received IPDU carries.
 void lint_received_can_ids(const element_list& objects);
 
+// -Wbus-load, when the CAN driver runs too: the periodic frames this node
+// sends need more than the BAUDRATE of the driver, counted as -layout
+// counts them.
+void lint_bus_load(const element_list& objects);
+
 // The lint checks above, in that order.
 const checker_list& com_lint_checks();
 
