@@ -31,12 +31,13 @@ class field_splitter {
 
   // One user field, or pieces name_1, name_2, ... when it leaves its byte.
   void add_message(const std::string& name, std::uint64_t size) {
-    if (size <= room()) {
+    const std::uint64_t pieces = message_piece_count(fill_, size);
+    if (pieces == 0) {
       add(name, size, true);
       return;
     }
     std::uint64_t left = size;
-    for (int k = 1; left > 0; ++k) {
+    for (int k = 1; static_cast<std::uint64_t>(k) <= pieces; ++k) {
       const std::uint64_t width = piece_width(left);
       add(indirectnm_common::message_piece_name(name, k), width, true);
       left -= width;
@@ -58,6 +59,11 @@ class field_splitter {
 };
 
 }  // namespace
+
+std::uint64_t message_piece_count(std::uint64_t bit_position, std::uint64_t size) {
+  const std::uint64_t first = bit_position % 8;
+  return first + size <= 8 ? 0 : (first + size + 7) / 8;
+}
 
 bit_field_list split_bit_fields(bool data_id_format, const frame_layout& layout,
                                 const frame_fault_notes& notes) {

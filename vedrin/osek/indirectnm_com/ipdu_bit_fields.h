@@ -23,6 +23,11 @@ struct bit_field {
 };
 using bit_field_list = std::vector<bit_field>;
 
+// How many pieces a message of `size` bits from `bit_position` is cut
+// into: one per byte it touches, or 0 when it stays within one byte and
+// keeps its name.
+std::uint64_t message_piece_count(std::uint64_t bit_position, std::uint64_t size);
+
 // The fields of an IPDU in frame order, up to bit 64 at least. A message
 // that starts inside the one before it (or inside the data ID byte)
 // reports "`BITPOSITION' of `NETWORKMESSAGE' object `<earlier>' and

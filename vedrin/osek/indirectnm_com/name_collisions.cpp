@@ -1,9 +1,15 @@
-// The identifiers are gathered in declaration order with the object each
-// comes from; the first one met twice, or met among the fixed names, ends
-// the run. Of two objects that make one identifier, the one whose own name
-// is the identifier (a node, a message within one byte) gets the error: the
-// other made the name by a rule (an IPDU's "_def", a message's pieces), so
-// renaming the first is the fix.
+// A COM file makes an identifier from a name of the configuration in two
+// ways: it takes the name as it is (a CANNODE's node macro, the bit-field and
+// access macro of a MESSAGE within one byte), or it adds a suffix (an IPDU's
+// frame structure "<IPDU>_def", the pieces "<MESSAGE>_1" to "<MESSAGE>_9" of
+// a MESSAGE that crosses a byte boundary). Two suffixed identifiers of
+// different objects differ, since their objects' names do; two names taken
+// as they are differ, since a second object of one name is refused as a
+// redefinition; and no fixed name ends like a suffixed identifier (the
+// registry's test holds it to that). So every collision has a name taken as
+// it is on one side, and the check looks up only those names: among the
+// fixed names, the padding names and the suffixed identifiers. The error is
+// at that name's declaration, since renaming it is the fix.
 #include "vedrin/osek/indirectnm_com/name_collisions.h"
 
 #include <algorithm>
@@ -12,11 +18,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <typeinfo>
 #include <vector>
 
-#include "vedrin/osek/indirectnm_com/frame_layout.h"
 #include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
@@ -25,6 +29,7 @@
 #include "vedrin/osek/indirectnm_common/generated_names.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/osek/object_notes.h"
+#include "vedrin/osek/word_table.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -53,94 +58,84 @@ const message_pair messages[] = {
     {"rename %1% `%2%'", "%1% `%2%'の名前を変えてください"},
 };
 
-enum class made_by {
-  node_macro,       // a CANNODE's name
-  message_field,    // a MESSAGE's name, the message within one byte
-  message_piece,    // <MESSAGE>_<k>
-  frame_structure,  // <IPDU>_def
+// The objects whose names become C identifiers, read from the CPU section.
+struct identifier_sources {
+  std::vector<const oil_cpu::object*> as_they_are;  // in declaration order
+  // IPDUs and split MESSAGEs by name; the numbers index `ipdus` and
+  // `split_messages` from 1.
+  std::vector<const oil_cpu::object*> ipdus;
+  word_table ipdu_names;
+  struct split_message {
+    const oil_message* message;
+    std::uint64_t pieces;
+  };
+  std::vector<split_message> split_messages;
+  word_table split_message_names;
 };
 
-// One C identifier that a COM file makes from an object's name.
-struct made_name {
-  std::string identifier;
-  const oil_cpu::object* object;
-  made_by rule;
-};
-
-bool is_own_name(const made_name& name) {
-  return name.rule == made_by::node_macro || name.rule == made_by::message_field;
+// The object if it is of class T. A type compare rather than a dynamic
+// cast: every object of the CPU section is asked.
+template <class T>
+const T* object_of_type(const element_ptr& element) {
+  if (!element) return nullptr;
+  const oil_element& object = *element;  // typeid of a plain reference: no clang warning
+  return typeid(object) == typeid(T) ? static_cast<const T*>(element.get()) : nullptr;
 }
 
-// A message's fields depend only on where it starts within its byte and on
-// its size, so they are cut alone, as the frame would cut them. Sizes and
-// positions beyond a frame are refused elsewhere; here they are bounded to
-// one so the count of pieces stays small whatever the definitions allow.
-void add_message_fields(const oil_message& message, std::uint32_t bit_position,
-                        std::vector<made_name>& names) {
-  const std::uint32_t frame_bits = 64;
-  const frame_layout alone = {layout_entry{std::string(), message.name(), bit_position % 8,
-                                           std::min(message.message_size(), frame_bits), 0}};
-  const bit_field_list fields = split_bit_fields(false, alone);
-  for (const bit_field& field : fields) {
-    if (!field.user) continue;
-    const made_by rule =
-        field.name == message.name() ? made_by::message_field : made_by::message_piece;
-    names.push_back({field.name, &message, rule});
+// The network messages by name, for the messages to find their bit
+// positions: indexes into `list`, from 1.
+struct network_index {
+  std::vector<const oil_networkmessage*> list;
+  word_table by_name;
+};
+
+network_index index_network_messages(const element_list& objects) {
+  network_index index;
+  for (const element_ptr& element : objects) {
+    const auto* n = object_of_type<oil_networkmessage>(element);
+    if (!n || n->name().empty()) continue;
+    index.list.push_back(n);
+    index.by_name.insert(n->name(), static_cast<std::uint32_t>(index.list.size()));
   }
+  return index;
 }
 
 // Only the first message naming a network message is carried in its frame
-// (the later ones are warned about), so only its fields are made.
-std::vector<made_name> made_names(const element_list& objects) {
-  std::unordered_map<std::string_view, const oil_networkmessage*> networks;
-  for (const element_ptr& element : objects) {
-    const oil_cpu::object* object = as_object(element.get());
-    if (object && object->type_keyword() == oil_networkmessage::keyword) {
-      if (const auto* n = dynamic_cast<const oil_networkmessage*>(object)) {
-        networks.emplace(n->name(), n);
-      }
-    }
+// (the later ones are warned about), so only it makes identifiers. Sizes
+// beyond a frame are refused elsewhere; here they are bounded to one.
+void add_message(const oil_message& message, const network_index& networks,
+                 std::vector<bool>& carried, identifier_sources& sources) {
+  if (message.network_message_name().empty()) return;
+  const std::uint32_t n = networks.by_name.find(message.network_message_name(), 0);
+  if (n == 0 || carried[n]) return;
+  carried[n] = true;
+  const std::uint64_t size = std::min<std::uint64_t>(message.message_size(), 64);
+  const std::uint64_t pieces = message_piece_count(networks.list[n - 1]->bit_position(), size);
+  if (pieces == 0) {
+    sources.as_they_are.push_back(&message);
+    return;
   }
-  std::vector<made_name> names;
-  std::unordered_set<std::string_view> carried;
-  for (const element_ptr& element : objects) {
-    const oil_cpu::object* object = as_object(element.get());
-    if (!object) continue;
-    const std::string& type = object->type_keyword();
-    if (type == indirectnm_common::oil_cannode::keyword) {
-      names.push_back(
-          {indirectnm_common::node_macro_name(object->name()), object, made_by::node_macro});
-    } else if (type == oil_ipdu::keyword) {
-      names.push_back({indirectnm_common::frame_structure_name(object->name()), object,
-                       made_by::frame_structure});
-    } else if (type == oil_message::keyword) {
-      const auto* m = dynamic_cast<const oil_message*>(object);
-      if (!m) continue;
-      auto network = networks.find(m->network_message_name());
-      if (network == networks.end() || !carried.insert(network->first).second) continue;
-      add_message_fields(*m, network->second->bit_position(), names);
-    }
-  }
-  return names;
+  sources.split_messages.push_back({&message, pieces});
+  sources.split_message_names.insert(message.name(),
+                                     static_cast<std::uint32_t>(sources.split_messages.size()));
 }
 
-// How an object made the identifier by a rule, at its declaration. Names an
-// object takes as they are need no such note, and never meet as the other
-// side of each other: that would be two objects of one name, refused
-// already as a redefinition.
-void note_made_name(const made_name& name) {
-  const std::string object = note_name(name.object->name());
-  const std::string identifier = note_name(name.identifier);
-  if (name.rule == made_by::message_piece) {
-    note_at(name.object->position(),
-            message("MESSAGE `%1%' is declared here: it crosses a byte boundary, and %2% holds "
-                    "its piece `%3%'") %
-                object % indirectnm_common::api_header_file % identifier);
-  } else if (name.rule == made_by::frame_structure) {
-    note_at(name.object->position(),
-            message("IPDU `%1%' is declared here: %2% holds its frame structure `%3%'") % object %
-                indirectnm_common::api_header_file % identifier);
+identifier_sources read_sources(const element_list& objects) {
+  const network_index networks = index_network_messages(objects);
+  std::vector<bool> carried(networks.list.size() + 1, false);
+  identifier_sources sources;
+  for (const element_ptr& element : objects) {
+    if (!element || element->name().empty()) continue;
+    if (const auto* node = object_of_type<indirectnm_common::oil_cannode>(element)) {
+      sources.as_they_are.push_back(node);
+    } else if (const auto* ipdu = object_of_type<oil_ipdu>(element)) {
+      sources.ipdus.push_back(ipdu);
+      sources.ipdu_names.insert(ipdu->name(), static_cast<std::uint32_t>(sources.ipdus.size()));
+    } else if (const auto* m = object_of_type<oil_message>(element)) {
+      add_message(*m, networks, carried, sources);
+    }
   }
+  return sources;
 }
 
 void note_fixed_name(const fixed_name& fixed) {
@@ -161,45 +156,71 @@ void note_padding_name(const std::string& identifier) {
                   note_name(identifier) % indirectnm_common::api_header_file);
 }
 
-// The error at the declaration of `name`'s object; `other_side` says what
-// else holds the identifier. A name made by a rule is explained first.
-[[noreturn]] void report(const made_name& name, const std::function<void()>& other_side) {
-  const oil_cpu::object& object = *name.object;
+void note_frame_structure(const oil_cpu::object& ipdu, const std::string& identifier) {
+  note_at(ipdu.position(),
+          message("IPDU `%1%' is declared here: %2% holds its frame structure `%3%'") %
+              note_name(ipdu.name()) % indirectnm_common::api_header_file % note_name(identifier));
+}
+
+void note_piece(const oil_cpu::object& message_object, const std::string& identifier) {
+  note_at(message_object.position(),
+          message("MESSAGE `%1%' is declared here: it crosses a byte boundary, and %2% holds its "
+                  "piece `%3%'") %
+              note_name(message_object.name()) % indirectnm_common::api_header_file %
+              note_name(identifier));
+}
+
+// The error at the declaration of the object whose name is taken;
+// `other_side` says what else holds it.
+[[noreturn]] void report(const oil_cpu::object& object, const std::function<void()>& other_side) {
   error_at(object.position(),
            message("%1% `%2%' collides with the generated C identifier `%3%'") %
-               object.type_keyword() % object.name() % name.identifier,
+               object.type_keyword() % object.name() % object.name(),
            [&] {
-             note_made_name(name);
              other_side();
              note_at({}, message("rename %1% `%2%'") % object.type_keyword() %
                              note_name(object.name()));
            });
 }
 
-void report_pair(const made_name& earlier, const made_name& later) {
-  const bool later_at_fault = is_own_name(later) || !is_own_name(earlier);
-  const made_name& fault = later_at_fault ? later : earlier;
-  const made_name& other = later_at_fault ? earlier : later;
-  report(fault, [&] { note_made_name(other); });
+// The object whose suffixed identifier `name` is, or null.
+const oil_cpu::object* suffixed_source(const identifier_sources& sources, std::string_view name) {
+  constexpr std::string_view structure_suffix = "_def";
+  if (name.size() > structure_suffix.size() &&
+      name.substr(name.size() - structure_suffix.size()) == structure_suffix) {
+    const std::uint32_t i =
+        sources.ipdu_names.find(name.substr(0, name.size() - structure_suffix.size()), 0);
+    if (i != 0) return sources.ipdus[i - 1];
+  }
+  const std::size_t n = name.size();
+  if (n > 2 && name[n - 2] == '_' && name[n - 1] >= '1' && name[n - 1] <= '9') {
+    const std::uint32_t i = sources.split_message_names.find(name.substr(0, n - 2), 0);
+    if (i != 0 && sources.split_messages[i - 1].pieces >= std::uint64_t(name[n - 1] - '0')) {
+      return sources.split_messages[i - 1].message;
+    }
+  }
+  return nullptr;
 }
 
 }  // namespace
 
 void check_generated_names(const element_list& objects) {
   if (!com_module_selected()) return;
-  const std::vector<made_name> names = made_names(objects);
-  std::unordered_map<std::string_view, std::size_t> first;
-  first.reserve(names.size());
-  for (std::size_t i = 0; i < names.size(); ++i) {
-    const made_name& name = names[i];
-    if (const fixed_name* fixed = indirectnm_common::find_fixed_name(name.identifier)) {
-      report(name, [fixed] { note_fixed_name(*fixed); });
+  const identifier_sources sources = read_sources(objects);
+  for (const oil_cpu::object* object : sources.as_they_are) {
+    const std::string& name = object->name();
+    if (const fixed_name* fixed = indirectnm_common::find_fixed_name(name)) {
+      report(*object, [fixed] { note_fixed_name(*fixed); });
     }
-    if (indirectnm_common::is_padding_field_name(name.identifier)) {
-      report(name, [&name] { note_padding_name(name.identifier); });
+    if (indirectnm_common::is_padding_field_name(name)) {
+      report(*object, [&name] { note_padding_name(name); });
     }
-    auto placed = first.emplace(name.identifier, i);
-    if (!placed.second) report_pair(names[placed.first->second], name);
+    if (const oil_cpu::object* source = suffixed_source(sources, name)) {
+      if (source->type_keyword() == oil_ipdu::keyword) {
+        report(*object, [&] { note_frame_structure(*source, name); });
+      }
+      report(*object, [&] { note_piece(*source, name); });
+    }
   }
 }
 

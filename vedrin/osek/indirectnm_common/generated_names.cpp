@@ -1,8 +1,10 @@
 #include "vedrin/osek/indirectnm_common/generated_names.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
-#include <vector>
+
+#include "vedrin/osek/word_table.h"
 
 namespace vedrin {
 namespace osek {
@@ -183,27 +185,24 @@ constexpr fixed_name names[] = {
     {"timeperiod", "can_com_ext.h", target},
 };
 
-// The names sorted once, for a binary search per identifier checked.
-const std::vector<const fixed_name*>& sorted_names() {
-  static const std::vector<const fixed_name*> sorted = [] {
-    std::vector<const fixed_name*> list;
-    for (const fixed_name& name : names) list.push_back(&name);
-    std::sort(list.begin(), list.end(), [](const fixed_name* a, const fixed_name* b) {
-      return a->identifier < b->identifier;
-    });
-    return list;
+// Every name of the configuration that becomes an identifier is looked up:
+// the table is read once into a word table (numbers from 1).
+const word_table& name_table() {
+  static const word_table table = [] {
+    word_table words;
+    std::uint32_t number = 0;
+    for (const fixed_name& name : names) words.insert(name.identifier, ++number);
+    return words;
   }();
-  return sorted;
+  return table;
 }
 
 }  // namespace
 
 const fixed_name* find_fixed_name(std::string_view identifier) {
-  const std::vector<const fixed_name*>& sorted = sorted_names();
-  auto found = std::lower_bound(
-      sorted.begin(), sorted.end(), identifier,
-      [](const fixed_name* name, std::string_view text) { return name->identifier < text; });
-  return found != sorted.end() && (*found)->identifier == identifier ? *found : nullptr;
+  if (identifier.empty()) return nullptr;
+  const std::uint32_t number = name_table().find(identifier, 0);
+  return number == 0 ? nullptr : &names[number - 1];
 }
 
 const fixed_name* fixed_names_begin() { return std::begin(names); }

@@ -54,6 +54,25 @@ TEST(ipdu_bit_fields, splits_the_frame_at_byte_boundaries) {
   }
 }
 
+// The name check predicts a message's identifiers from the piece count
+// alone, so the count must name exactly the fields the frame gets, for
+// every place and size a frame holds.
+TEST(ipdu_bit_fields, the_piece_count_names_the_fields_of_every_placement) {
+  for (std::uint32_t bit = 0; bit < 64; ++bit) {
+    for (std::uint32_t size = 1; bit + size <= 64; ++size) {
+      std::vector<std::string> names;
+      for (const bit_field& f : split_bit_fields(false, {message_at("M", bit, size)})) {
+        if (f.user) names.push_back(f.name);
+      }
+      const std::uint64_t pieces = message_piece_count(bit, size);
+      std::vector<std::string> expected;
+      if (pieces == 0) expected.push_back("M");
+      for (std::uint64_t k = 1; k <= pieces; ++k) expected.push_back("M_" + std::to_string(k));
+      ASSERT_EQ(expected, names) << "bit " << bit << ", size " << size;
+    }
+  }
+}
+
 // The same line the initial frame gives for the same fault, so whichever
 // builder meets an overlap first, the user reads what it is.
 TEST(ipdu_bit_fields, reports_a_message_inside_the_previous_one) {

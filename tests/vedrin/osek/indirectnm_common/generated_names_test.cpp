@@ -111,6 +111,17 @@ TEST(generated_names, padding_names_are_reserved_and_a_number_from_1) {
   EXPECT_TRUE(names::is_padding_field_name(names::padding_field_name(7)));
 }
 
+// The collision check looks up only the names objects take as they are:
+// it relies on no fixed or padding name ending like a name made with a
+// suffix ("<IPDU>_def", "<MESSAGE>_1" to "_9").
+TEST(generated_names, no_fixed_name_ends_like_a_suffixed_identifier) {
+  const std::regex suffixed(".+(_def|_[1-9])");
+  for (const names::fixed_name* n = names::fixed_names_begin(); n != names::fixed_names_end(); ++n) {
+    EXPECT_FALSE(std::regex_match(std::string(n->identifier), suffixed)) << n->identifier;
+  }
+  EXPECT_FALSE(std::regex_match(names::padding_field_name(3), suffixed));
+}
+
 TEST(generated_names, fixed_names_are_found_exactly_and_each_once) {
   std::set<std::string_view> seen;
   for (const names::fixed_name* n = names::fixed_names_begin(); n != names::fixed_names_end(); ++n) {
