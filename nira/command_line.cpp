@@ -19,6 +19,8 @@
 #include "vedrin/front_end_lint.h"
 #include "vedrin/front_end_notes.h"
 #include "vedrin/front_end_settings.h"
+#include "vedrin/host_path.h"
+#include "vedrin/host_text.h"
 #include "vedrin/input_notes.h"
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
@@ -176,6 +178,19 @@ void check_input_words(const vedrin::cmdline::option_array& options) {
   }
 }
 
+// A word with half a UTF-16 pair names no file and prints as no
+// character; it is refused before anything is written.
+void check_words_are_unicode(const vedrin::cmdline::option_array& options) {
+  auto check = [](const std::string& word) {
+    if (!vedrin::is_valid_host_name(word)) {
+      vedrin::reporter().error(vedrin::message("`%1%' is not valid UTF-16: it holds half of a surrogate pair") %
+                               vedrin::printable_text(word));
+    }
+  };
+  for (const auto& entry : options.entries()) check(entry.second);
+  for (const std::string& word : options.input_files()) check(word);
+}
+
 }  // namespace
 
 std::string recognised_option_words() {
@@ -185,6 +200,7 @@ std::string recognised_option_words() {
 command_line_outcome check_options(const vedrin::cmdline::option_array& options,
                                    std::string& input_file) {
   select_language(options);
+  check_words_are_unicode(options);
   configure_front_end(options);
   if (options.has("-h") || options.has("--help")) {
     print_usage();

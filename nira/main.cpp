@@ -1,3 +1,15 @@
-#include "nira/run.h"
+#include <string>
+#include <vector>
 
-int main(int argc, char* argv[]) { return nira::run_process(argc, argv); }
+#include "nira/host_arguments.h"
+#include "nira/run.h"
+#include "vedrin/host_console.h"
+
+int main(int argc, char* argv[]) {
+  const std::vector<std::string> words = nira::host_arguments(argc, argv);
+  std::vector<const char*> pointers;
+  for (const std::string& word : words) pointers.push_back(word.c_str());
+  pointers.push_back(nullptr);  // argv[argc] is null
+  vedrin::use_host_console();
+  return nira::run_process(static_cast<int>(words.size()), pointers.data());
+}

@@ -5,6 +5,8 @@
 #else
 #include <io.h>
 #include <windows.h>
+
+#include "vedrin/host_path.h"
 #endif
 
 namespace vedrin {
@@ -54,7 +56,7 @@ file_identity from(HANDLE handle) {
 }  // namespace
 
 file_identity identity_of(const char* path) {
-  HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+  HANDLE handle = CreateFileW(host_path(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                               OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
   const file_identity identity = from(handle);
   if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);

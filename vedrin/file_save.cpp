@@ -44,7 +44,8 @@ bool write_and_close(std::FILE* file, const std::string& text) {
 // mode would say the same, but Windows' own C library does not know it.
 std::FILE* create_new_file(const std::string& path) {
 #ifdef _WIN32
-  const int descriptor = _open(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT, _S_IREAD | _S_IWRITE);
+  const int descriptor =
+      _wopen(host_path(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT, _S_IREAD | _S_IWRITE);
   std::FILE* file = descriptor < 0 ? nullptr : _fdopen(descriptor, "w");
   if (descriptor >= 0 && !file) _close(descriptor);
 #else
@@ -52,7 +53,7 @@ std::FILE* create_new_file(const std::string& path) {
   std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
   if (descriptor >= 0 && !file) close(descriptor);
 #endif
-  if (descriptor >= 0 && !file) std::remove(path.c_str());
+  if (descriptor >= 0 && !file) remove_host_file(path.c_str());
   return file;
 }
 
@@ -96,7 +97,7 @@ std::FILE* open_temporary(const std::string& target, std::string& temporary, int
 // a moment; the rename is tried again for up to two seconds.
 bool rename_over(const std::string& from, const std::string& to) {
   for (int waited = 0;; waited += 10) {
-    if (MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
+    if (MoveFileExW(host_path(from).c_str(), host_path(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
     const DWORD error = GetLastError();
     const bool shared = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
     if (!shared || waited >= 2000) {
@@ -157,7 +158,7 @@ stage_outcome stage_file(const std::string& path, const std::string& text, stage
 bool put_in_place(staged_file& staged) { return rename_over(staged.temporary, staged.target); }
 
 void discard_staged(staged_file& staged, bool in_place) noexcept {
-  if (!in_place && !staged.temporary.empty()) std::remove(staged.temporary.c_str());
+  if (!in_place && !staged.temporary.empty()) remove_host_file(staged.temporary.c_str());
   release_on_interrupt(staged.held);
   staged.held = -1;
 }

@@ -2,8 +2,7 @@
 // written as "nul.txt"), and the file system does not see them: a handle
 // opened on one answers FILE_TYPE_CHAR. Only a name the file system does
 // not know is opened to ask, so a plain file costs one look-up, as on POSIX
-// hosts. The name is passed in the ANSI code page, as the C library's
-// fopen() behind std::ifstream passes it.
+// hosts. The name goes to the wide API, as every name does (host_path.h).
 #include <windows.h>
 
 #include <filesystem>
@@ -18,7 +17,7 @@ input_kind kind_of_input(const std::string& name) {
   const std::filesystem::file_status status = std::filesystem::status(host_path(name), ec);
   if (std::filesystem::is_directory(status)) return input_kind::directory;
   if (std::filesystem::is_regular_file(status)) return input_kind::file;
-  HANDLE file = CreateFileA(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+  HANDLE file = CreateFileW(host_path(name).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) {
     // A file that is there but does not open is still found; opening it

@@ -15,6 +15,7 @@
 #include <windows.h>
 #endif
 
+#include "vedrin/host_path.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -38,9 +39,11 @@ slot slots[slot_count];
 
 void remove_path(const char* path) {
 #ifndef _WIN32
-  ::unlink(path);
+  ::unlink(path);  // safe in a signal handler
 #else
-  ::_unlink(path);
+  // The console's handler runs on a thread of its own, where the wide
+  // name may be made.
+  remove_host_file(path);
 #endif
 }
 

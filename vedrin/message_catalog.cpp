@@ -206,6 +206,8 @@ const message_pair added[] = {
      "%2%の`%1%'には%3%型のオブジェクトを指定しなければなりませんが、`%4%'は%5%型です"},
     {"out of memory", "メモリが不足しています"},
     {"the file is saved as UTF-16 text", "ファイルがUTF-16のテキストとして保存されています"},
+    {"`%1%' is not valid UTF-16: it holds half of a surrogate pair",
+     "`%1%'は正しいUTF-16ではありません: サロゲートペアの片方だけを含んでいます"},
 };
 
 }  // namespace

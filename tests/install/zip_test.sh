@@ -6,6 +6,8 @@
 # wine) from the unpacked definition files, and a consumer project, built
 # with the same toolchain, that finds the package through find_package(nira)
 # on CMAKE_PREFIX_PATH and compiles the tables it generates.
+# The ZIP is unpacked below "Program Files/ツール", as a user of an English
+# Windows may do.
 # Usage: zip_test.sh <build dir> <source dir>
 set -euo pipefail
 build=$(cd "$1" && pwd)
@@ -20,8 +22,14 @@ wine_run="$build/wine_run.sh"
 (cd "$scratch" && cpack -G ZIP --config "$build/CPackConfig.cmake" -B "$scratch/pkg" >cpack.log 2>&1) ||
   { cat "$scratch/cpack.log" >&2; fail "cpack failed"; }
 zip=$(ls "$scratch"/pkg/nira-*-win64.zip)
-(cd "$scratch" && cmake -E tar xf "$zip")
-root=$(ls -d "$scratch"/nira-*-win64)
+# Unpacked below a folder whose name the ANSI code page of an English
+# Windows (1252, wine's under the C.UTF-8 locale) cannot hold, so every
+# name that reaches nira.exe holds characters its narrow argv would lose.
+export LC_ALL=C.UTF-8
+unpacked="$scratch/Program Files/ツール"
+mkdir -p "$unpacked"
+(cd "$unpacked" && cmake -E tar xf "$zip")
+root=$(ls -d "$unpacked"/nira-*-win64)
 
 for f in bin/nira.exe share/doc/nira/README.md share/doc/nira/guide.md share/doc/nira/diagnostics.md \
          lib/cmake/nira/niraConfig.cmake lib/cmake/nira/Nira.cmake; do
@@ -56,6 +64,13 @@ mapfile -t args < <(sed "s|@DATA@|$root/share/nira|" "$golden/args")
   ! grep -q $'[^\r]$' "$work/$f" || fail "$f has a line end without CR"
   sed 's/\r$//' "$work/$f" | cmp -s - "$golden/expected/files/$f" || fail "$f differs from the golden file"
 done
+
+# In a console (wine gives a terminal one) the messages go out as UTF-16
+# through WriteConsoleW: the terminal shows the Japanese text and a name's
+# own characters, where the CP932 bytes would be garbled.
+command=$(printf '%q ' "$wine_run" "$root/bin/nira.exe" -lj "ツä.oil")
+console=$(cd "$work" && SHELL=/bin/bash script -qec "$command" /dev/null 2>&1 || true)
+grep -qF "ファイル\`ツä.oil'が開けません" <<<"$console" || { echo "$console" >&2; fail "the console shows no Japanese"; }
 
 # A consumer project with the Windows toolchain finds the unpacked folder on
 # CMAKE_PREFIX_PATH; nira_generate() runs the unpacked nira.exe through the

@@ -11,11 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/host_names.h"
 #include "support/process.h"
-
-#ifdef _WIN32
-#include <windows.h>
-#endif
 
 namespace nira_test {
 namespace {
@@ -90,45 +87,64 @@ TEST(host_files, a_run_replaces_the_files_of_an_earlier_run) {
   EXPECT_EQ(module_files, entries(work.file("out")));  // no temporary file left behind
 }
 
-// A name outside ASCII in the bytes the host's file names take: UTF-8 on
-// POSIX hosts, the ANSI code page on Windows (Japanese where it is 932).
-std::string name_outside_ascii() {
-#ifdef _WIN32
-  for (const wchar_t* text : {L"\u51fa\u529b", L"\u00e9t\u20ac"}) {
-    char bytes[16];
-    BOOL used_default = FALSE;
-    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text, -1, bytes, sizeof bytes, nullptr,
-                                         &used_default);
-    if (size > 1 && !used_default) return std::string(bytes, size - 1);
-  }
-  return std::string();
-#else
-  return "\u51fa\u529b";
-#endif
-}
+// Names outside ASCII as the host keeps them: one CP932 holds, one it
+// holds in part, one it cannot hold at all. On Windows every one works on
+// any locale, since the command line is read as UTF-16.
+struct outside_ascii_case {
+  const char* utf8;
+  std::string printed;  // in diagnostics on Windows and in the banners: CP932 or escapes
+  std::string ascii;    // in the comment of the CAN database
+};
+const outside_ascii_case names_outside_ascii[] = {
+    {"\u30c4\u30fc\u30eb", "\x83\x63\x81\x5b\x83\x8b", "\\u30C4\\u30FC\\u30EB"},
+    {"\u51fa\u529b-\u00e4", "\x8f\x6f\x97\xcd-\\u00E4", "\\u51FA\\u529B-\\u00E4"},
+    {"\u00e9t\u20ac", "\\u00E9t\\u20AC", "\\u00E9t\\u20AC"},
+};
 
 // The same run with every name outside ASCII: the input's folder and file,
 // the -I folder and the -n folder, which the run makes.
 TEST(host_files, names_outside_ascii_name_the_same_files) {
-  const std::string name = name_outside_ascii();
-  ASSERT_FALSE(name.empty()) << "no such name in this code page";
   scoped_temp_dir reference;
   write_file(reference.file("can_mw.oil"), example());
   fs::create_directory(reference.file("out"));
   ASSERT_EQ(0, run_middleware(reference.path(), "out").status);
 
-  scoped_temp_dir work;
-  write_file(work.file(name + "/" + name + ".oil"), example());
-  for (const auto& entry : fs::directory_iterator(data_dir())) {
-    const std::string file = entry.path().filename().string();
-    write_file(work.file(name + "-data/" + file), read_file(data_dir() + "/" + file));
+  for (const outside_ascii_case& c : names_outside_ascii) {
+    const std::string name = host_name_of_utf8(c.utf8);
+    SCOPED_TRACE(c.ascii);
+    scoped_temp_dir work;
+    write_file(work.file(name + "/" + name + ".oil"), example());
+    for (const auto& entry : fs::directory_iterator(data_dir())) {
+      const std::string file = entry.path().filename().string();
+      write_file(work.file(name + "-data/" + file), read_file(data_dir() + "/" + file));
+    }
+    const process_result r = run_nira({"-withoutinfo", "-I", name + "-data", "-n", name, "-indirectnm_canmw",
+                                       name + "/" + name + ".oil"},
+                                      work.path());
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_EQ("", r.err);
+    EXPECT_EQ(raw_outputs(reference.path(), "out"), raw_outputs(work.path(), name));
   }
-  const process_result r = run_nira({"-withoutinfo", "-I", name + "-data", "-n", name, "-indirectnm_canmw",
-                                     name + "/" + name + ".oil"},
-                                    work.path());
-  ASSERT_EQ(0, r.status) << r.err;
-  EXPECT_EQ("", r.err);
-  EXPECT_EQ(raw_outputs(reference.path(), "out"), raw_outputs(work.path(), name));
+}
+
+// The command line in the banners is CP932 and in the CAN database ASCII,
+// with escapes for what they cannot hold, never the bytes of the host's
+// own encoding.
+TEST(host_files, names_outside_ascii_in_the_banners_and_the_database) {
+  for (const outside_ascii_case& c : names_outside_ascii) {
+    const std::string name = host_name_of_utf8(c.utf8);
+    SCOPED_TRACE(c.ascii);
+    scoped_temp_dir work;
+    write_file(work.file("can_mw.oil"), example());
+    fs::create_directory(work.file(name));
+    const process_result r =
+        run_nira({"-I", data_dir(), "-n", name, "-dbc", "-indirectnm_canmw", "can_mw.oil"}, work.path());
+    ASSERT_EQ(0, r.status) << r.err;
+    const std::string arguments = " -n " + c.printed + " -dbc -indirectnm_canmw can_mw.oil\n";
+    EXPECT_NE(std::string::npos, read_generated(work.file(name + "/can_nm_def.h")).find(arguments));
+    const std::string dbc = read_generated(work.file(name + "/can_com.dbc"));
+    EXPECT_NE(std::string::npos, dbc.find(" -n " + c.ascii + " -dbc -indirectnm_canmw can_mw.oil\";\n")) << dbc;
+  }
 }
 
 #ifdef _WIN32
@@ -179,6 +195,24 @@ TEST(windows_paths, diagnostics_and_the_banner_name_files_as_typed) {
   // The program's own directory is left out, as for a program on the PATH.
   const std::string banner_line = "\n *  nira.exe -I " + data + " -n out\\can -indirectnm_canmw can_mw.oil\n */\n";
   EXPECT_NE(std::string::npos, read_generated(work.file("out/can/can_nm_def.h")).find(banner_line));
+}
+
+// Redirected, the messages keep CP932 and write what it cannot hold as
+// escapes; a word with half a surrogate pair is refused before anything
+// is written.
+TEST(windows_paths, names_in_messages_and_words_that_are_no_utf16) {
+  scoped_temp_dir work;
+  const std::string missing = host_name_of_utf8("\u30c4\u00e4\\none.oil");
+  process_result r = run_nira({"-I", data_dir(), missing}, work.path());
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("nira: error: cannot open file `\x83\x63\\u00E4\\none.oil'\n", r.err);
+
+  scoped_temp_dir fresh;
+  write_file(fresh.file("can_mw.oil"), example());
+  r = run_nira({"-I", data_dir(), "-n", "out\xfd" "D83D", "-indirectnm_canmw", "can_mw.oil"}, fresh.path());
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("nira: error: `out\\uD83D' is not valid UTF-16: it holds half of a surrogate pair\n", r.err);
+  EXPECT_FALSE(fs::exists(fresh.file("implementation.oil")));
 }
 
 // The package's layout (bin\nira.exe beside share\nira\) in a folder

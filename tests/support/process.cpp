@@ -17,7 +17,7 @@ namespace nira_test {
 namespace fs = std::filesystem;
 
 std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(vedrin::host_path(path), std::ios::binary);
   std::ostringstream content;
   content << in.rdbuf();
   return content.str();
@@ -46,7 +46,7 @@ std::string read_generated(const std::string& path) { return lf_text(read_file(p
 void write_file(const std::string& path, const std::string& content) {
   const fs::path p = vedrin::host_path(path);
   if (p.has_parent_path()) fs::create_directories(p.parent_path());
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  std::ofstream out(p, std::ios::binary | std::ios::trunc);
   out << content;
 }
 
@@ -66,7 +66,7 @@ scoped_temp_dir::scoped_temp_dir() {
     name << "nira-test-" << std::hex << generator();
     const fs::path p = fs::temp_directory_path() / name.str();
     if (fs::create_directory(p)) {
-      path_ = p.string();
+      path_ = vedrin::host_name(p);
       return;
     }
   }

@@ -10,19 +10,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "vedrin/host_path.h"
+
 namespace nira_test {
 
 namespace {
 
-// The strings of the tests go to the child in the ANSI code page, the one
-// its C runtime converts its command line back with.
-std::wstring widen(const std::string& text) {
-  if (text.empty()) return std::wstring();
-  const int size = static_cast<int>(text.size());
-  std::wstring wide(MultiByteToWideChar(CP_ACP, 0, text.data(), size, nullptr, 0), L'\0');
-  MultiByteToWideChar(CP_ACP, 0, text.data(), size, &wide[0], static_cast<int>(wide.size()));
-  return wide;
-}
+// The strings of the tests are names in the program's own form
+// (vedrin/host_path.h), which the child reads back from its UTF-16
+// command line.
+std::wstring widen(const std::string& text) { return vedrin::host_path(text).native(); }
 
 // Backslashes are literal unless they stand before a quote, where each
 // one must be doubled; the argument's own quotes get a backslash.

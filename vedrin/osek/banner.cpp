@@ -5,6 +5,7 @@
 
 #include <boost/format.hpp>
 
+#include "vedrin/host_text.h"
 #include "vedrin/osek/osek_sg_factory.h"
 
 namespace vedrin {
@@ -27,7 +28,9 @@ std::string date_text() {
 void write_banner(std::ostream& out, const std::string& file_name, banner_indent short_indent) {
   const auto& main = current_factory();
   if (!main || !main->options().has("-withoutinfo")) {
-    const std::string command_line = main ? comment_safe(main->command_line()) : std::string();
+    // The command line holds names as the host has them: printed as CP932
+    // or escapes, never in the bytes of another encoding.
+    const std::string command_line = main ? comment_safe(printable_text(main->command_line())) : std::string();
     out << boost::format("/*\n *  %1%\n *  %2% *  %3%\n *  %4%\n */\n") % file_name % date_text() %
                version_line % command_line;
   } else if (short_indent == banner_indent::one_blank) {

@@ -21,7 +21,8 @@ enum class banner_indent { one_blank, two_blanks };
 void write_banner(std::ostream& out, const std::string& file_name, banner_indent short_indent);
 
 // The same facts on one line, for files that are not C: "name, date,
-// version, command line", or "name, version" with -withoutinfo.
+// version, command line", or "name, version" with -withoutinfo. The
+// command line is left as the host gave it, for the file's own escaping.
 std::string banner_line(const std::string& file_name);
 
 // `text` made safe inside a C comment: every "*/" becomes "*\/", every line

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <ostream>
 
+#include "vedrin/host_text.h"
+
 namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
@@ -35,9 +37,14 @@ std::string largest_value_text(std::uint32_t size) {
 
 std::string dbc_string_safe(const std::string& text) {
   std::string safe;
-  for (char c : text) {
-    const unsigned byte = static_cast<unsigned char>(c);
-    safe += c == '"' ? '\'' : c == '\\' ? '/' : (byte >= 0x20 && byte < 0x7f) ? c : '?';
+  for (const host_character& character : host_characters(text)) {
+    const char32_t code = character.code;
+    if (!character.decoded || code >= 0x80) {
+      safe += escaped(character);  // the escape's own backslash never stands before a quote
+    } else {
+      const char c = static_cast<char>(code);
+      safe += c == '"' ? '\'' : c == '\\' ? '/' : code >= 0x20 && code < 0x7f ? c : '?';
+    }
   }
   return safe;
 }

@@ -24,9 +24,10 @@ std::uint32_t dbc_start_bit(std::uint32_t frame_bit);
 // 2^size - 1 in decimal, for any size.
 std::string largest_value_text(std::uint32_t size);
 
-// `text` as it may stand inside a DBC string: printable ASCII, with '"'
-// written as '\'' and '\\' as '/', so that no escape can end the string
-// early; every other byte becomes '?'.
+// `text` (a host text, see host_text.h) as it may stand inside a DBC
+// string, which is ASCII: '"' written as '\'' and '\\' as '/', so that no
+// escape can end the string early; a character outside ASCII as its escape
+// ("\u30C4"), a control character as '?'.
 std::string dbc_string_safe(const std::string& text);
 
 // The whole file. `banner` is the general comment that opens the comments
