@@ -1,6 +1,7 @@
 #include "vedrin/cp932_quote.h"
 
 #include "vedrin/cp932.h"
+#include "vedrin/host_path.h"
 
 namespace vedrin {
 
@@ -28,6 +29,10 @@ void escape_non_cp932(std::string& text, std::size_t from) {
     const unsigned char c = static_cast<unsigned char>(text[i]);
     if (c < 0x80 || is_half_width_katakana(c)) {
       escaped += text[i++];
+    } else if (marker_unit(text, i) >= 0) {
+      // A Windows name's character outside CP932: the console writes it.
+      escaped.append(text, i, 5);
+      i += 5;
     } else if (is_lead_byte(c) && i + 1 < text.size() && is_assigned_pair(text, i)) {
       escaped.append(text, i, 2);
       i += 2;

@@ -14,7 +14,9 @@ namespace vedrin {
 
 // Rewrites `text` from `from` on: each byte that is not part of a valid
 // CP932 character becomes the four characters `\xHH' (upper-case digits).
-// Valid text, and so every ASCII text, is left as it is.
+// Valid text, and so every ASCII text, is left as it is, and so are the
+// markers of a Windows name (vedrin/host_path.h), which the console
+// writes as the characters they stand for (vedrin/host_console.h).
 void escape_non_cp932(std::string& text, std::size_t from = 0);
 
 }  // namespace vedrin

@@ -115,13 +115,13 @@ void note_unopened_file(const source_position& at, const std::string& name) {
 void note_unmade_directory(const std::string& directory) {
   namespace fs = std::filesystem;
   const fs::path parent = fs::path(host_path(directory)).parent_path();
-  const std::string shown = quote_for_note(parent.generic_string(), 128);
+  const std::string shown = quote_for_note(host_name(parent), 128);
   const source_position none;
   if (parent.empty()) {
     note_at(none, message("no folder may be made in `%1%' (permission denied)") % ".");
     return;
   }
-  switch (kind_of_input(parent.string())) {
+  switch (kind_of_input(host_name(parent))) {
     case input_kind::missing:
       note_at(none, message("`%1%' does not exist: -n makes only the last folder of its path") % shown);
       break;

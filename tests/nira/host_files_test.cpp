@@ -185,7 +185,7 @@ TEST(windows_paths, diagnostics_and_the_banner_name_files_as_typed) {
   const std::string missing = backslashed(work.file("cfg\\none.oil"));
   process_result r = run_nira({"-I", backslashed(data_dir()), missing}, work.path());
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("nira: error: cannot open file `" + missing + "'\n", r.err);
+  EXPECT_EQ(0u, r.err.find("nira: error: cannot open file `" + missing + "'\n")) << r.err;  // notes follow
 
   write_file(work.file("can_mw.oil"), example());
   fs::create_directories(work.file("out/can"));
@@ -205,7 +205,7 @@ TEST(windows_paths, names_in_messages_and_words_that_are_no_utf16) {
   const std::string missing = host_name_of_utf8("\u30c4\u00e4\\none.oil");
   process_result r = run_nira({"-I", data_dir(), missing}, work.path());
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ("nira: error: cannot open file `\x83\x63\\u00E4\\none.oil'\n", r.err);
+  EXPECT_EQ(0u, r.err.find("nira: error: cannot open file `\x83\x63\\u00E4\\none.oil'\n")) << r.err;
 
   scoped_temp_dir fresh;
   write_file(fresh.file("can_mw.oil"), example());
