@@ -5,12 +5,12 @@
 // line of the configuration. Anything else (wrong files, an error that
 // points nowhere, a crash) fails the case, which is reported with its seed.
 //
-// NIRA_PROPERTY_CASES (default 240) and NIRA_PROPERTY_SEED (default 1) pick
+// NIRA_PROPERTY_CASES (default 300) and NIRA_PROPERTY_SEED (default 1) pick
 // the cases; run it longer after changing a check, for example with
 // NIRA_PROPERTY_CASES=5000 NIRA_PROPERTY_SEED=$RANDOM and
 // build/tests/nira_tests --gtest_filter='generate_or_refuse.*'.
-// NIRA_PROPERTY_CLASSES=all adds the mutation classes whose mistakes are
-// not all refused yet.
+// NIRA_PROPERTY_CLASSES=shared-CAN-ID,boundary-number runs only those
+// mutation classes (the names of mutation_class_name, blanks as dashes).
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
@@ -190,18 +190,21 @@ verdict judge(const mutant& m) {
   return v;
 }
 
-// Each mutation class whose mistakes nira can now refuse.
-const std::vector<mutation_class>& checked_classes() {
-  static const std::vector<mutation_class> kinds = {
-      mutation_class::boundary_number,
-      mutation_class::deleted_attribute,
-      mutation_class::shared_can_id,
-  };
+// The classes NIRA_PROPERTY_CLASSES names ("copied-object,shared-CAN-ID"),
+// or every class.
+std::vector<mutation_class> chosen_classes() {
+  const char* chosen = std::getenv("NIRA_PROPERTY_CLASSES");
+  if (!chosen || !*chosen) return every_mutation_class();
+  std::vector<mutation_class> kinds;
+  const std::string list = std::string(",") + chosen + ",";
+  for (mutation_class kind : every_mutation_class()) {
+    std::string name = mutation_class_name(kind);
+    std::replace(name.begin(), name.end(), ' ', '-');
+    if (list.find("," + name + ",") != std::string::npos) kinds.push_back(kind);
+  }
   return kinds;
 }
 
-// The mutants are only as good as the reading of their bases: written back
-// unchanged, each base generates the very files it generates as written.
 TEST(generate_or_refuse, a_base_written_back_generates_the_same_files) {
   for (const base_configuration& base : bases()) {
     SCOPED_TRACE(base.name);
@@ -236,11 +239,10 @@ TEST(generate_or_refuse, every_mutation_class_changes_every_base) {
 
 TEST(generate_or_refuse, configuration_mutants_are_generated_right_or_refused_at_a_line) {
   SKIP_COMPILING_ON_WINDOWS();
-  const std::uint32_t cases = environment_number("NIRA_PROPERTY_CASES", 240);
+  const std::uint32_t cases = environment_number("NIRA_PROPERTY_CASES", 300);
   const std::uint32_t first_seed = environment_number("NIRA_PROPERTY_SEED", 1);
-  const char* classes = std::getenv("NIRA_PROPERTY_CLASSES");
-  const std::vector<mutation_class>& kinds =
-      classes && std::string(classes) == "all" ? every_mutation_class() : checked_classes();
+  const std::vector<mutation_class> kinds = chosen_classes();
+  ASSERT_FALSE(kinds.empty()) << "NIRA_PROPERTY_CLASSES names no mutation class";
   ASSERT_EQ(3u, bases().size());
 
   // Two workers: most of a case is the C compiler, and CI has two cores.
