@@ -508,7 +508,8 @@ void give_names(mapping& m) {
   }
   for (ecu_ipdu& ipdu : m.config.ipdus) {
     for (ecu_message& message : ipdu.messages) {
-      message.name = names.claim(message.name, "MESSAGE", name_use::message, at(m, message.line), m.switches);
+      message.name = names.claim(message.name, "MESSAGE", name_use::message, at(m, message.line),
+                                 m.switches, ipdu.name);
     }
   }
   for (ecu_ipdu& ipdu : m.config.ipdus) {

@@ -1,11 +1,11 @@
 #include "nira_import/oil_names.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_common/generated_names.h"
 #include "vedrin/osek/reserved_names.h"
 #include "vedrin/reporter.h"
 
@@ -27,33 +27,31 @@ const char* const oil_words[] = {
     "NETWORKMESSAGE_TYPE", "NO_DEFAULT", "OIL_VERSION", "OMT", "PERIODIC", "RECEIVE",
     "RECEIVED", "SEND", "SENT", "STRING", "TOB", "TRUE", "UINT32", "UINT64", "WITH_AUTO"};
 
-// What the generated files declare themselves, besides the names that
-// begin with one of the prefixes below.
-const char* const generated_words[] = {"APIDataType", "CANIDType", "CANID_TABLE",
-                                       "CANRCVDATA_TABLE", "CANRcvDataType", "CANSNDDATA_TABLE",
-                                       "CANSndDataType", "NodeCfgStsType", "UINT16", "UINT32",
-                                       "UINT8", "byte", "far", "word"};
-const char* const generated_prefixes[] = {"CAN_", "can_", "api_", "reserved"};
-
 bool is_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-bool on_word_list(const std::string& name) {
-  const auto same = [&](const char* word) { return name == word; };
-  return std::any_of(std::begin(oil_words), std::end(oil_words), same) ||
-         std::any_of(std::begin(generated_words), std::end(generated_words), same) ||
-         std::any_of(std::begin(generated_prefixes), std::end(generated_prefixes),
-                     [&](const char* prefix) { return name.compare(0, std::strlen(prefix), prefix) == 0; });
+bool is_oil_word(const std::string& name) {
+  return std::any_of(std::begin(oil_words), std::end(oil_words),
+                     [&](const char* word) { return name == word; });
 }
 
-// The forms a name takes in the generated C.
+// The forms a name takes in the generated C, as the writers make them: a
+// message in a frame of 8 bytes has at most 8 pieces.
 std::vector<std::string> forms_of(const std::string& name, name_use use) {
+  namespace generated = vedrin::osek::indirectnm_common;
   std::vector<std::string> forms = {name};
-  if (use == name_use::ipdu) forms.push_back(name + "_def");
+  if (use == name_use::ipdu) forms.push_back(generated::frame_structure_name(name));
   if (use == name_use::message) {
-    for (int piece = 1; piece <= 9; ++piece) forms.push_back(name + "_" + std::to_string(piece));
+    for (int piece = 1; piece <= 8; ++piece) forms.push_back(generated::message_piece_name(name, piece));
   }
   return forms;
+}
+
+// Whether a form collides with what the generated files declare
+// themselves, whatever the configuration.
+bool is_generated_name(const std::string& form) {
+  namespace generated = vedrin::osek::indirectnm_common;
+  return generated::find_fixed_name(form) != nullptr || generated::is_padding_field_name(form);
 }
 
 // `name` with every byte that cannot stand in an identifier made '_',
@@ -88,7 +86,7 @@ bool is_plain_oil_name(const std::string& name) {
   using namespace vedrin::osek;
   return !has_doubled_underscore(name) && !is_c_reserved_word(name) &&
          !is_c_predefined_macro(name) && !is_cxx_reserved_word(name) &&
-         !is_std_c_library_identifier(name) && !on_word_list(name);
+         !is_std_c_library_identifier(name) && !is_oil_word(name);
 }
 
 oil_names::oil_names() = default;
@@ -96,7 +94,7 @@ oil_names::oil_names() = default;
 bool oil_names::is_free(const std::string& name, name_use use) const {
   if (!is_plain_oil_name(name)) return false;
   for (const std::string& form : forms_of(name, use)) {
-    if (taken_.count(form)) return false;
+    if (taken_.count(form) || is_generated_name(form)) return false;
   }
   return true;
 }
@@ -116,12 +114,18 @@ std::string oil_names::first_free(const std::string& base, name_use use) const {
 
 std::string oil_names::claim(const std::string& name, const char* kind, name_use use,
                              const vedrin::source_position& position,
-                             const vedrin::dbc::warning_switches& switches) {
+                             const vedrin::dbc::warning_switches& switches,
+                             const std::string& owner) {
   if (is_free(name, use)) {
     take(name, use);
     return name;
   }
-  const std::string renamed = first_free(sanitized(name), use);
+  std::string renamed = sanitized(name);
+  if (!is_free(renamed, use) && !owner.empty()) {
+    const std::string qualified = sanitized(owner + "_" + renamed);
+    if (is_free(qualified, use)) renamed = qualified;
+  }
+  renamed = first_free(renamed, use);
   take(renamed, use);
   const char* why = is_plain_oil_name(name)
                         ? "`%2%' is taken by another object or by the generated code"

@@ -6,8 +6,9 @@ namespace nira_import {
 
 namespace {
 
-// Text from the database as it may stand in an OIL comment: printable
-// ASCII, no "*/" that would end it.
+// Text from the database (UTF-8) as it may stand in an OIL comment:
+// printable ASCII, one '?' for each other character, no "*/" that would
+// end it.
 std::string comment_safe(const std::string& text) {
   std::string safe;
   for (char c : text) {
@@ -17,6 +18,8 @@ std::string comment_safe(const std::string& text) {
     } else if (c == '/' && !safe.empty() && safe.back() == '*') {
       safe += ' ';
       safe += '/';
+    } else if (byte >= 0x80 && byte < 0xC0) {
+      continue;  // the rest of a character already written as '?'
     } else {
       safe += byte >= 0x20 && byte < 0x7F ? c : '?';
     }

@@ -54,6 +54,10 @@ process_result run_nira(const std::vector<std::string>& args, const std::string&
   return run_process(NIRA_BINARY, args, directory);
 }
 
+process_result run_import(const std::vector<std::string>& args, const std::string& directory) {
+  return run_process(NIRA_IMPORT_BINARY, args, directory);
+}
+
 std::string data_dir() { return std::string(NIRA_SOURCE_DIR) + "/data"; }
 std::string test_dir() { return NIRA_TEST_DIR; }
 

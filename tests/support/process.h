@@ -22,6 +22,9 @@ process_result run_process(const std::string& program, const std::vector<std::st
 // Runs the nira binary of this build.
 process_result run_nira(const std::vector<std::string>& args, const std::string& directory);
 
+// Runs the nira-import binary of this build.
+process_result run_import(const std::vector<std::string>& args, const std::string& directory);
+
 // The repository's definition-file folder (the -I directory of a user).
 std::string data_dir();
 // tests/ in the source tree.
