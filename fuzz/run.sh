@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a given time:
-#   bash fuzz/run.sh <preprocess_lex|run> <seconds> [extra libFuzzer flags]
+#   bash fuzz/run.sh <preprocess_lex|run|dbc_read> <seconds> [extra libFuzzer flags]
 # Builds the targets with clang into build-fuzz/ (or $NIRA_FUZZ_BUILD_DIR).
 # The seeds in fuzz/corpus/<target>/ and the inputs of earlier findings in
 # fuzz/regressions/<target>/ are read only; what the fuzzer finds
@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 if [ $# -lt 2 ]; then
-  echo "usage: $0 <preprocess_lex|run> <seconds> [libFuzzer flags]" >&2
+  echo "usage: $0 <preprocess_lex|run|dbc_read> <seconds> [libFuzzer flags]" >&2
   exit 2
 fi
 target="$1"
@@ -18,6 +18,7 @@ shift 2
 case "$target" in
   preprocess_lex) max_len=16384 ;;
   run) max_len=8192 ;;
+  dbc_read) max_len=16384 ;;
   *) echo "run.sh: unknown target $target" >&2; exit 2 ;;
 esac
 

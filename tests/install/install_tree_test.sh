@@ -21,6 +21,9 @@ program="$prefix/bin/nira"
 [ -x "$program" ] || fail "no bin/nira"
 if readelf -S "$program" | grep -q '\.debug_info'; then fail "bin/nira carries debug information"; fi
 if readelf -S "$program" | grep -q '\.symtab'; then fail "bin/nira is not stripped"; fi
+[ -x "$prefix/bin/nira-import" ] || fail "no bin/nira-import"
+if readelf -S "$prefix/bin/nira-import" | grep -q '\.symtab'; then fail "bin/nira-import is not stripped"; fi
+[ -f "$prefix/share/man/man1/nira-import.1" ] || fail "no manual page of nira-import"
 # The build itself keeps its debug information.
 readelf -S "$build/nira" | grep -q '\.debug_info' || fail "the build lost its debug information"
 

@@ -21,7 +21,7 @@ grep -q 'Package: nira' <<<"$info" || fail "package is not named nira"
 root="$scratch/root"
 dpkg -x "$deb" "$root"
 
-for f in usr/bin/nira usr/share/man/man1/nira.1 usr/share/doc/nira/README.md \
+for f in usr/bin/nira usr/bin/nira-import usr/share/man/man1/nira.1 usr/share/man/man1/nira-import.1 usr/share/doc/nira/README.md \
          usr/share/doc/nira/guide.md usr/share/doc/nira/diagnostics.md \
          usr/share/nira/impl_indirectnm_cannm.oil usr/share/nira/impl_indirectnm_candrv.oil \
          usr/share/nira/impl_indirectnm_cancom.oil; do
@@ -56,4 +56,10 @@ for f in can_drv_def.h can_drv_table.c can_nm_def.h can_nm_table.c \
          can_com_def.h can_com_table.c can_com_api.h can_com_api.c; do
   [ -s "$work/out/$f" ] || fail "out/$f not generated"
 done
+# nira-import with the unpacked files: the example's database and back.
+(cd "$work" && "$root/usr/bin/nira" -withoutinfo -I "$root/usr/share/nira" -n dbc -dbc -indirectnm_canmw can_mw.oil &&
+  "$root/usr/bin/nira-import" -node engine -o engine.oil dbc/can_com.dbc &&
+  "$root/usr/bin/nira" -withoutinfo -I "$root/usr/share/nira" -n again -dbc -indirectnm_canmw engine.oil) \
+  >"$scratch/import.txt" 2>&1 || { cat "$scratch/import.txt" >&2; fail "installed nira-import failed"; }
+cmp -s "$work/dbc/can_com.dbc" "$work/again/can_com.dbc" || fail "the database did not come back the same"
 echo "package_test: $(basename "$deb") installs and runs"

@@ -31,7 +31,7 @@ mkdir -p "$unpacked"
 (cd "$unpacked" && cmake -E tar xf "$zip")
 root=$(ls -d "$unpacked"/nira-*-win64)
 
-for f in bin/nira.exe share/doc/nira/README.md share/doc/nira/guide.md share/doc/nira/diagnostics.md \
+for f in bin/nira.exe bin/nira-import.exe share/doc/nira/README.md share/doc/nira/guide.md share/doc/nira/diagnostics.md \
          lib/cmake/nira/niraConfig.cmake lib/cmake/nira/Nira.cmake; do
   [ -f "$root/$f" ] || fail "missing $f"
 done
@@ -42,11 +42,12 @@ for f in "$source"/examples/*.oil; do
   [ -f "$root/share/doc/nira/examples/$(basename "$f")" ] || fail "example $(basename "$f") not shipped"
 done
 # Linked statically: only DLLs that every Windows has.
-dlls=$(x86_64-w64-mingw32-objdump -p "$root/bin/nira.exe" | sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
+dlls=$(for exe in nira.exe nira-import.exe; do x86_64-w64-mingw32-objdump -p "$root/bin/$exe"; done |
+  sed -n 's/^\s*DLL Name: //p' | tr 'A-Z' 'a-z' | sort -u)
 for dll in $dlls; do
   case "$dll" in
     kernel32.dll | msvcrt.dll | advapi32.dll | user32.dll) ;;
-    *) fail "nira.exe needs $dll" ;;
+    *) fail "a program of the ZIP needs $dll" ;;
   esac
 done
 

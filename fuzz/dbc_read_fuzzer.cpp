@@ -1,0 +1,34 @@
+// Fuzz target: arbitrary bytes as a CAN database, through the DBC reader
+// and, when they read, the conversion of the first node's frames into a
+// configuration text. Diagnostics (reporter::terminator) are the normal
+// answer to bad input; any other exception, and every crash, hang, leak or
+// undefined behaviour, is a fault.
+#include <cstddef>
+#include <cstdint>
+#include <sstream>
+#include <string>
+
+#include "nira_import/ecu_mapping.h"
+#include "nira_import/oil_text.h"
+#include "vedrin/dbc/dbc_reader.h"
+#include "vedrin/reporter.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string text(reinterpret_cast<const char*>(data), size);
+  std::ostringstream diagnostics;
+  vedrin::set_diagnostic_stream(&diagnostics);
+  vedrin::reset_error_budget();
+  try {
+    const vedrin::dbc::warning_switches switches;
+    const vedrin::dbc::database db = vedrin::dbc::read_dbc(text, "input.dbc", switches);
+    if (!db.nodes.empty()) {
+      nira_import::mapping_count count;
+      const nira_import::ecu_configuration config =
+          nira_import::map_ecu(db, db.nodes.front().name, switches, count);
+      if (!config.nodes.empty()) nira_import::oil_text(config);
+    }
+  } catch (const vedrin::reporter::terminator&) {
+  }
+  vedrin::set_diagnostic_stream(nullptr);
+  return 0;
+}
