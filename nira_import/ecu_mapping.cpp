@@ -288,7 +288,9 @@ ecu_ipdu new_ipdu(const dbc::frame& f, bool received) {
 std::string data_id_ipdu_name(const dbc::frame& f, std::uint32_t data_id, bool first) {
   const std::string key = "data ID " + std::to_string(data_id) + ": IPDU ";
   const std::size_t found = f.comment.find(key);
-  if (found != std::string::npos && (found == 0 || f.comment.compare(found - 2, 2, "; ") == 0)) {
+  const bool starts_a_part =
+      found == 0 || (found != std::string::npos && found >= 2 && f.comment.compare(found - 2, 2, "; ") == 0);
+  if (starts_a_part) {
     const std::size_t begin = found + key.size();
     const std::size_t end = f.comment.find(';', begin);
     return f.comment.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
