@@ -23,6 +23,10 @@ void escape_non_cp932(std::string& text, std::size_t from) {
   std::size_t i = from;
   while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
   if (i == text.size()) return;  // the usual case: ASCII
+  // Next: a Japanese message, valid as a whole, told by one conversion
+  // rather than one per character.
+  std::string utf8;
+  if (host::cp932_to_utf8(text.substr(i), utf8)) return;
   std::string escaped = text.substr(0, i);
   static const char digits[] = "0123456789ABCDEF";
   while (i < text.size()) {
