@@ -43,6 +43,7 @@ const char program_option_words[] =
 std::vector<std::string> typed_option_words() {
   std::vector<std::string> typed;
   std::istringstream in(recognised_option_words());
+  in.exceptions(std::ios::badbit);
   std::string word;
   while (in >> word) {
     const char last = word.back();
@@ -111,6 +112,7 @@ void note_illegal_option(const std::string& word) {
 
 void select_language(const vedrin::cmdline::option_array& options) {
   if (options.has("-lj") || options.has("--japanese")) vedrin::select_japanese();
+  vedrin::prepare_out_of_memory_line();
 }
 
 void configure_front_end(const vedrin::cmdline::option_array& options) {

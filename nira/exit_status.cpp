@@ -1,5 +1,6 @@
 #include "nira/exit_status.h"
 
+#include <cstring>
 #include <exception>
 #include <new>
 #include <ostream>
@@ -32,19 +33,14 @@ int report_internal_error() {
   return 1;
 }
 
-// Out of memory anywhere in the run. By the time the exception arrives here
-// the run's objects have been released on the way, so the few bytes the
-// report needs are there again. Should even those fail, the same line goes
-// out in English from constant text.
+// Out of memory anywhere in the run. The line was made when the language
+// was chosen, and writing it allocates nothing, so it goes out however
+// little memory is left.
 int report_out_of_memory() {
+  const char* line = vedrin::out_of_memory_line();
   try {
-    vedrin::reporter().fatal(vedrin::message("out of memory"));
-  } catch (const vedrin::reporter::terminator&) {
+    vedrin::diagnostic_stream().write(line, static_cast<std::streamsize>(std::strlen(line))).flush();
   } catch (...) {
-    try {
-      vedrin::diagnostic_stream() << vedrin::program_name << ": fatal error: out of memory\n" << std::flush;
-    } catch (...) {
-    }
   }
   return 1;
 }

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <new>
 #include <sstream>
 #include <utility>
 
@@ -21,6 +22,7 @@ const char implementation_oil_name[] = "implementation.oil";
 
 std::string implementation_oil_text(const vedrin::cmdline::option_array& options) {
   std::ostringstream text;
+  text.exceptions(std::ios::badbit);
   text << "OIL_VERSION = \"2.5\";\n\n";
   text << "IMPLEMENTATION Standard {\n\n";
   for (vedrin::implementation_writer write : vedrin::registry().implementation_writers) {
@@ -57,6 +59,7 @@ void write_implementation_oil(const vedrin::cmdline::option_array& options) {
   std::string text = implementation_oil_text(options);
   if (!vedrin::save_file(implementation_oil_name, text)) {
     const int error = errno;
+    if (error == ENOMEM) throw std::bad_alloc();  // the run's out of memory, not the folder's fault
     vedrin::lint_warning("implementation-oil", vedrin::source_position(),
                          vedrin::message("cannot save `%1%': %2%") % implementation_oil_name %
                              vedrin::system_reason(error),

@@ -1,5 +1,9 @@
 #include "nira/process_state.h"
 
+#include <iostream>
+
+#include "vedrin/allocation_watch.h"
+
 #include "vedrin/front_end_settings.h"
 #include "vedrin/interrupt_cleanup.h"
 #include "vedrin/lint.h"
@@ -10,16 +14,16 @@
 #include "vedrin/own_text.h"
 #include "vedrin/reporter.h"
 
-#include <iostream>
-
 namespace nira {
 
 void reset_process_state() {
   // A failed write of an earlier run's -layout or -debug text is not this
   // run's.
   std::cout.clear();
+  vedrin::reset_allocation_watch();
   vedrin::reset_error_budget();
   vedrin::reset_language();
+  vedrin::prepare_out_of_memory_line();
   vedrin::reset_front_end();
   vedrin::reset_lint();
   vedrin::reset_registry();

@@ -14,6 +14,7 @@
 #include "nira/command_line.h"
 #include "nira/exit_status.h"
 #include "nira/process_state.h"
+#include "vedrin/allocation_watch.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/file_guard.h"
 #include "vedrin/front_end_settings.h"
@@ -101,6 +102,7 @@ void generate_module_files(const vedrin::osek::oil_data& model) {
     std::string value;
     if (entry.second->is_enabled(value)) entry.second->generate(model);
   }
+  vedrin::check_no_allocation_failed();
   check_standard_output();
   guard.commit();
 }
@@ -189,9 +191,10 @@ int run_sequence(int argc, const char* const argv[]) {
   // 11. -debug: dump the model to standard output.
   if (options.has("-debug")) model->dump(std::cout);
 
-  // 12.-14. The module files, under a file_guard.
-  generate_module_files(*model);
+  // 12.-14. The module files, under a file_guard. The model is handed on
+  // to the exit first: nothing that could fail may follow the renames.
   if (leave_model_to_exit) keep_until_exit(model);
+  generate_module_files(*model);
   return 0;
 }
 

@@ -5,6 +5,8 @@
 // rename waits until the guard's whole set is written.
 #include "vedrin/cfg_base.h"
 
+#include <cerrno>
+#include <new>
 #include <sstream>
 
 #include <boost/format.hpp>
@@ -22,10 +24,16 @@ cfg_base::~cfg_base() = default;
 
 void cfg_base::save() {
   std::ostringstream text;
+  // A stream turns a failed allocation into a quiet stop of its text; the
+  // out-of-memory error must end the run instead of a shortened file.
+  text.exceptions(std::ios::badbit);
   if (write(text)) write_dependent(text);
   text << '\n';
   file_guard* guard = file_guard::active();
   const bool saved = guard ? guard->stage(path_, text.str()) == stage_outcome::staged : save_file(path_, text.str());
+  // The C library's own allocation (a FILE) can fail too: that is the
+  // run's out of memory, not a file that cannot be made.
+  if (!saved && errno == ENOMEM) throw std::bad_alloc();
   if (!saved) report_cannot_create(path_);
 }
 

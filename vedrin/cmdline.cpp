@@ -40,6 +40,9 @@ option_word make_option_word(const std::string& word) {
 std::vector<option_word> option_words(const std::string& words_text) {
   std::vector<option_word> words;
   std::istringstream in(words_text);
+  // A stream turns a failed allocation into a quiet end of its words,
+  // which would leave options unknown: it is passed on instead.
+  in.exceptions(std::ios::badbit);
   std::string word;
   while (in >> word) {
     if (word[0] == '-') words.push_back(make_option_word(word));

@@ -155,11 +155,13 @@ bool note_closest(const source_position& position, const std::string& word,
 std::vector<std::string> module_option_words() {
   std::vector<std::string> words;
   std::istringstream in(registry().option_words);
+  in.exceptions(std::ios::badbit);  // a failed allocation is no end of the words
   std::string word;
   while (in >> word) {
     cmdline::option_array alone;
     alone.add(word, std::string());
     std::ostringstream text;
+    text.exceptions(std::ios::badbit);
     for (implementation_writer write : registry().implementation_writers) write(text, alone);
     if (!text.str().empty()) words.push_back(word);
   }

@@ -1,6 +1,8 @@
 #include "vedrin/reporter.h"
 
 #include <charconv>
+#include <cstring>
+#include <new>
 #include <iostream>
 
 #include "vedrin/cp932_quote.h"
@@ -17,6 +19,27 @@ int budget = 1;
 
 std::ostream& diagnostic_stream() { return redirected_stream ? *redirected_stream : std::cerr; }
 void set_diagnostic_stream(std::ostream* stream) { redirected_stream = stream; }
+
+namespace {
+const char english_out_of_memory[] = "nira: fatal error: out of memory\n";
+char out_of_memory_text[256];
+}  // namespace
+
+// Without the memory to make it, the line stays in English.
+void prepare_out_of_memory_line() {
+  std::memcpy(out_of_memory_text, english_out_of_memory, sizeof english_out_of_memory);
+  try {
+    std::string line = program_name;
+    line += ": ";
+    line += lookup("fatal error: ");
+    line += lookup("out of memory");
+    line += '\n';
+    if (line.size() < sizeof out_of_memory_text) std::memcpy(out_of_memory_text, line.c_str(), line.size() + 1);
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+const char* out_of_memory_line() { return out_of_memory_text[0] ? out_of_memory_text : english_out_of_memory; }
 
 int error_budget() { return budget; }
 void reset_error_budget() { budget = 1; }

@@ -75,6 +75,12 @@ extern const char* program_name;
 std::ostream& diagnostic_stream();
 void set_diagnostic_stream(std::ostream* stream);  // null restores std::cerr
 
+// The line "nira: fatal error: out of memory" in the selected language,
+// made in advance: it is written when no allocation can be counted on.
+// prepare_out_of_memory_line() makes it anew once the language is known.
+void prepare_out_of_memory_line();
+const char* out_of_memory_line();
+
 // The number of errors still allowed; starts at 1 and is reset per run.
 int error_budget();
 void reset_error_budget();

@@ -20,12 +20,14 @@ class exit_status_test : public ::testing::Test {
  protected:
   void SetUp() override {
     vedrin::reset_language();
+    vedrin::prepare_out_of_memory_line();
     vedrin::reset_error_budget();
     vedrin::set_diagnostic_stream(&out_);
   }
   void TearDown() override {
     vedrin::set_diagnostic_stream(nullptr);
     vedrin::reset_language();
+    vedrin::prepare_out_of_memory_line();
     vedrin::reset_error_budget();
   }
   std::ostringstream out_;
@@ -68,6 +70,7 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
 
 TEST_F(exit_status_test, internal_error_and_out_of_memory_are_translated_standard_exception_is_not) {
   vedrin::select_japanese();
+  vedrin::prepare_out_of_memory_line();  // as the command line does once it has chosen the language
   EXPECT_EQ(1, exit_status_of([]() -> int { throw 1; }));
   EXPECT_EQ(std::string("nira: ") + vedrin::cp932("内部エラーが発生しました") + "\n", out_.str());
   out_.str("");

@@ -436,8 +436,10 @@ void dump_implementation(const oil_implementation& implementation, std::ostream&
   const std::size_t count = implementation.child_count();
   for (std::size_t i = 0; i < count; ++i) {
     std::ostringstream text;
+    text.exceptions(std::ios::badbit);
     implementation.child(i)->dump(text);
     std::istringstream lines(text.str());
+    lines.exceptions(std::ios::badbit);
     std::string line;
     while (std::getline(lines, line)) {
       if (i + 1 < count && !line.empty() && line[0] == ' ') line[0] = '|';

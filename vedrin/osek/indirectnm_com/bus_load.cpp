@@ -25,6 +25,7 @@ namespace {
 
 std::string fixed(double value, int decimals) {
   std::ostringstream text;
+  text.exceptions(std::ios::badbit);
   text << std::fixed << std::setprecision(decimals) << value;
   return text.str();
 }
