@@ -1,15 +1,20 @@
 #include <string>
 #include <vector>
 
+#include "nira/exit_status.h"
 #include "nira/host_arguments.h"
 #include "nira/run.h"
 #include "vedrin/host_console.h"
 
+// Even the copy of the command line needs memory: without it, the program
+// ends as a run out of memory does.
 int main(int argc, char* argv[]) {
-  const std::vector<std::string> words = nira::host_arguments(argc, argv);
-  std::vector<const char*> pointers;
-  for (const std::string& word : words) pointers.push_back(word.c_str());
-  pointers.push_back(nullptr);  // argv[argc] is null
-  vedrin::use_host_console();
-  return nira::run_process(static_cast<int>(words.size()), pointers.data());
+  return nira::exit_status_of([&] {
+    const std::vector<std::string> words = nira::host_arguments(argc, argv);
+    std::vector<const char*> pointers;
+    for (const std::string& word : words) pointers.push_back(word.c_str());
+    pointers.push_back(nullptr);  // argv[argc] is null
+    vedrin::use_host_console();
+    return nira::run_process(static_cast<int>(words.size()), pointers.data());
+  });
 }
