@@ -1,5 +1,8 @@
 #include "vedrin/cp932_quote.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "vedrin/cp932.h"
 #include "vedrin/host_path.h"
 
@@ -17,11 +20,24 @@ bool is_assigned_pair(const std::string& text, std::size_t at) {
   return host::cp932_to_utf8(text.substr(at, 2), utf8);
 }
 
+// The first byte at or after `from` with its high bit set, or the size:
+// every line passes through here, so eight bytes are tested at a time.
+std::size_t first_non_ascii(const std::string& text, std::size_t from) {
+  const std::uint64_t high_bits = 0x8080808080808080u;
+  std::size_t i = from;
+  for (; i + 8 <= text.size(); i += 8) {
+    std::uint64_t eight;
+    std::memcpy(&eight, text.data() + i, 8);
+    if (eight & high_bits) break;
+  }
+  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  return i;
+}
+
 }  // namespace
 
 void escape_non_cp932(std::string& text, std::size_t from) {
-  std::size_t i = from;
-  while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+  std::size_t i = first_non_ascii(text, from);
   if (i == text.size()) return;  // the usual case: ASCII
   // Next: a Japanese message, valid as a whole, told by one conversion
   // rather than one per character.
