@@ -131,3 +131,40 @@ CPU c {'
     awk 'BEGIN { for (i = 0; i < 1000000; i++) printf "ENUM [A { " ; print "" }'
   } >"$1/enums.oil"
 }
+
+# B4: a CAN database of 2,000 frames with 10 signals each (20,000 signals)
+# among 20 nodes. ECU sends 12 frames and receives 12 of PEER_1's, so its
+# configuration (240 messages) stays inside the middleware's limits; the
+# other 1,976 frames are read and passed over, as in the database of a
+# whole vehicle, and the 18 nodes ECU never hears are warned about.
+write_b4() {
+  awk 'BEGIN {
+    printf "VERSION \"\"\n\nNS_ :\n\tCM_\n\tBA_DEF_\n\nBS_:\n\nBU_: ECU"
+    for (n = 1; n < 20; n++) printf " PEER_%d", n
+    printf "\n\n"
+    for (f = 0; f < 2000; f++) {
+      sender = f < 12 ? "ECU" : f < 24 ? "PEER_1" : "PEER_" (2 + f % 18)
+      receiver = f < 12 ? "PEER_1" : f < 24 ? "ECU" : "PEER_" (2 + (f + 1) % 18)
+      printf "BO_ %d FRAME_%d: 8 %s\n", f + 1, f, sender
+      # Two 4-bit signals per byte, little-endian in odd frames and
+      # big-endian in even ones (DBC start bits: the lsb, or the msb).
+      little = f % 2
+      for (s = 0; s < 10; s++) {
+        lsb = int(s / 2) * 8 + (s % 2) * 4
+        printf " SG_ F%d_S%d : %d|4@%d+ (0.5,-10) [-10|-2.5] \"km/h\" %s\n",
+               f, s, little ? lsb : lsb + 3, little, receiver
+      }
+      printf "\n"
+    }
+    print "BA_DEF_ BO_ \"GenMsgCycleTime\" INT 0 65535;"
+    print "BA_DEF_ BO_ \"GenMsgSendType\" ENUM \"Cyclic\",\"Spontaneous\",\"CyclicAndSpontaneous\";"
+    print "BA_DEF_ SG_ \"GenSigStartValue\" FLOAT -1000 1000;"
+    print "BA_DEF_DEF_ \"GenMsgSendType\" \"Spontaneous\";"
+    for (f = 0; f < 2000; f++) {
+      printf "BA_ \"GenMsgCycleTime\" BO_ %d %d;\n", f + 1, 10 * (1 + f % 10)
+      printf "BA_ \"GenMsgSendType\" BO_ %d 0;\n", f + 1
+    }
+    for (f = 0; f < 2000; f++) for (s = 0; s < 10; s++)
+      printf "BA_ \"GenSigStartValue\" SG_ %d F%d_S%d %d;\n", f + 1, f, s, s
+  }'
+}
