@@ -185,7 +185,7 @@ TEST(windows_paths, diagnostics_and_the_banner_name_files_as_typed) {
   const std::string missing = backslashed(work.file("cfg\\none.oil"));
   process_result r = run_nira({"-I", backslashed(data_dir()), missing}, work.path());
   EXPECT_EQ(1, r.status);
-  EXPECT_EQ(0u, r.err.find("nira: error: cannot open file `" + missing + "'\n")) << r.err;  // notes follow
+  EXPECT_EQ("nira: error: cannot open file `" + missing + "'\n" + "nira: note: there is no such file\n", r.err);
 
   write_file(work.file("can_mw.oil"), example());
   fs::create_directories(work.file("out/can"));
