@@ -56,7 +56,8 @@ TEST(can_com_dbc_text, names_dbc_can_carry) {
 TEST(can_com_dbc_text, strings_stay_inside_their_quotes) {
   EXPECT_EQ("nira -n 'my out' C:/gen/ x.oil", dbc_string_safe("nira -n \"my out\" C:\\gen\\ x.oil"));
   // Outside ASCII every character is escaped, whether CP932 has it or not.
-  EXPECT_EQ("\\u00E9 tab? \\u30C4\\U0001F600", dbc_string_safe(nira_test::host_name_of_utf8("\u00e9 tab\t \u30c4\U0001f600")));
+  EXPECT_EQ("\\u00E9 tab? \\u30C4\\U0001F600",
+            dbc_string_safe(nira_test::host_name_of_utf8("\u00e9 tab\t \u30c4\U0001f600")));
 #ifndef _WIN32
   EXPECT_EQ("a\\xFF\\xC3", dbc_string_safe("a\xff\xc3"));  // no UTF-8
 #endif
