@@ -51,6 +51,23 @@ struct base_configuration {
   std::vector<std::string> generated_names;
 };
 
+// The text of C files without their comments: the words of a banner or a
+// table's caption collide with nothing.
+std::string without_comments(const std::string& text) {
+  std::string code;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    if (text.compare(i, 2, "/*") == 0) {
+      const std::size_t end = text.find("*/", i + 2);
+      i = end == std::string::npos ? text.size() : end + 2;
+      code += ' ';
+    } else {
+      code += text[i++];
+    }
+  }
+  return code;
+}
+
 std::vector<std::string> identifiers_of(const std::string& text) {
   std::set<std::string> found;
   std::size_t i = 0;
@@ -89,12 +106,12 @@ base_configuration load_base(const std::string& name, const std::string& path) {
   EXPECT_EQ(0, r.status) << name << ": " << r.err;
   std::string generated;
   for (const fs::directory_entry& entry : fs::directory_iterator(dir.file("out"))) {
-    generated += read_file(entry.path().string());
+    if (entry.path().extension() != ".dbc") generated += read_file(entry.path().string());
   }
   for (const fs::directory_entry& entry : fs::directory_iterator(test_dir() + "/fixtures/target")) {
     generated += read_file(entry.path().string());
   }
-  base.generated_names = identifiers_of(generated);
+  base.generated_names = identifiers_of(without_comments(generated));
   return base;
 }
 

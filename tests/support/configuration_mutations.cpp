@@ -3,6 +3,7 @@
 #include <cctype>
 #include <map>
 #include <regex>
+#include <set>
 #include <stdexcept>
 
 namespace nira_test {
@@ -217,14 +218,35 @@ std::string move_after_cpu(configuration& config, choices& choose) {
     config.tail = "garbage here ;;; {\n";
     return "tokens after the CPU section";
   }
-  std::string moved;
-  const std::size_t count = 1 + choose.below(3);
-  for (std::size_t n = 0; n < count && !config.objects.empty(); ++n) {
-    const std::size_t i = choose.below(config.objects.size());
-    moved += (moved.empty() ? "" : ", ") + config.objects[i].name;
-    config.second_cpu.push_back(config.objects[i]);
-    config.objects.erase(config.objects.begin() + static_cast<std::ptrdiff_t>(i));
+  if (config.objects.empty()) return "";
+  // Either a few objects at random, or one object with everything that
+  // refers to it: a frame with its signals leaves nothing behind that
+  // misses it, so only the second section can tell that it is gone.
+  std::set<std::string> chosen = {choose.one_of(config.objects).name};
+  if (choose.below(2) == 0) {
+    for (std::size_t more = choose.below(3); more > 0; --more) chosen.insert(choose.one_of(config.objects).name);
+  } else {
+    for (bool grew = true; grew;) {
+      grew = false;
+      for (const oil_object& o : config.objects) {
+        for (const std::string& a : o.attributes) {
+          std::string key, value;
+          if (plain_value(a, key, value) && chosen.count(value)) grew |= chosen.insert(o.name).second;
+        }
+      }
+    }
   }
+  std::string moved;
+  std::vector<oil_object> staying;
+  for (oil_object& o : config.objects) {
+    if (!chosen.count(o.name)) {
+      staying.push_back(o);
+      continue;
+    }
+    moved += (moved.empty() ? "" : ", ") + o.name;
+    config.second_cpu.push_back(o);
+  }
+  config.objects = staying;
   return moved + " moved into a second CPU section";
 }
 
