@@ -6,13 +6,22 @@
 // every file there must be one run's complete version; no temporary file
 // may be left anywhere. The runs race for implementation.oil, which each
 // writes for other modules, and for making the shared folders.
+//
+// On POSIX hosts the children are forked and held at a pipe until all
+// exist; on Windows (nira.exe under wine) each is started by a thread of
+// its own, all threads let go at once.
 #ifndef _WIN32
-
 #include <fcntl.h>
 #include <unistd.h>
+#else
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#endif
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -21,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include "support/child_process.h"
+#endif
 #include "support/process.h"
 
 namespace nira_test {
@@ -106,6 +117,20 @@ solo_outcome run_alone(const run_case& c) {
   return outcome;
 }
 
+// The names in `folder` that look like the temporary files of a save:
+// ".<name>.<...>.tmp".
+std::vector<std::string> temporaries_in(const std::string& folder) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.size() > 5 && name[0] == '.' && name.compare(name.size() - 4, 4, ".tmp") == 0) names.push_back(name);
+  }
+  return names;
+}
+
+#ifndef _WIN32
+
 // Holds every child at its start until all have been made, so that the
 // sixteen runs really overlap.
 class start_line {
@@ -134,6 +159,56 @@ class start_line {
   int fds_[2];
 };
 
+// Runs nira with each of `commands` in `directory`, all at once.
+std::vector<process_result> run_all_at_once(const std::vector<std::vector<std::string>>& commands,
+                                            const std::string& directory) {
+  std::vector<std::unique_ptr<child_process>> children;
+  {
+    start_line line;
+    for (const auto& args : commands) children.push_back(start_nira(args, directory, line.wait_in_child()));
+  }
+  std::vector<process_result> results;
+  for (auto& child : children) results.push_back(child->wait());
+  return results;
+}
+
+#else
+
+std::vector<process_result> run_all_at_once(const std::vector<std::vector<std::string>>& commands,
+                                            const std::string& directory) {
+  std::vector<process_result> results(commands.size());
+  std::mutex mutex;
+  std::condition_variable go;
+  bool started = false;
+  std::vector<std::thread> threads;
+  for (std::size_t i = 0; i < commands.size(); ++i) {
+    threads.emplace_back([&, i] {
+      {
+        std::unique_lock<std::mutex> lock(mutex);
+        go.wait(lock, [&] { return started; });
+      }
+      results[i] = run_nira(commands[i], directory);
+    });
+  }
+  {
+    std::lock_guard<std::mutex> lock(mutex);
+    started = true;
+  }
+  go.notify_all();
+  for (std::thread& thread : threads) thread.join();
+  return results;
+}
+
+#endif
+
+// A start of nira.exe under wine takes a good part of a second: fewer
+// rounds there.
+#ifdef _WIN32
+const int round_divisor = 5;
+#else
+const int round_divisor = 1;
+#endif
+
 TEST(concurrent_runs, each_run_gives_what_it_gives_alone) {
   std::vector<solo_outcome> solo;
   for (const run_case& c : runs) solo.push_back(run_alone(c));
@@ -147,7 +222,7 @@ TEST(concurrent_runs, each_run_gives_what_it_gives_alone) {
 
   scoped_temp_dir work;
   copy_inputs(work.path());
-  const int rounds = 20;
+  const int rounds = 20 / round_divisor;
   for (int round = 0; round < rounds; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     // A fresh start each round: the runs race to make the folders too.
@@ -156,13 +231,9 @@ TEST(concurrent_runs, each_run_gives_what_it_gives_alone) {
     }
     for (const auto& file : files_in(work.path())) fs::remove(work.file(file.first));
 
-    std::vector<std::unique_ptr<child_process>> children;
-    {
-      start_line line;
-      for (const run_case& c : runs) children.push_back(start_nira(arguments_of(c), work.path(), line.wait_in_child()));
-    }
-    std::vector<process_result> results;
-    for (auto& child : children) results.push_back(child->wait());
+    std::vector<std::vector<std::string>> commands;
+    for (const run_case& c : runs) commands.push_back(arguments_of(c));
+    const std::vector<process_result> results = run_all_at_once(commands, work.path());
 
     for (int i = 0; i < run_count; ++i) {
       SCOPED_TRACE("run " + std::to_string(i));
@@ -172,7 +243,7 @@ TEST(concurrent_runs, each_run_gives_what_it_gives_alone) {
     for (const auto& folder : writers_of_folder) {
       SCOPED_TRACE("folder '" + folder.first + "'");
       const std::string path = work.file(folder.first.empty() ? "." : folder.first);
-      EXPECT_EQ(std::vector<std::string>{}, temporary_files(path));
+      EXPECT_EQ(std::vector<std::string>{}, temporaries_in(path));
       file_map found = files_in(path);
       if (folder.first.empty()) {
         EXPECT_EQ(1u, implementation_texts.count(found["implementation.oil"])) << "a partial implementation.oil";
@@ -225,31 +296,17 @@ TEST(concurrent_runs, different_inputs_into_one_folder_leave_one_whole_set) {
     fs::remove_all(work.file("shared"));
   }
   ASSERT_NE(sets[0], sets[1]);
-  for (int round = 0; round < 40; ++round) {
+  for (int round = 0; round < 40 / round_divisor; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    std::vector<std::unique_ptr<child_process>> children;
-    {
-      start_line line;
-      for (int i = 0; i < 8; ++i) children.push_back(start_nira(args(i % 2 ? "b.oil" : "a.oil"), work.path(), line.wait_in_child()));
-    }
-    for (auto& child : children) ASSERT_EQ(0, child->wait().status);
+    std::vector<std::vector<std::string>> commands;
+    for (int i = 0; i < 8; ++i) commands.push_back(args(i % 2 ? "b.oil" : "a.oil"));
+    for (const process_result& result : run_all_at_once(commands, work.path())) ASSERT_EQ(0, result.status) << result.err;
     const file_map found = files_in(work.file("shared"));
     EXPECT_TRUE(found == sets[0] || found == sets[1]) << "a mix of the two sets";
-    EXPECT_EQ(std::vector<std::string>{}, temporary_files(work.file("shared")));
+    EXPECT_EQ(std::vector<std::string>{}, temporaries_in(work.file("shared")));
     if (HasFailure()) break;
   }
 }
 
 }  // namespace
 }  // namespace nira_test
-
-#else
-
-#include <gtest/gtest.h>
-
-// Left out on Windows, and said so in every run there.
-TEST(concurrent_runs, needs_a_posix_host) {
-  GTEST_SKIP() << "not on Windows: the children start with fork and wait at a pipe (tests/support/child_process.cpp), both POSIX";
-}
-
-#endif
