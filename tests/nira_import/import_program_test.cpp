@@ -164,6 +164,23 @@ TEST(import_program, signal_information_is_kept_beside_its_message) {
       << r.out;
 }
 
+// The middleware runs once per MAINCYCLE, which must divide every period,
+// offset and time-out: 25 ms and 15 ms leave 5.
+TEST(import_program, main_cycle_divides_every_period_and_time_out) {
+  const std::string dbc = base +
+                          "BA_DEF_ BO_ \"GenMsgCycleTime\" INT 0 65535;\n"
+                          "BA_DEF_ BO_ \"GenMsgTimeoutTime\" INT 0 65535;\n"
+                          "BA_ \"GenMsgCycleTime\" BO_ 256 25;\n"
+                          "BA_ \"GenMsgTimeoutTime\" BO_ 512 15;\n";
+  EXPECT_EQ(summary(2, 2, 0, 0), converted(dbc));
+  scoped_temp_dir dir;
+  write_file(dir.file("t.dbc"), dbc);
+  const process_result r = run_import({"-node", "ECU", "t.dbc"}, dir.path());
+  EXPECT_NE(std::string::npos, r.out.find("\t\tMAINCYCLE = 5;\n")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("TRANSMISSIONMODE = PERIODIC { TIMEPERIOD = 25; };")) << r.out;
+  EXPECT_NE(std::string::npos, r.out.find("IPDUPROPERTY = RECEIVED { TIMEOUT = 15; };")) << r.out;
+}
+
 TEST(import_program, ending_errors_leave_the_output_file_as_it_was) {
   const struct {
     std::vector<std::string> args;
@@ -213,6 +230,8 @@ TEST(import_program, command_line) {
   const process_result help = run_import({"-h"}, dir.path());
   EXPECT_EQ(0, help.status);
   EXPECT_EQ(0u, help.err.find("Usage: nira-import [options] database.dbc\n"));
+  const process_result japanese_help = run_import({"-lj", "-h"}, dir.path());
+  EXPECT_EQ(0u, japanese_help.err.find(vedrin::utf8_to_cp932("使用方法: nira-import [options] database.dbc\n")));
   const struct {
     std::vector<std::string> args;
     const char* said;
