@@ -64,6 +64,17 @@ std::string head_of_file(const std::string& path, std::size_t limit) {
   return text;
 }
 
+// `text` with each CR LF as LF: a file saved on Windows holds CR LF, the
+// text this run wrote holds LF, and the preprocessor reads both alike.
+std::string with_lf_line_ends(const std::string& text) {
+  std::string lf;
+  lf.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') lf += text[i];
+  }
+  return lf;
+}
+
 // The file names of the #include lines of an implementation.oil text: the
 // definition files of the modules it was written for.
 std::vector<std::string> included_names(const std::string& text) {
@@ -106,7 +117,7 @@ void lint_included_implementation(const source_position& include, const std::str
   const std::string* own = own_text_of(implementation_oil);
   if (!own || own_text_of(path)) return;  // no text of this run, or its very file
   // Enough to tell it from the run's text and to list what it includes.
-  const std::string read = head_of_file(path, own->size() + 64 * 1024);
+  const std::string read = with_lf_line_ends(head_of_file(path, own->size() + 64 * 1024));
   if (read == *own) return;
   lint_warning("stale-implementation", include,
                message(stale_implementation) % quote_for_note(name) % quote_for_note(path), [&] {
