@@ -25,8 +25,8 @@ void lint_sjis_backslash(const source_position& line);
 
 // -Wstale-implementation: `#include "<name>"` at `include` found `path`.
 // Warns when the name is implementation.oil, this run wrote its own such
-// file in the working directory, and `path` is another file whose bytes
-// differ from what this run wrote.
+// file in the working directory, and `path` is another file whose text
+// differs from what this run wrote (line ends aside).
 void lint_included_implementation(const source_position& include, const std::string& name,
                                   const std::string& path);
 
