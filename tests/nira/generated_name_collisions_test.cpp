@@ -197,6 +197,11 @@ TEST(generated_name_collisions, are_refused_at_the_declaration_that_takes_the_na
        "nira: note: `CAN_DRV_EXT_H' is declared in the target header can_drv_ext.h, which the "
        "generated files include\n"
        "nira: note: rename CANNODE `CAN_DRV_EXT_H'\n"},
+      {"the preprocessor's operator: every node is a macro", {{"CANNODE body", "CANNODE defined"}},
+       "nira: door.oil:6: error: CANNODE `defined' collides with the generated C identifier "
+       "`defined'\n"
+       "nira: note: `defined' is an operator of the C preprocessor: no macro can have its name\n"
+       "nira: note: rename CANNODE `defined'\n"},
       // ---- padding bit-fields ----
       {"a padding name this frame uses", {{"MESSAGE LOCK", "MESSAGE reserved1"}},
        "nira: door.oil:26: error: MESSAGE `reserved1' collides with the generated C identifier "
@@ -245,6 +250,12 @@ TEST(generated_name_collisions, speak_japanese_with_lj) {
                 "nira: 注記: `CAN_TRUE'は生成ファイルがインクルードするターゲットのヘッダ"
                 "can_cmn.hで宣言されています\n"
                 "nira: 注記: MESSAGE `CAN_TRUE'の名前を変えてください\n")},
+      {"the preprocessor's operator",
+       {{"MESSAGE LOCK", "MESSAGE defined"}},
+       japanese("nira: door.oil:26: エラー: MESSAGE `defined'は生成されるCの識別子"
+                "`defined'と衝突します\n"
+                "nira: 注記: `defined'はCプリプロセッサの演算子です: マクロの名前にはできません\n"
+                "nira: 注記: MESSAGE `defined'の名前を変えてください\n")},
       {"a padding name",
        {{"MESSAGE LOCK", "MESSAGE reserved2"}},
        japanese("nira: door.oil:26: エラー: MESSAGE `reserved2'は生成されるCの識別子"

@@ -55,6 +55,8 @@ const message_pair messages[] = {
     {"MESSAGE `%1%' is declared here: it crosses a byte boundary, and %2% holds its piece `%3%'",
      "MESSAGE `%1%'はここで宣言されています。バイト境界をまたぐため、%2%はその一部を`%3%'として"
      "持ちます"},
+    {"`%1%' is an operator of the C preprocessor: no macro can have its name",
+     "`%1%'はCプリプロセッサの演算子です: マクロの名前にはできません"},
     {"rename %1% `%2%'", "%1% `%2%'の名前を変えてください"},
 };
 
@@ -211,6 +213,13 @@ void check_generated_names(const element_list& objects) {
     const std::string& name = object->name();
     if (const fixed_name* fixed = indirectnm_common::find_fixed_name(name)) {
       report(*object, [fixed] { note_fixed_name(*fixed); });
+    }
+    if (name == indirectnm_common::preprocessor_operator) {
+      report(*object, [&name] {
+        note_at({}, message("`%1%' is an operator of the C preprocessor: no macro can have its "
+                            "name") %
+                        name);
+      });
     }
     if (indirectnm_common::is_padding_field_name(name)) {
       report(*object, [&name] { note_padding_name(name); });

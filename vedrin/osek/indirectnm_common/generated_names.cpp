@@ -10,6 +10,7 @@ namespace vedrin {
 namespace osek {
 namespace indirectnm_common {
 
+const char preprocessor_operator[] = "defined";
 const char node_macro_file[] = "can_com_def.h";
 const char api_header_file[] = "can_com_api.h";
 

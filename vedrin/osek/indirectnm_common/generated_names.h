@@ -42,6 +42,10 @@ const fixed_name* find_fixed_name(std::string_view identifier);
 const fixed_name* fixed_names_begin();
 const fixed_name* fixed_names_end();
 
+// Every name a COM file takes as it is becomes a macro, and the C
+// preprocessor refuses this one as a macro name: "defined".
+extern const char preprocessor_operator[];
+
 // The files that hold the names made from objects.
 extern const char node_macro_file[];  // can_com_def.h
 extern const char api_header_file[];  // can_com_api.h
