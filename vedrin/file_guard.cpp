@@ -1,6 +1,16 @@
 #include "vedrin/file_guard.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#ifndef _WIN32
+#include <fcntl.h>
+#include <sys/stat.h>
+#endif
+
 #include "vedrin/folder_lock.h"
+#include "vedrin/host_path.h"
 #include "vedrin/interrupt_cleanup.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
@@ -39,7 +49,51 @@ stage_outcome file_guard::stage(const std::string& path, const std::string& text
   return outcome;
 }
 
+#ifndef _WIN32
+
+namespace {
+
+std::string bytes_of(const std::string& path) {
+  std::ifstream file(host_path(path), std::ios::binary);
+  file.exceptions(std::ios::badbit);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+bool same_bytes(const staged_file& file) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(host_path(file.target), ec)) return false;
+  return bytes_of(file.target) == bytes_of(file.temporary);
+}
+
+}  // namespace
+
+// Runs that write one configuration into one folder at once (make -j with
+// the set named by several targets) find the set already there, written
+// by the first of them: its files then keep their bytes and only take this
+// run's time, as a build tool expects of a file just made, and the run
+// need not wait for the folder's lock. A set that differs in any file is
+// renamed into place as a whole. Another run may rename its own set in
+// while the files are compared; then its whole set stands there, as it
+// would had it come after this one.
+bool file_guard::already_in_place() {
+  for (const entry& e : entries_) {
+    if (!same_bytes(e.file)) return false;
+  }
+  for (const entry& e : entries_) {
+    if (utimensat(AT_FDCWD, e.file.target.c_str(), nullptr, 0) != 0) return false;
+  }
+  return true;
+}
+
+#else
+
+// On Windows every set is renamed into place.
+bool file_guard::already_in_place() { return false; }
+
+#endif
+
 void file_guard::commit() {
+  if (already_in_place()) return;
   std::vector<std::string> targets;
   for (const entry& e : entries_) targets.push_back(e.file.target);
   const folder_locks locks(targets);

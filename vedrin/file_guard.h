@@ -46,6 +46,10 @@ class file_guard {
     staged_file file;
     bool in_place = false;
   };
+  // True when every target already holds the bytes of its temporary file;
+  // their times are then renewed instead.
+  bool already_in_place();
+
   std::vector<entry> entries_;
   file_guard* previous_;
 };

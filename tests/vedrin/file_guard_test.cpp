@@ -3,6 +3,7 @@
 // and no other name, whatever stands in the folder meanwhile.
 #include "vedrin/file_guard.h"
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 
@@ -10,6 +11,7 @@
 
 #include "support/process.h"
 #include "vedrin/cfg_base.h"
+#include "vedrin/file_identity.h"
 #include "vedrin/reporter.h"
 
 namespace fs = std::filesystem;
@@ -88,6 +90,35 @@ TEST_F(file_guard_test, without_a_commit_the_folder_is_exactly_as_it_was) {
     EXPECT_EQ("another run's c", read_file(dir_.file("out/c.c")));
   }
 }
+
+#ifndef _WIN32
+// A folder that already holds the very set (another run of the same
+// configuration put it there) keeps its files, which take this run's time;
+// a set that differs in one file is put in place whole.
+TEST_F(file_guard_test, a_set_already_in_place_keeps_its_files_and_takes_the_time) {
+  const auto save_set = [&](const std::string& b_text) {
+    vedrin::file_guard guard;
+    text_writer(dir_.file("a.h"), "a").save();
+    text_writer(dir_.file("b.c"), b_text).save();
+    guard.commit();
+  };
+  save_set("b");
+  const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+  for (const char* name : {"a.h", "b.c"}) fs::last_write_time(dir_.file(name), an_hour_ago);
+  const vedrin::file_identity a_before = vedrin::identity_of(dir_.file("a.h").c_str());
+
+  save_set("b");
+  EXPECT_TRUE(a_before == vedrin::identity_of(dir_.file("a.h").c_str()));  // not replaced
+  EXPECT_GT(fs::last_write_time(dir_.file("a.h")), an_hour_ago);
+  EXPECT_GT(fs::last_write_time(dir_.file("b.c")), an_hour_ago);
+  EXPECT_EQ((std::vector<std::string>{"a.h", "b.c"}), entries(dir_.path()));
+
+  save_set("another b");
+  EXPECT_FALSE(a_before == vedrin::identity_of(dir_.file("a.h").c_str()));  // the whole set renamed in
+  EXPECT_EQ("another b\n", read_file(dir_.file("b.c")));
+  EXPECT_EQ((std::vector<std::string>{"a.h", "b.c"}), entries(dir_.path()));
+}
+#endif
 
 // Without a guard (a writer used on its own), a save puts its file in
 // place at once; guards nest, and only the innermost one's set waits.
