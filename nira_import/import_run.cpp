@@ -13,6 +13,7 @@
 #include "vedrin/dbc/dbc_reader.h"
 #include "vedrin/file_save.h"
 #include "vedrin/input_file.h"
+#include "vedrin/interrupt_cleanup.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
@@ -100,6 +101,10 @@ int run(int argc, const char* const argv[]) {
       return 0;
     case command_line_outcome::run: break;
   }
+  // As in nira's run: an interrupt removes the temporary file of a save
+  // under way, and a reader of standard output that goes away makes the
+  // write fail instead of ending the program.
+  const vedrin::interrupt_handling interrupts;
   const std::string text = whole_file(options.database);
   const vedrin::dbc::database db = vedrin::dbc::read_dbc(text, options.database, options.switches);
   const std::string node = chosen_node(db, options.node);
