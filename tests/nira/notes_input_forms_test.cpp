@@ -48,6 +48,10 @@ const edit_case english_cases[] = {
     {"hex_suffix", "\t\tCANID = 0x110;", "\t\tCANID = 311h;", as_readme_shows,
      "nira: door.oil:33: error: syntax error before `h'",
      {"`311h' is not a number", "written with `0x' in front: `CANID = 0x311;'"}},
+    // The hexadecimal letters are read as the name after the number.
+    {"hex_suffix_after_letters", "\t\tCANID = 0x110;", "\t\tCANID = 7FFh;", as_readme_shows,
+     "nira: door.oil:33: error: syntax error before `FFh'",
+     {"`7FFh' is not a number", "written with `0x' in front: `CANID = 0x7FF;'"}},
     {"unit_attached", "TIMEPERIOD = 100;", "TIMEPERIOD = 100ms;", as_readme_shows,
      "nira: door.oil:31: error: syntax error before `ms'",
      {"`100ms' is not a number", "values carry no unit: `TIMEPERIOD = 100;'", "TIMEPERIOD is in ms"}},
@@ -176,8 +180,9 @@ TEST(input_encodings, a_utf8_byte_order_mark_is_skipped) {
     write_file(work.file("door.oil"), marked ? bom + text : text);
     write_file(work.file("common.oil"), marked ? bom + common : common);
     std::filesystem::create_directories(work.file("out"));
+    // Without the banner's date, so that the two runs give the same bytes.
     const process_result r =
-        run_nira({"-indirectnm_canmw", "-I", data_dir(), "-n", "out", "door.oil"}, work.path());
+        run_nira({"-withoutinfo", "-indirectnm_canmw", "-I", data_dir(), "-n", "out", "door.oil"}, work.path());
     EXPECT_EQ(0, r.status) << r.err;
     std::string all;
     for (const char* name : {"can_drv_table.c", "can_com_table.c", "can_nm_table.c", "can_com_api.h"}) {

@@ -107,10 +107,11 @@ void explain_attached_name(const failure_record& r, token_iterator word) {
     note_at(at, message("a hexadecimal number has the digits 0-9 and A-F after `0x'"));
     return;
   }
-  const std::string_view letters = word->value();
-  if (number.kind == integer_literal && (letters.back() == 'h' || letters.back() == 'H') &&
-      is_hex_digits(std::string(number.value()) += letters.substr(0, letters.size() - 1))) {
-    const std::string hex = "0x" + quote_for_note(written.substr(0, written.size() - 1));
+  // `311h', `7FFh': the digits before the h of an assembler's hexadecimal.
+  const std::string before_h = written.substr(0, written.size() - 1);
+  const char last = written.back();
+  if (number.kind == integer_literal && (last == 'h' || last == 'H') && is_hex_digits(before_h)) {
+    const std::string hex = "0x" + quote_for_note(before_h);
     if (attribute) {
       note_at(at, message("a hexadecimal number is written with `0x' in front: `%1% = %2%;'") % name % hex);
     } else {
