@@ -48,10 +48,11 @@ std::vector<std::string> forms_of(const std::string& name, name_use use) {
 }
 
 // Whether a form collides with what the generated files declare
-// themselves, whatever the configuration.
+// themselves, whatever the configuration, or is a word no macro can be.
 bool is_generated_name(const std::string& form) {
   namespace generated = vedrin::osek::indirectnm_common;
-  return generated::find_fixed_name(form) != nullptr || generated::is_padding_field_name(form);
+  return generated::find_fixed_name(form) != nullptr || generated::is_padding_field_name(form) ||
+         form == generated::preprocessor_operator;
 }
 
 // `name` with every byte that cannot stand in an identifier made '_',

@@ -121,6 +121,7 @@ const char renamed_names[] =
       "BO_ 512 RX: 8 PEER\n"
       " SG_ A : 7|16@0+ (1,0) [0|0] \"\" ECU\n"
       " SG_ x__y : 23|8@0+ (1,0) [0|0] \"\" ECU\n"
+      " SG_ defined : 31|8@0+ (1,0) [0|0] \"\" ECU\n"
       "BO_ 513 TX_def: 8 int\n"
       " SG_ D : 7|8@0+ (1,0) [0|0] \"\" ECU\n";
 
@@ -128,7 +129,7 @@ TEST(import_program, names_the_generated_code_cannot_use_are_renamed) {
   EXPECT_EQ(
       "nira-import: t.dbc:1: warning: CANNODE `int' is renamed `int_2' [-Wrenamed]\n"
       "nira-import: note: `int' is not a name the generated C code can use\n"
-      "nira-import: t.dbc:9: warning: IPDU `TX_def' is renamed `TX_def_2' [-Wrenamed]\n"
+      "nira-import: t.dbc:10: warning: IPDU `TX_def' is renamed `TX_def_2' [-Wrenamed]\n"
       "nira-import: note: `TX_def' is taken by another object or by the generated code\n"
       "nira-import: t.dbc:4: warning: MESSAGE `A_1' is renamed `TX_A_1' [-Wrenamed]\n"
       "nira-import: note: `A_1' is taken by another object or by the generated code\n"
@@ -137,10 +138,12 @@ TEST(import_program, names_the_generated_code_cannot_use_are_renamed) {
       "nira-import: t.dbc:7: warning: MESSAGE `A' is renamed `RX_A' [-Wrenamed]\n"
       "nira-import: note: `A' is taken by another object or by the generated code\n"
       "nira-import: t.dbc:8: warning: MESSAGE `x__y' is renamed `x_y' [-Wrenamed]\n"
-      "nira-import: note: `x__y' is not a name the generated C code can use\n" +
-          summary(3, 6, 0, 0),
+      "nira-import: note: `x__y' is not a name the generated C code can use\n"
+      "nira-import: t.dbc:9: warning: MESSAGE `defined' is renamed `RX_defined' [-Wrenamed]\n"
+      "nira-import: note: `defined' is taken by another object or by the generated code\n" +
+          summary(3, 7, 0, 0),
       converted(renamed_names));
-  EXPECT_EQ(summary(3, 6, 0, 0), converted(renamed_names, {"-Wno-renamed"}));
+  EXPECT_EQ(summary(3, 7, 0, 0), converted(renamed_names, {"-Wno-renamed"}));
 }
 
 // What OIL has no attribute for is kept in a comment beside its MESSAGE.
