@@ -146,6 +146,32 @@ TEST(import_program, names_the_generated_code_cannot_use_are_renamed) {
   EXPECT_EQ(summary(3, 7, 0, 0), converted(renamed_names, {"-Wno-renamed"}));
 }
 
+// Names from every rule nira has for names, as nodes, frames and signals at
+// once: whatever the database calls its objects, the configuration is one
+// nira generates without a word.
+TEST(import_program, any_database_name_gives_a_configuration_nira_takes) {
+  const char* const names[] = {
+      "int", "while", "class", "new", "printf", "exit", "errno", "NULL", "__FILE__", "defined",
+      "_x", "x__y", "CPU", "TRUE", "IPDU", "CANID", "MESSAGE", "DATA", "CAN_TRUE", "CAN_COM_API_H",
+      "reserved1", "APIDataType", "UINT8", "byte", "word", "far", "api_snddata", "common", "nm",
+      "ecu", "NM_A", "A", "A_1", "A_def", "ABCDEFGHIJKLMNOPQRSTUVWXYZ_ABCDE", "ABCDEFGHIJKLMNOPQRSTUVWXYZ_ABCDEF"};
+  std::string dbc = "BU_: ECU PEER";
+  for (const char* name : names) dbc += std::string(" ") + name;
+  dbc += "\n";
+  int id = 1;
+  for (const char* name : names) {  // each name a frame ECU sends, with a signal of that name
+    dbc += "BO_ " + std::to_string(id++) + " " + name + ": 1 ECU\n SG_ " + name +
+           " : 7|8@0+ (1,0) [0|0] \"\" PEER\n";
+  }
+  for (const char* name : names) {  // and a frame each node sends, which ECU receives
+    dbc += "BO_ " + std::to_string(id++) + " R_" + name + ": 1 " + name + "\n SG_ " + name +
+           " : 7|8@0+ (1,0) [0|0] \"\" ECU\n";
+  }
+  dbc += "BO_ " + std::to_string(id++) + " FROM_PEER: 1 PEER\n SG_ P : 7|8@0+ (1,0) [0|0] \"\" ECU\n";
+  const std::string said = converted(dbc, {"-Wno-renamed"});
+  EXPECT_EQ(summary(73, 73, 0, 0), said);
+}
+
 // What OIL has no attribute for is kept in a comment beside its MESSAGE.
 TEST(import_program, signal_information_is_kept_beside_its_message) {
   scoped_temp_dir dir;
