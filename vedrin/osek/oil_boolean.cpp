@@ -4,6 +4,7 @@
 #include "vedrin/front_end_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -17,6 +18,9 @@ void oil_boolean::def::boolean_spec::parse(const syntax::tree_array& clause) {
 namespace {
 
 // `node` is the nested_definitions clause, `description` the one after it.
+// The spec is entered in the model's index, as an ENUM's enumerators are:
+// the definitions nested in it are filed below it, and a path such as
+// ".impl.CANDRV.USE.TRUE.SUB" is looked up one name after the other.
 std::shared_ptr<oil_boolean::def::boolean_spec> make_boolean_spec(
     oil_boolean::def& owner, const char* name, const syntax::token& value,
     const syntax::tree_node& node, const syntax::tree_array& description) {
@@ -25,6 +29,7 @@ std::shared_ptr<oil_boolean::def::boolean_spec> make_boolean_spec(
   spec->set_position(value.position);
   spec->build(&owner, node);
   spec->parse_description(description);
+  owner.root()->register_element(spec);  // TRUE and FALSE: never taken twice
   return spec;
 }
 

@@ -1,13 +1,12 @@
 // The model root: builds the three sections in order, checks the OIL
-// version, keeps the path index of what a run looks up by path (object
-// types, objects), walks an object's parameters for the queries, and writes
+// version, keeps the index of what a run looks up by path (object types,
+// objects), walks an object's parameters for the queries, and writes
 // the -debug dump.
 #include "vedrin/osek/oil_data.h"
 
 #include <algorithm>
 #include <cstring>
 #include <iomanip>
-#include <limits>
 #include <map>
 #include <ostream>
 #include <sstream>
@@ -69,55 +68,9 @@ std::shared_ptr<oil_cpu> oil_data::cpu() const { return child_as<oil_cpu>(list_,
 
 namespace {
 
-// Whether element.full_name() == path, read from the end of the path.
-bool has_path(const oil_element& element, const std::string& path) {
-  std::size_t end = path.size();
-  bool named = false;
-  for (const oil_element* e = &element; e; e = e->parent()) {
-    const std::string& name = e->name();
-    if (name.empty()) continue;
-    if (end < name.size() + 1) return false;
-    end -= name.size();
-    if (path.compare(end, name.size(), name) != 0 || path[end - 1] != '.') return false;
-    --end;
-    named = true;
-  }
-  return named ? end == 0 : path == ".";
-}
-
 const oil_element* named_from(const oil_element* e) {
   while (e && e->name().empty()) e = e->parent();
   return e;
-}
-
-// Whether element.full_name() == base.child_path(name): the element's
-// names are matched against the dotted `name` from its end, the rest of its
-// chain against base's. Names never hold a dot, so this reads the path
-// exactly as the string comparison would. REQUIRES: base or an ancestor
-// is named, and the name is not empty.
-bool has_child_path(const oil_element& element, const oil_element& base, const std::string& name) {
-  std::size_t end = name.size();
-  const oil_element* e = named_from(&element);
-  for (; e && end > 0; e = named_from(e->parent())) {
-    const std::string& own = e->name();
-    if (end < own.size()) return false;
-    end -= own.size();
-    if (name.compare(end, own.size(), own) != 0) return false;
-    if (end > 0) {
-      if (name[end - 1] != '.') return false;
-      --end;
-      if (end == 0) return false;  // the name starts with a dot
-    }
-  }
-  if (end > 0) return false;
-  const oil_element* b = named_from(&base);
-  while (e && b) {
-    if (e == b) return true;
-    if (e->name() != b->name()) return false;
-    e = named_from(e->parent());
-    b = named_from(b->parent());
-  }
-  return !e && !b;
 }
 
 // Whether the element is an object or lies below one: what a path leads to
@@ -129,77 +82,58 @@ bool at_or_below_object(const oil_element* e) {
   return false;
 }
 
-// The first slot to probe: the hash's high bits folded in, as a table of a
-// power of two slots would otherwise use only its low ones.
-std::size_t first_slot(std::uint64_t hash, std::size_t mask) {
-  return static_cast<std::size_t>(hash ^ (hash >> 32)) & mask;
-}
-
 }  // namespace
 
-std::size_t oil_data::slot_of(std::uint64_t hash) const {
-  const std::size_t mask = slots_.size() - 1;
-  for (std::size_t i = first_slot(hash, mask);; i = (i + 1) & mask) {
-    const std::uint32_t held = slots_[i];
-    if (held == 0 || hashes_[held - 1] == hash) return i;
-  }
+std::size_t oil_data::index_key_hash::operator()(const index_key& key) const {
+  const std::size_t name = std::hash<std::string_view>()(key.name);
+  const std::size_t parent = std::hash<const oil_element*>()(key.parent);
+  return name ^ (parent + 0x9e3779b97f4a7c15ull + (name << 6) + (name >> 2));
 }
 
-const element_ptr& oil_data::indexed(const std::string& path) const {
-  static const element_ptr none;
-  if (!slots_.empty()) {
-    const std::uint32_t held = slots_[slot_of(path_hash_of(path))];
-    if (held != 0 && has_path(*elements_[held - 1], path)) return elements_[held - 1];
-  }
-  if (!collided_.empty()) {
-    auto c = collided_.find(path);
-    if (c != collided_.end()) return c->second;
-  }
-  return none;
+oil_data::index_key oil_data::key_of(const oil_element& element) {
+  const oil_element* named = named_from(&element);
+  if (!named) return {nullptr, std::string_view()};
+  return {named_from(named->parent()), named->name()};
 }
 
-// REQUIRES: base or an ancestor is named, and the name is not empty.
-const element_ptr& oil_data::indexed_child(const oil_element& base,
-                                           const std::string& name) const {
+const element_ptr& oil_data::indexed(const index_key& key) const {
   static const element_ptr none;
-  if (!slots_.empty()) {
-    const std::uint32_t held = slots_[slot_of(base.child_path_hash(name))];
-    if (held != 0 && has_child_path(*elements_[held - 1], base, name)) return elements_[held - 1];
+  const auto held = index_.find(key);
+  return held == index_.end() ? none : held->second;
+}
+
+const element_ptr& oil_data::indexed(std::string_view path) const {
+  static const element_ptr none;
+  if (path == ".") return indexed(index_key{nullptr, std::string_view()});
+  if (path.size() < 2 || path[0] != '.') return none;
+  return indexed_below(nullptr, path.substr(1));
+}
+
+// The element that the dot-joined `names` lead to from `parent`, one
+// index step per name. A name may hold a dot itself (the OIL version
+// "2.5" names its section), so every dot is tried as the end of a name,
+// the nearest first: a path has few dots, and names without one are
+// found on the first try.
+const element_ptr& oil_data::indexed_below(const oil_element* parent,
+                                           std::string_view names) const {
+  static const element_ptr none;
+  for (std::size_t end = names.find('.');; end = names.find('.', end + 1)) {
+    const std::string_view name = names.substr(0, end);
+    if (name.empty()) return none;
+    if (const element_ptr& held = indexed(index_key{parent, name})) {
+      if (end == std::string_view::npos) return held;
+      if (const element_ptr& below = indexed_below(held.get(), names.substr(end + 1))) {
+        return below;
+      }
+    }
+    if (end == std::string_view::npos) return none;
   }
-  if (!collided_.empty()) return indexed(base.child_path(name));
-  return none;
 }
 
 bool oil_data::register_element(const element_ptr& element) {
   if (!derived_.empty()) derived_.clear();  // they may miss the new element
   if (at_or_below_object(element->parent())) return !find_element(element->full_name());
-  if (elements_.size() >= std::numeric_limits<std::uint32_t>::max() / 2) {
-    fail_internal("path index");
-  }
-  if ((elements_.size() + 1) * 2 > slots_.size()) {
-    std::vector<std::uint32_t> larger(std::max<std::size_t>(64, slots_.size() * 2), 0);
-    const std::size_t mask = larger.size() - 1;
-    for (std::uint32_t held : slots_) {
-      if (held == 0) continue;
-      std::size_t i = first_slot(hashes_[held - 1], mask);
-      while (larger[i] != 0) i = (i + 1) & mask;
-      larger[i] = held;
-    }
-    slots_.swap(larger);
-  }
-  // Only when the hash is already taken is the path itself built, to tell
-  // a path taken from a different path of the same hash.
-  const std::uint64_t hash = element->path_hash();
-  const std::size_t i = slot_of(hash);
-  if (slots_[i] != 0) {
-    const std::string path = element->full_name();
-    if (has_path(*elements_[slots_[i] - 1], path)) return false;
-    return collided_.emplace(path, element).second;
-  }
-  elements_.push_back(element);
-  hashes_.push_back(hash);
-  slots_[i] = static_cast<std::uint32_t>(elements_.size());
-  return true;
+  return index_.try_emplace(key_of(*element), element).second;
 }
 
 // A parameter's path is its object's path, then the dotted name that
@@ -231,7 +165,7 @@ element_ptr oil_data::find_element_at(const std::string& path, int i) const {
 element_list oil_data::find_children(const oil_element& base, const std::string& name) const {
   if (at_or_below_object(&base)) return find_parameters(base, name);
   if (name.empty() || !named_from(&base)) return find_elements(base.child_path(name));
-  if (const element_ptr& held = indexed_child(base, name)) return {held};
+  if (const element_ptr& held = indexed(index_key{named_from(&base), name})) return {held};
   if (name.find('.') != std::string::npos) return find_elements(base.child_path(name));
   return {};
 }
@@ -239,7 +173,7 @@ element_list oil_data::find_children(const oil_element& base, const std::string&
 element_ptr oil_data::find_child(const oil_element& base, const std::string& name) const {
   if (at_or_below_object(&base)) return find_parameter(base, name);
   if (name.empty() || !named_from(&base)) return find_element(base.child_path(name));
-  if (const element_ptr& held = indexed_child(base, name)) return held;
+  if (const element_ptr& held = indexed(index_key{named_from(&base), name})) return held;
   if (name.find('.') != std::string::npos) return find_element(base.child_path(name));
   return nullptr;
 }

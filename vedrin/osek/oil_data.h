@@ -5,10 +5,8 @@
 #ifndef VEDRIN_OSEK_OIL_DATA_H
 #define VEDRIN_OSEK_OIL_DATA_H
 
-#include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -78,26 +76,35 @@ class oil_data : public oil_element_list {
   }
 
  private:
-  // The element the index holds under that path, or null.
-  const element_ptr& indexed(const std::string& path) const;
-  const element_ptr& indexed_child(const oil_element& base, const std::string& name) const;
-  // The slot of a path hash in slots_, free (0) or holding the number of
-  // its element (1 + its index in elements_).
-  std::size_t slot_of(std::uint64_t hash) const;
+  // An element's place in the index: its nearest named ancestor and its
+  // own name, viewed where the element keeps it, so the index copies no
+  // text. That pair is the path: the ancestor's path, a dot and the name.
+  // An unnamed element stands where its nearest named ancestor does, as
+  // its path is that ancestor's; a chain without a name is {null, ""}, ".".
+  struct index_key {
+    const oil_element* parent;
+    std::string_view name;
+    bool operator==(const index_key& other) const {
+      return parent == other.parent && name == other.name;
+    }
+  };
+  // Not noexcept, so that the standard map keeps each key's hash in its
+  // node (in the node's allocation slack): a lookup then compares hashes
+  // before names, and neither a lookup nor a growth hashes a name again.
+  struct index_key_hash {
+    std::size_t operator()(const index_key& key) const;
+  };
+  static index_key key_of(const oil_element& element);
+
+  // The element the index holds under that key or path, or null.
+  const element_ptr& indexed(const index_key& key) const;
+  const element_ptr& indexed(std::string_view path) const;
+  const element_ptr& indexed_below(const oil_element* parent, std::string_view names) const;
 
   // Looked up for every object (its type, its name, every reference to
-  // it); the order of paths is never used. An element's path can always be
-  // rebuilt from its ancestors, so the index keeps a hash of each path,
-  // not the path; lookups confirm the path against the element found.
-  // An open-addressing table (a power of two of slots, at most half of them
-  // used, probed in order) whose slots name an element of elements_, with
-  // its path hash beside it in hashes_: no allocation per path.
-  std::vector<std::uint32_t> slots_;
-  std::vector<element_ptr> elements_;
-  std::vector<std::uint64_t> hashes_;
-  // Paths whose hash an earlier, different path holds (exactness only;
-  // 64-bit hashes of a configuration's paths practically never meet).
-  std::map<std::string, element_ptr> collided_;
+  // it); the order of paths is never used. REQUIRES: a registered element
+  // keeps its name and its named ancestors while the model lives.
+  std::unordered_map<index_key, element_ptr, index_key_hash> index_;
   mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
   syntax::parse_tree* source_tree_ = nullptr;  // not owning
 };

@@ -60,53 +60,6 @@ std::string oil_element::path_then(const std::string* child) const {
   return path;
 }
 
-namespace {
-
-constexpr std::uint64_t hash_start = 14695981039346656037ull;
-
-std::uint64_t mixed(std::uint64_t hash, char c) {
-  return (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-}
-std::uint64_t mixed(std::uint64_t hash, const std::string& text) {
-  for (char c : text) hash = mixed(hash, c);
-  return hash;
-}
-
-}  // namespace
-
-namespace {
-
-// The hash state after "." and the name of each named element of the chain
-// from the root down to `e`; `named` tells whether there was one. One call
-// per ancestor: the elements asked are a few levels deep.
-std::uint64_t path_state(const oil_element* e, bool& named) {
-  if (!e) {
-    named = false;
-    return hash_start;
-  }
-  std::uint64_t state = path_state(e->parent(), named);
-  if (!e->name().empty()) {
-    state = mixed(mixed(state, '.'), e->name());
-    named = true;
-  }
-  return state;
-}
-
-}  // namespace
-
-std::uint64_t oil_element::path_hash() const {
-  bool named = false;
-  const std::uint64_t state = path_state(this, named);
-  return named ? state : mixed(hash_start, '.');  // an unnamed chain is "."
-}
-
-std::uint64_t oil_element::child_path_hash(const std::string& name) const {
-  bool named = false;
-  return mixed(mixed(path_state(this, named), '.'), name);
-}
-
-std::uint64_t path_hash_of(const std::string& path) { return mixed(hash_start, path); }
-
 oil_data* oil_element::root() const {
   const oil_element* top = this;
   while (top->parent_) top = top->parent_;

@@ -80,15 +80,6 @@ class oil_element {
   // full_name() + "." + name, built at once: lookups of a child by name
   // (every query and every object's checks) need no intermediate strings.
   std::string child_path(const std::string& name) const;
-  // The hash the root's path index files full_name() under (FNV-1a over the
-  // path from its start; see path_hash_of for a path as text), worked out
-  // from the names of the ancestors on each call: only the few elements the
-  // index holds (sections, object types and definitions, objects) and the
-  // bases of their lookups are asked, so no element keeps one.
-  std::uint64_t path_hash() const;
-  // The hash of child_path(name). REQUIRES: the element or an ancestor is
-  // named (an unnamed chain's child path is "..name").
-  std::uint64_t child_path_hash(const std::string& name) const;
 
   // Sets the parent, then parses the tree array held by `node`.
   void build(oil_element* parent, const syntax::tree_node& node);
@@ -114,9 +105,6 @@ class oil_element {
   // The byte last, so that a derived class's flag fills the padding after it.
   element_kind kind_;
 };
-
-// The hash of a path given as text: path_hash_of(e.full_name()) == e.path_hash().
-std::uint64_t path_hash_of(const std::string& path);
 
 class oil_element_list : public oil_element {
  public:
