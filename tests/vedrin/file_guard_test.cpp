@@ -3,6 +3,10 @@
 // and no other name, whatever stands in the folder meanwhile.
 #include "vedrin/file_guard.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <chrono>
 #include <filesystem>
 #include <stdexcept>
@@ -11,7 +15,6 @@
 
 #include "support/process.h"
 #include "vedrin/cfg_base.h"
-#include "vedrin/file_identity.h"
 #include "vedrin/reporter.h"
 
 namespace fs = std::filesystem;
@@ -92,6 +95,12 @@ TEST_F(file_guard_test, without_a_commit_the_folder_is_exactly_as_it_was) {
 }
 
 #ifndef _WIN32
+// The inode a name leads to: a file renamed in has a new one.
+ino_t inode_of(const std::string& path) {
+  struct stat status;
+  return stat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
 // A folder that already holds the very set (another run of the same
 // configuration put it there) keeps its files, which take this run's time;
 // a set that differs in one file is put in place whole.
@@ -105,16 +114,16 @@ TEST_F(file_guard_test, a_set_already_in_place_keeps_its_files_and_takes_the_tim
   save_set("b");
   const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
   for (const char* name : {"a.h", "b.c"}) fs::last_write_time(dir_.file(name), an_hour_ago);
-  const vedrin::file_identity a_before = vedrin::identity_of(dir_.file("a.h").c_str());
+  const ino_t a_before = inode_of(dir_.file("a.h"));
 
   save_set("b");
-  EXPECT_TRUE(a_before == vedrin::identity_of(dir_.file("a.h").c_str()));  // not replaced
+  EXPECT_EQ(a_before, inode_of(dir_.file("a.h")));  // not replaced
   EXPECT_GT(fs::last_write_time(dir_.file("a.h")), an_hour_ago);
   EXPECT_GT(fs::last_write_time(dir_.file("b.c")), an_hour_ago);
   EXPECT_EQ((std::vector<std::string>{"a.h", "b.c"}), entries(dir_.path()));
 
   save_set("another b");
-  EXPECT_FALSE(a_before == vedrin::identity_of(dir_.file("a.h").c_str()));  // the whole set renamed in
+  EXPECT_NE(a_before, inode_of(dir_.file("a.h")));  // the whole set renamed in
   EXPECT_EQ("another b\n", read_file(dir_.file("b.c")));
   EXPECT_EQ((std::vector<std::string>{"a.h", "b.c"}), entries(dir_.path()));
 }
