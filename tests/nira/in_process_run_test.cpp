@@ -148,5 +148,43 @@ TEST(in_process_run, restores_the_callers_working_directory_however_it_ends) {
   vedrin::set_diagnostic_stream(nullptr);
 }
 
+// Two own nodes: refused in the model, after the CAN common objects have
+// been counted.
+const char two_own_nodes[] =
+    "#include \"implementation.oil\"\n"
+    "CPU c {\n"
+    "  CANCOMMON common { MAINCYCLE = 10; };\n"
+    "  CANNODE a { NODEID = 0; OWNNODE = TRUE { OWNCANID = 0x100; }; };\n"
+    "  CANNODE b { NODEID = 1; OWNNODE = TRUE { OWNCANID = 0x101; }; };\n"
+    "};\n";
+
+TEST(in_process_run, a_run_that_stops_early_leaves_nothing_to_the_next_one) {
+  // Each first run sets up what a run keeps while it goes (its modules,
+  // its warning switches, its language, its counts) and stops on an error
+  // before its end; the run after it, in the same process, must do what it
+  // does in a fresh one.
+  const struct {
+    run_case stopped;
+    run_case next;
+  } cases[] = {
+      {{"all_modules_then_driver", late_error, {"-indirectnm_canmw"}},
+       {"driver_alone", example("can_mw.oil"), {"-indirectnm_candrv"}}},
+      {{"warning_off", late_error, {"-Wno-unused-rcvcanid", "-indirectnm_canmw"}},
+       {"warning_on", example("can_drv.oil"), {"-indirectnm_canmw"}}},
+      {{"two_own_nodes", two_own_nodes, {"-indirectnm_canmw"}},
+       {"one_own_node", example("can_mw.oil"), {"-indirectnm_canmw"}}},
+      {{"japanese_in_the_preprocessor", "#include <none.oil>\n", {"-lj", "-indirectnm_canmw"}},
+       {"english_whole_run", example("can_drv.oil"), {"-indirectnm_canmw"}}},
+      {{"unclosed_values", std::string(late_error) + "CPU d { CANDRV e { X = A { B = C {", {}},
+       {"driver", example("minimal.oil"), {"-indirectnm_candrv"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.stopped.name) + " then " + c.next.name);
+    const run_outcome fresh = in_child(c.next);
+    ASSERT_EQ(1, in_process(c.stopped).status);
+    EXPECT_EQ(fresh, in_process(c.next));
+  }
+}
+
 }  // namespace
 }  // namespace nira_test

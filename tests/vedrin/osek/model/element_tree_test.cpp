@@ -147,6 +147,39 @@ TEST_F(element_tree_test, children_are_found_as_by_their_built_path) {
   EXPECT_TRUE(model.find_child(*model.find_element(".cpu0.obj"), "USE.TRUE.SUB"));
 }
 
+// The index files an element under its named parent and its own name: the
+// same name under two parents is two elements, a name that begins another
+// is not that other, and a path is read name by name from the root, also
+// through a name holding a dot (the version section's "2.5").
+TEST_F(element_tree_test, the_index_tells_equal_names_apart_by_their_parents) {
+  build_result r = build(oil_file("CANDRV { UINT32 VAL; ENUM [ONE, TWO] MODE; };\n"
+                                  "CANCOM { UINT32 VAL; ENUM [ONE, TWO] MODE; };",
+                                  "CANDRV a { VAL = 1; MODE = ONE; };\n"
+                                  "CANDRV ab { VAL = 2; MODE = TWO; };\n"
+                                  "CANCOM b { VAL = 3; MODE = ONE; };"));
+  ASSERT_TRUE(r.model) << r.diagnostics;
+  const char* const found[] = {
+      ".2.5", ".Standard", ".cpu0", ".Standard.CANDRV.VAL", ".Standard.CANCOM.VAL",
+      ".Standard.CANDRV.MODE.ONE", ".Standard.CANCOM.MODE.ONE", ".cpu0.a", ".cpu0.ab", ".cpu0.b",
+  };
+  for (const char* path : found) {
+    const element_ptr e = r.model->find_element(path);
+    ASSERT_TRUE(e) << path;
+    EXPECT_EQ(path, e->full_name());
+  }
+  const char* const absent[] = {
+      "", ".", ".2", ".5", ".Standard.VAL", ".Standard.CANDRV.ONE", ".Standard.CANDRV.MODE.VAL",
+      ".cpu0.abc", ".cpu0.", ".cpu0..a", ".Standard.cpu0", ".cpu0.CANDRV",
+  };
+  for (const char* path : absent) EXPECT_FALSE(r.model->find_element(path)) << path;
+  // Objects read their own values, not the like-named ones of another object.
+  EXPECT_EQ(r.model->find_element(".cpu0.ab").get(),
+            r.model->find_element(".cpu0.ab.VAL")->parent());
+  EXPECT_EQ(r.model->find_element(".cpu0.ab.VAL"),
+            r.model->find_child(*r.model->find_element(".cpu0.ab"), "VAL"));
+  EXPECT_NE(r.model->find_element(".cpu0.a.VAL"), r.model->find_element(".cpu0.ab.VAL"));
+}
+
 }  // namespace
 }  // namespace model_test
 }  // namespace osek
