@@ -29,7 +29,10 @@ struct mapping {
   mapping_count& count;
   ecu_configuration config;
   std::size_t message_total = 0;
-  std::map<std::uint32_t, int> line_of_can_id;  // the frames taken so far
+  // The first frame of each identifier in the database: comments and
+  // attributes given by identifier go to it, so a later frame of the same
+  // identifier cannot be told what belongs to it.
+  std::map<std::uint32_t, const dbc::frame*> first_of_can_id;
 };
 
 vedrin::source_position at(const mapping& m, int line) { return vedrin::source_position(m.db.file, line); }
@@ -438,16 +441,15 @@ const char* frame_fault(const mapping& m, const dbc::frame& f) {
 
 void add_frame(mapping& m, const dbc::frame& f, bool received) {
   if (const char* fault = frame_fault(m, f)) return leave_out_frame(m, f, vedrin::message(fault));
-  auto earlier = m.line_of_can_id.find(f.id);
-  if (earlier != m.line_of_can_id.end()) {
+  const dbc::frame& first = *m.first_of_can_id.at(f.id);
+  if (&first != &f) {
     return leave_out_frame(m, f, vedrin::message("its identifier %1% is that of the frame at line %2%") %
-                                     f.id % earlier->second);
+                                     f.id % first.line);
   }
   const char* why = nullptr;
   bool multiplexed = false;
   const dbc::signal* multiplexer = data_id_multiplexer(f, why, multiplexed);
   if (why) return leave_out_frame(m, f, vedrin::message(why));
-  m.line_of_can_id.emplace(f.id, f.line);
   if (multiplexed) return add_multiplexed_frame(m, f, *multiplexer);
   if (!enough_ipdus(m, f, 1)) return;
   ecu_ipdu ipdu = new_ipdu(f, received);
@@ -549,6 +551,7 @@ ecu_configuration map_ecu(const dbc::database& db, const std::string& node,
   mapping m{db, node, switches, count, {}, 0, {}};
   m.config.database_file = db.file;
   m.config.node_name = node;
+  for (const dbc::frame& f : db.frames) m.first_of_can_id.emplace(f.id, &f);
   for (const dbc::frame& f : db.frames) {
     if (has(f.transmitters, node)) {
       add_frame(m, f, false);

@@ -62,6 +62,13 @@ TEST(import_program, what_cannot_be_carried_is_warned_about_at_its_line) {
        "6: warning: frame `AGAIN' is left out: its identifier 256 is that of the frame at line 2 "
        "[-Wunmapped]\n",
        2, 2, 1, 1},
+      // The first of the two is no frame of ECU's, yet comments and
+      // attributes by identifier 300 would go to it.
+      {"BO_ 300 FIRST: 8 PEER\n SG_ C : 7|8@0+ (1,0) [0|0] \"\" PEER\n"
+       "BO_ 300 AGAIN: 8 PEER\n SG_ D : 7|8@0+ (1,0) [0|0] \"\" ECU\n",
+       "8: warning: frame `AGAIN' is left out: its identifier 300 is that of the frame at line 6 "
+       "[-Wunmapped]\n",
+       2, 2, 1, 1},
       {"BO_ 2147483905 EXT: 8 ECU\n SG_ C : 7|8@0+ (1,0) [0|0] \"\" PEER\n",
        "6: warning: frame `EXT' is left out: it has an extended 29-bit identifier [-Wunmapped]\n",
        2, 2, 1, 1},
