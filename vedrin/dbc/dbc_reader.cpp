@@ -332,28 +332,39 @@ class reader {
     expect_symbol(";");
   }
 
-  void comment() {
+  // The object a CM_ or BA_ is about: the network when no object keyword
+  // follows, else the `field' of the node, frame or signal it names; null
+  // for one the database does not declare (warned about) and for an
+  // environment variable, which the conversion does not use.
+  template <typename T>
+  T* object_field(const char* statement, int line, const char* alternatives, T* network,
+                  T node::*node_field, T frame::*frame_field, T signal::*signal_field) {
     const token object = lex_.peek();
-    std::string* target = &db_.comment;
-    if (object.kind == token_kind::name) {
-      lex_.take();
-      if (object.text == "BU_") {
-        node* n = node_of(expect(token_kind::name, "a node name").text, object.line, "CM_");
-        target = n ? &n->comment : nullptr;
-      } else if (object.text == "BO_") {
-        frame* f = frame_of(unsigned_number("a frame identifier"), object.line, "CM_");
-        target = f ? &f->comment : nullptr;
-      } else if (object.text == "SG_") {
-        frame* f = frame_of(unsigned_number("a frame identifier"), object.line, "CM_");
-        signal* s = signal_of(f, expect(token_kind::name, "a signal name").text, object.line, "CM_");
-        target = s ? &s->comment : nullptr;
-      } else if (object.text == "EV_") {
-        expect(token_kind::name, "an environment variable");
-        target = nullptr;
-      } else {
-        fail("BU_, BO_, SG_, EV_ or a string", object);
-      }
+    if (object.kind != token_kind::name) return network;
+    lex_.take();
+    if (object.text == "BU_") {
+      node* n = node_of(expect(token_kind::name, "a node name").text, line, statement);
+      return n ? &(n->*node_field) : nullptr;
     }
+    if (object.text == "BO_") {
+      frame* f = frame_of(unsigned_number("a frame identifier"), line, statement);
+      return f ? &(f->*frame_field) : nullptr;
+    }
+    if (object.text == "SG_") {
+      frame* f = frame_of(unsigned_number("a frame identifier"), line, statement);
+      signal* s = signal_of(f, expect(token_kind::name, "a signal name").text, line, statement);
+      return s ? &(s->*signal_field) : nullptr;
+    }
+    if (object.text == "EV_") {
+      expect(token_kind::name, "an environment variable");
+      return nullptr;
+    }
+    fail(alternatives, object);
+  }
+
+  void comment() {
+    std::string* target = object_field("CM_", lex_.peek().line, "BU_, BO_, SG_, EV_ or a string",
+                                       &db_.comment, &node::comment, &frame::comment, &signal::comment);
     const std::string text = text_as_utf8(expect(token_kind::string, "a comment string").text);
     if (target) *target = text;
     expect_symbol(";");
@@ -429,27 +440,9 @@ class reader {
 
   void attribute(int line) {
     const std::string name = expect(token_kind::string, "an attribute name string").text;
-    const token object = lex_.peek();
-    attribute_values* target = &db_.network_attributes;
-    if (object.kind == token_kind::name) {
-      lex_.take();
-      if (object.text == "BU_") {
-        node* n = node_of(expect(token_kind::name, "a node name").text, line, "BA_");
-        target = n ? &n->attributes : nullptr;
-      } else if (object.text == "BO_") {
-        frame* f = frame_of(unsigned_number("a frame identifier"), line, "BA_");
-        target = f ? &f->attributes : nullptr;
-      } else if (object.text == "SG_") {
-        frame* f = frame_of(unsigned_number("a frame identifier"), line, "BA_");
-        signal* s = signal_of(f, expect(token_kind::name, "a signal name").text, line, "BA_");
-        target = s ? &s->attributes : nullptr;
-      } else if (object.text == "EV_") {
-        expect(token_kind::name, "an environment variable");
-        target = nullptr;
-      } else {
-        fail("BU_, BO_, SG_, EV_ or a value", object);
-      }
-    }
+    attribute_values* target =
+        object_field("BA_", line, "BU_, BO_, SG_, EV_ or a value", &db_.network_attributes,
+                     &node::attributes, &frame::attributes, &signal::attributes);
     const attribute_value v = value("an attribute value");
     expect_symbol(";");
     if (target && defined(name, line)) (*target)[name] = v;
