@@ -261,7 +261,7 @@ TEST(diagnostics_reference_contents, every_message_of_the_sources_has_an_entry) 
   for (const reference_entry& entry : entries()) documented.insert(entry.english);
   const std::string source = NIRA_SOURCE_DIR;
   size_t found = 0;
-  for (const char* directory : {"/vedrin", "/nira"}) {
+  for (const char* directory : {"/vedrin", "/nira", "/nira_import"}) {
     for (const std::string& text : messages_in_sources(source + directory)) {
       if (is_catalog_frame(text)) continue;
       ++found;
@@ -275,7 +275,7 @@ TEST(diagnostics_reference_contents, every_message_of_the_sources_has_an_entry) 
 TEST(diagnostics_reference_contents, every_entry_is_a_message_of_the_program) {
   std::set<std::string> known;
   const std::string source = NIRA_SOURCE_DIR;
-  for (const char* directory : {"/vedrin", "/nira"}) {
+  for (const char* directory : {"/vedrin", "/nira", "/nira_import"}) {
     for (const std::string& text : messages_in_sources(source + directory)) known.insert(text);
   }
   for (auto* pair = vedrin::main_catalog_begin(); pair != vedrin::main_catalog_end(); ++pair) {
