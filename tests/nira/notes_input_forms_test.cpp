@@ -41,6 +41,11 @@ const edit_case english_cases[] = {
      "nira: door.oil:12: error: syntax error before `\\xE3'",
      {"door.oil:12: note: names are C identifiers: ASCII letters, digits and `_'",
       "expected a name after `CANNODE'"}},
+    // A full-width value: the parse of the attribute fails as a whole, so the
+    // line names the attribute, and the note must still find the word.
+    {"value_in_utf8", "USEPOLRCV = TRUE;", "USEPOLRCV = \xEF\xBC\xB4\xEF\xBC\xB2\xEF\xBC\xB5\xEF\xBC\xA5;",
+     as_readme_shows, "nira: door.oil:18: error: syntax error before `USEPOLRCV'",
+     {"door.oil:18: note: names are C identifiers", "expected a value after `='"}},
     // Numbers.
     {"hex_digit_past_f", "\t\tCANID = 0x110;", "\t\tCANID = 0x31G;", as_readme_shows,
      "nira: door.oil:33: error: syntax error before `G'",

@@ -258,15 +258,20 @@ bool explain_missing_implementation(const failure_record& r) {
   return true;
 }
 
+bool is_non_ascii_word(const failure_record& r, token_iterator at) {
+  return at != r.end && at->kind == other && !at->value().empty() &&
+         static_cast<unsigned char>(at->value()[0]) >= 0x80;
+}
+
 // A byte of a non-ASCII character where a name or word was due (a name
 // in Japanese, UTF-8 or Shift-JIS, or a full-width letter): names end up
-// as C identifiers in the generated files.
+// as C identifiers in the generated files. A word after `=' is where the
+// parse stopped, though the error names the attribute: the parse of the
+// whole attribute is what failed.
 void explain_non_ascii_word(const failure_record& r) {
-  const token_iterator at = r.reported_at;
-  if (at == r.end || at->kind != other || at->value().empty() ||
-      static_cast<unsigned char>(at->value()[0]) < 0x80) {
-    return;
-  }
+  token_iterator at = r.reported_at;
+  if (!is_non_ascii_word(r, at)) at = r.furthest;
+  if (!is_non_ascii_word(r, at)) return;
   note_at(at->position, message("names are C identifiers: ASCII letters, digits and `_', "
                                 "not beginning with a digit"));
 }
