@@ -41,7 +41,7 @@ const message_pair texts[] = {
     {"`%1%' took `%2%' as its folder; the input file comes last: `%1% <folder> %2%'",
      "`%1%'が`%2%'をフォルダとして受け取りました。入力ファイルは最後に書きます: `%1% <フォルダ> %2%'"},
     {"the words taken for input files are %1%; nira reads one file, which may #include the others",
-     "入力ファイルとみなした語は%1%です。nira が読むファイルは1つで、ほかのファイルはその中で"
+     "入力ファイルとみなした語は%1%です。niraが読むファイルは1つで、ほかのファイルはその中で"
      "#includeできます"},
     {"object type `%1%' comes with %2%", "オブジェクト型`%1%'は%2%で定義されます"},
     // The input files.

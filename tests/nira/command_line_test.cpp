@@ -77,7 +77,7 @@ TEST_F(command_line_test, each_check_reports_in_order_and_ends_with_status_1) {
       {"japanese_too_many",
        {"-lj", "a", "b"},
        "nira: " + japanese("入力ファイルが多すぎます") + "\n" + "nira: " +
-           japanese("注記: 入力ファイルとみなした語はa, bです。nira が読むファイルは1つで、ほかのファイルはその中で"
+           japanese("注記: 入力ファイルとみなした語はa, bです。niraが読むファイルは1つで、ほかのファイルはその中で"
                     "#includeできます") +
            "\n",
        false},
