@@ -1,4 +1,4 @@
-// The second layer of a new user's mistakes: files saved in another
+// A new user's mistakes in the form of the input: files saved in another
 // encoding, numbers and lists written as elsewhere, and the frame of the
 // configuration (its braces, its CPU section, the levels its attributes
 // nest at). Each is an edit of the door configuration (support/door_edits.h)
