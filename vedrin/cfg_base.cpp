@@ -27,7 +27,7 @@ void cfg_base::save() {
   // A stream turns a failed allocation into a quiet stop of its text; the
   // out-of-memory error must end the run instead of a shortened file.
   text.exceptions(std::ios::badbit);
-  if (write(text)) write_dependent(text);
+  write(text);
   text << '\n';
   file_guard* guard = file_guard::active();
   const bool saved = guard ? guard->stage(path_, text.str()) == stage_outcome::staged : save_file(path_, text.str());

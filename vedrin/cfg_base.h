@@ -19,7 +19,6 @@ class cfg_base {
   virtual bool write(std::ostream& out) = 0;
   virtual void write_body(std::ostream& out) = 0;
   virtual void write_header(std::ostream& out) = 0;
-  virtual void write_dependent(std::ostream& /*out*/) {}
 
   // Produces the file: the text, then one more end of line; under an
   // active file_guard as part of its set, put in place at its commit. A

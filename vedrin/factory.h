@@ -11,20 +11,10 @@
 
 namespace vedrin {
 
-class kernel_cfg;
-class kernel_id;
-
 class factory {
  public:
   factory(const cmdline::option_array& options, std::string version);
   virtual ~factory();
-
-  // Kernel-wide writers: no factory of this program makes them.
-  virtual std::shared_ptr<kernel_id> create_kernel_id(const std::string& /*header*/) { return nullptr; }
-  virtual std::shared_ptr<kernel_cfg> create_kernel_cfg(const std::string& /*source*/,
-                                                        const std::string& /*header*/) {
-    return nullptr;
-  }
 
   // `name` inside the -n directory (created one level deep when missing),
   // unless the name is empty, absolute or a drive name, or -n is not given.

@@ -38,7 +38,6 @@ class text_writer : public vedrin::cfg_base {
     if (fail_) throw vedrin::reporter::terminator();
     out << text_;
   }
-  void write_dependent(std::ostream& out) override { out << "/* dependent */\n"; }
 
  private:
   std::string text_;
@@ -92,11 +91,11 @@ TEST(cfg_base_file_name, cuts_drive_and_directories) {
 
 class cfg_base_save : public nira_test::writer_fixture {};
 
-TEST_F(cfg_base_save, writes_text_dependent_part_and_one_more_newline) {
+TEST_F(cfg_base_save, writes_text_and_one_more_newline) {
   const std::string path = dir_.file("x.c");
   write_file(path, std::string(500, 'o'));  // longer than the new text: must be truncated
   text_writer(path, "line\n").save();
-  EXPECT_EQ(read_generated(path), "/* head */\nline\n/* dependent */\n\n");
+  EXPECT_EQ(read_generated(path), "/* head */\nline\n\n");
   EXPECT_EQ(directory_entries(dir_.path()), std::vector<std::string>{"x.c"});
   EXPECT_EQ(diagnostics(), "");
 }
@@ -171,7 +170,7 @@ TEST_F(cfg_base_save, writes_through_a_link_to_a_regular_file) {
   fs::create_symlink(dir_.file("real/x.c"), dir_.file("x.c"));
   text_writer(dir_.file("x.c"), "new\n").save();
   EXPECT_TRUE(fs::is_symlink(dir_.file("x.c")));
-  EXPECT_EQ(read_generated(dir_.file("real/x.c")), "/* head */\nnew\n/* dependent */\n\n");
+  EXPECT_EQ(read_generated(dir_.file("real/x.c")), "/* head */\nnew\n\n");
   EXPECT_EQ(directory_entries(dir_.file("real")), std::vector<std::string>{"x.c"});
 }
 
@@ -187,7 +186,7 @@ TEST_F(cfg_base_save, a_dangling_link_gets_its_file_and_stays_a_link) {
   text_writer(dir_.file("x.c"), "new\n").save();
   EXPECT_EQ("link", fs::read_symlink(dir_.file("x.c")).string());
   EXPECT_EQ("real/y.c", fs::read_symlink(dir_.file("link")).string());
-  EXPECT_EQ(read_generated(dir_.file("real/y.c")), "/* head */\nnew\n/* dependent */\n\n");
+  EXPECT_EQ(read_generated(dir_.file("real/y.c")), "/* head */\nnew\n\n");
 }
 
 }  // namespace

@@ -43,13 +43,6 @@ void oil_cpu::parse_list(const syntax::tree_array& clause, element_list& list) {
   }
 }
 
-std::shared_ptr<oil_cpu::object> oil_cpu::add_object(const syntax::tree_node& item) {
-  std::shared_ptr<object> added = create_object(item);
-  list_.push_back(added);
-  root()->register_element(added);
-  return added;
-}
-
 namespace {
 
 std::shared_ptr<oil_implementation::spec> find_spec(const oil_data& root,
@@ -105,14 +98,6 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
 
 void oil_cpu::add_reference(const std::shared_ptr<ref_param>& reference) {
   references_.emplace(reference->value_text(), reference);
-}
-
-std::vector<std::shared_ptr<oil_cpu::ref_param>> oil_cpu::references_to(
-    const std::string& object_name) const {
-  std::vector<std::shared_ptr<ref_param>> found;
-  auto range = references_.equal_range(object_name);
-  for (auto it = range.first; it != range.second; ++it) found.push_back(it->second);
-  return found;
 }
 
 const oil_cpu::ref_param* oil_cpu::reference_to(const std::string& object_name,

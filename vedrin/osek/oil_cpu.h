@@ -37,16 +37,12 @@ class oil_cpu : public oil_element_list {
   // resolution of references.
   void parse_list(const syntax::tree_array& clause, element_list& list) override;
 
-  // Builds one object from an object_item clause and appends and registers
-  // it (also used for objects made from generated text).
-  std::shared_ptr<object> add_object(const syntax::tree_node& item);
   // Builds one object from an object_item clause without appending it: the
   // type's spec is looked up, a name already taken is a redefinition.
   std::shared_ptr<object> create_object(const syntax::tree_node& item);
 
   // ref_param elements whose value is `object_name`, in the order entered.
   void add_reference(const std::shared_ptr<ref_param>& reference);
-  std::vector<std::shared_ptr<ref_param>> references_to(const std::string& object_name) const;
   bool has_reference_to(const std::string& object_name) const;
   // The i-th of them (from 0) without copying the list, or null.
   const ref_param* reference_to(const std::string& object_name, std::size_t i) const;

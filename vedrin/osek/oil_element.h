@@ -113,7 +113,6 @@ class oil_element_list : public oil_element {
   void dump(std::ostream& out) const override;
   // Builds the children from a list clause and appends them to `list`.
   virtual void parse_list(const syntax::tree_array& clause, element_list& list) = 0;
-  virtual void validate() {}
 
   std::size_t child_count() const { return list_.size(); }
   // REQUIRES: i < child_count().

@@ -14,10 +14,6 @@
 namespace vedrin {
 namespace osek {
 
-std::shared_ptr<syntax::separator> osek_sg_factory::create_separator() const {
-  return std::make_shared<oil_syntax::separator>();
-}
-
 namespace oil_syntax {
 
 namespace {

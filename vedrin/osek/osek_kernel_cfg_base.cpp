@@ -9,7 +9,6 @@
 #include "vedrin/osek/banner.h"
 #include "vedrin/osek/writer_lookup.h"
 #include "vedrin/osek/oil_data.h"
-#include "vedrin/osek/osek_depend_cfg.h"
 #include "vedrin/osek/osek_sg_factory.h"
 
 namespace vedrin {
@@ -21,10 +20,7 @@ osek_kernel_cfg_base::osek_kernel_cfg_base(std::string module_key, std::string s
 
 void osek_kernel_cfg_base::write_body(std::ostream& out) {
   write_includes(out);
-  write_part_a(out);
-  write_part_c(out);
   write_functions(out);
-  write_part_d(out);
 }
 
 void osek_kernel_cfg_base::write_header(std::ostream& out) {
@@ -35,15 +31,6 @@ void osek_kernel_cfg_base::write_functions(std::ostream& out) {
   auto module = writer_module(*this);
   if (!module) return;
   for (const kernel_cfg_function& function : *module->kernel_cfg_functions()) function(*this, out);
-}
-
-// The dependent part follows the source text in the same file; the
-// dependent writer's own dependent part is not asked for.
-void osek_kernel_cfg_base::write_dependent(std::ostream& out) {
-  auto module = writer_module(*this);
-  if (!module) return;
-  auto dependent = module->create_depend_cfg(*this);
-  if (dependent && dependent->enabled()) dependent->write(out);
 }
 
 namespace {

@@ -24,14 +24,9 @@ class osek_kernel_cfg_base : public kernel_cfg {
 
   void write_body(std::ostream& out) override;
   void write_header(std::ostream& out) override;
-  void write_dependent(std::ostream& out) override;
 
   virtual void write_includes(std::ostream&) {}
-  virtual void write_part_a(std::ostream&) {}
-  virtual void write_part_b(std::ostream&) {}  // not called by write_body
-  virtual void write_part_c(std::ostream&) {}
   virtual void write_functions(std::ostream& out);
-  virtual void write_part_d(std::ostream&) {}
 
   // Asks every object of the CPU section, in declaration order, for its
   // initial block and files it under the object's type keyword.

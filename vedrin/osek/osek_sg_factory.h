@@ -28,7 +28,6 @@ class osek_sg_factory : public factory {
 
   // Each creator is defined beside the class it creates (oil_syntax.cpp,
   // oil_parser.cpp, oil_data.cpp, standard_attribute_types.cpp).
-  std::shared_ptr<syntax::separator> create_separator() const;
   std::shared_ptr<oil_parser> create_parser() const;
   std::shared_ptr<oil_data> create_oil_data() const;
 

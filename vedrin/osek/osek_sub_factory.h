@@ -18,7 +18,6 @@ namespace osek {
 
 class oil_data;
 class osek_sg_factory;
-class osek_depend_cfg;
 
 // A model check run over the objects of the CPU section.
 using checker = void (*)(const element_list& objects);
@@ -50,16 +49,11 @@ class osek_sub_factory : public factory {
   // Lint checks (vedrin/osek/module_lint.h): run over the objects of the
   // complete model, before any file is written, for enabled modules only.
   virtual const checker_list& lint_checks() const;
-  virtual std::shared_ptr<osek_depend_cfg> create_depend_cfg(const kernel_cfg& /*writer*/) const {
-    return nullptr;
-  }
   // Whether the command line selects the module; may leave the option's value in `value`.
   virtual bool is_enabled(std::string& value) const = 0;
   // The common pattern: header writer (collect id numbers, save), then
   // table writer (collect initial blocks, save).
   virtual void generate(const oil_data& root);
-
-  std::shared_ptr<osek_sg_factory> main_factory() const { return main_.lock(); }
 
   // A module file name: the value of `option` when given non-empty, else
   // `default_name`, through output_path.

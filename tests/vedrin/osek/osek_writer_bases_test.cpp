@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/process.h"
 #include "vedrin/osek/banner.h"
-#include "vedrin/osek/osek_depend_cfg.h"
 #include "vedrin/osek/osek_kernel_cfg_base.h"
 #include "vedrin/osek/osek_kernel_id_base.h"
 #include "vedrin/osek/osek_sg_factory.h"
@@ -44,14 +42,6 @@ class probe_module : public osek_sub_factory {
         }});
     return list;
   }
-  std::shared_ptr<osek_depend_cfg> create_depend_cfg(const kernel_cfg&) const override {
-    if (!dependent_) return nullptr;
-    auto writer = std::make_shared<osek_depend_cfg>("probe", "dep.c", 7);
-    if (*dependent_ == "enabled") writer->enable();
-    return writer;
-  }
-
-  const std::string* dependent_ = nullptr;  // "enabled", "disabled" or none
 };
 
 class probe_source : public osek_kernel_cfg_base {
@@ -59,10 +49,6 @@ class probe_source : public osek_kernel_cfg_base {
   explicit probe_source(const std::string& module_key, const std::string& path = "probe.c")
       : osek_kernel_cfg_base(module_key, path, "probe_def.h") {}
   void write_includes(std::ostream& out) override { out << "#include \"probe_def.h\"\n"; }
-  void write_part_a(std::ostream& out) override { out << "part a\n"; }
-  void write_part_b(std::ostream& out) override { out << "part b\n"; }
-  void write_part_c(std::ostream& out) override { out << "part c\n"; }
-  void write_part_d(std::ostream& out) override { out << "part d\n"; }
 };
 
 class probe_header : public osek_kernel_id_base {
@@ -102,7 +88,7 @@ TEST_F(osek_writer_bases, source_without_info_in_section_order) {
   writer.add_initial_block("PROBE", std::make_shared<osek_kernel_cfg_base::initial_block>());
   EXPECT_EQ(text_of(writer),
             "/*\n *  probe.c\n *  NIRA Version 2.11\n */\n"
-            "#include \"probe_def.h\"\npart a\npart c\nfirst 1\nsecond probe_def.h\npart d\n");
+            "#include \"probe_def.h\"\nfirst 1\nsecond probe_def.h\n");
 }
 
 TEST_F(osek_writer_bases, header_without_info_uses_one_blank) {
@@ -134,38 +120,12 @@ TEST_F(osek_writer_bases, full_banner_holds_date_and_command_line) {
 
 TEST_F(osek_writer_bases, unknown_module_key_writes_no_functions) {
   install(true);
-  const std::string enabled = "enabled";
-  module_->dependent_ = &enabled;  // would show if the module were found
   EXPECT_EQ(text_of(probe_source("nothing")),
             "/*\n *  probe.c\n *  NIRA Version 2.11\n */\n"
-            "#include \"probe_def.h\"\npart a\npart c\npart d\n");
+            "#include \"probe_def.h\"\n");
   EXPECT_EQ(text_of(probe_header("nothing")),
             "/*\n * probe_def.h\n * NIRA Version 2.11\n */\n"
             "#ifndef PROBE_DEF_H\n#define PROBE_DEF_H\n\n#endif\t/* ! PROBE_DEF_H */\n");
-  module_->dependent_ = nullptr;
-}
-
-// save() appends the dependent part of an enabled dependent writer after
-// the source text; a disabled one adds nothing.
-TEST_F(osek_writer_bases, dependent_part_follows_the_source_when_enabled) {
-  install(true);
-  const std::string body =
-      "/*\n *  probe.c\n *  NIRA Version 2.11\n */\n"
-      "#include \"probe_def.h\"\npart a\npart c\nfirst 0\nsecond probe_def.h\npart d\n";
-  const struct {
-    std::string dependent;
-    std::string tail;
-  } cases[] = {
-      {"disabled", ""},
-      {"enabled", "/*\n *  dep.c\n *  NIRA Version 2.11\n */\n"},
-  };
-  for (const auto& c : cases) {
-    module_->dependent_ = &c.dependent;
-    const std::string path = dir_.file("probe.c");
-    probe_source("probe", path).save();
-    EXPECT_EQ(nira_test::read_generated(path), body + c.tail + "\n") << c.dependent;
-  }
-  module_->dependent_ = nullptr;
 }
 
 TEST(comment_safe, only_comment_ends_are_broken) {
