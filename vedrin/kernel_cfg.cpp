@@ -5,11 +5,6 @@
 
 namespace vedrin {
 
-std::string kernel_cfg::initial_block::value(const std::string& name) const {
-  auto it = values_.find(name);
-  return it == values_.end() ? std::string() : it->second;
-}
-
 kernel_cfg::kernel_cfg(std::string name, std::string path, std::string header_path)
     : cfg_base(std::move(name), std::move(path)), header_path_(std::move(header_path)) {}
 

@@ -14,19 +14,15 @@ namespace vedrin {
 
 class kernel_cfg : public cfg_base {
  public:
-  // Named texts of one object for one source writer.
+  // What one object gives the source writers: a module derives its own
+  // record with the values its tables print; the base keeps the object's number.
   class initial_block {
    public:
     virtual ~initial_block() = default;
-    void set_value(const std::string& name, const std::string& text) { values_[name] = text; }
-    // The text, or an empty string when the name is absent.
-    std::string value(const std::string& name) const;
-    const std::map<std::string, std::string>& values() const { return values_; }
     int number() const { return number_; }
     void set_number(int number) { number_ = number; }
 
    private:
-    std::map<std::string, std::string> values_;
     int number_ = -1;
   };
   using block_list = std::vector<std::shared_ptr<initial_block>>;

@@ -99,7 +99,7 @@ std::string hex_digits(std::uint32_t number, unsigned width, letter_case letters
 void append_hex_digits(std::string& text, std::uint32_t number, unsigned width, letter_case letters);
 
 // A new record of class R (an idb or inib) carrying the object's name and
-// number: id numbers by set(), initial blocks by the value "name".
+// number (an initial block keeps only the number: its module's fields hold the rest).
 template <class R>
 std::shared_ptr<R> named_id_number(const oil_cpu::object& object) {
   auto record = std::make_shared<R>();
@@ -109,7 +109,6 @@ std::shared_ptr<R> named_id_number(const oil_cpu::object& object) {
 template <class R>
 std::shared_ptr<R> named_initial_block(const oil_cpu::object& object) {
   auto record = std::make_shared<R>();
-  record->set_value("name", object.name());
   record->set_number(object.id());
   return record;
 }

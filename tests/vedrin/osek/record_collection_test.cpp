@@ -21,6 +21,10 @@ using namespace vedrin::osek;
 
 namespace {
 
+struct named_block : osek_kernel_cfg_base::initial_block {
+  std::string name;
+};
+
 // Its records carry its own name, so the filing order is visible.
 class probe_object : public oil_cpu::object {
  public:
@@ -29,8 +33,8 @@ class probe_object : public oil_cpu::object {
     ++asked_;
     ++blocks_made_;
     if (silent_) return nullptr;
-    auto block = std::make_shared<osek_kernel_cfg_base::initial_block>();
-    block->set_value("name", name());
+    auto block = std::make_shared<named_block>();
+    block->name = name();
     return block;
   }
   std::shared_ptr<kernel_id::id_number> make_id_number() override {
@@ -78,7 +82,9 @@ class record_collection : public ::testing::Test {
 
 std::vector<std::string> block_names(const kernel_cfg& writer, const std::string& keyword) {
   std::vector<std::string> names;
-  for (const auto& block : writer.initial_blocks(keyword)) names.push_back(block->value("name"));
+  for (const auto& block : writer.initial_blocks(keyword)) {
+    names.push_back(static_cast<const named_block&>(*block).name);
+  }
   return names;
 }
 

@@ -14,9 +14,7 @@ void oil_message::parse(const syntax::tree_array& clause) {
 
 std::shared_ptr<kernel_cfg::initial_block> oil_message::make_initial_block() {
   // The number stays unset: no table of this module lists these objects.
-  auto block = std::make_shared<inib>();
-  block->set_value("name", name());
-  return block;
+  return std::make_shared<inib>();
 }
 
 std::shared_ptr<kernel_id::id_number> oil_message::make_id_number() {

@@ -12,9 +12,7 @@ void oil_networkmessage::parse(const syntax::tree_array& clause) {
 
 std::shared_ptr<kernel_cfg::initial_block> oil_networkmessage::make_initial_block() {
   // The number stays unset: no table of this module lists these objects.
-  auto block = std::make_shared<inib>();
-  block->set_value("name", name());
-  return block;
+  return std::make_shared<inib>();
 }
 
 std::shared_ptr<kernel_id::id_number> oil_networkmessage::make_id_number() {
