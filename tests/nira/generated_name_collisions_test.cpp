@@ -200,8 +200,16 @@ TEST(generated_name_collisions, are_refused_at_the_declaration_that_takes_the_na
       {"the preprocessor's operator: every node is a macro", {{"CANNODE body", "CANNODE defined"}},
        "nira: door.oil:6: error: CANNODE `defined' collides with the generated C identifier "
        "`defined'\n"
-       "nira: note: `defined' is an operator of the C preprocessor: no macro can have its name\n"
+       "nira: note: `defined' is a word the C compiler keeps for itself (the preprocessor's "
+       "operator or a keyword since C11): no macro can have its name\n"
        "nira: note: rename CANNODE `defined'\n"},
+      {"a keyword since C11", {{"MESSAGE LOCK", "MESSAGE _Static_assert"}},
+       "nira: door.oil:26: warning: `_Static_assert' is reserved identifier in language C\n"
+       "nira: door.oil:26: error: MESSAGE `_Static_assert' collides with the generated C "
+       "identifier `_Static_assert'\n"
+       "nira: note: `_Static_assert' is a word the C compiler keeps for itself (the "
+       "preprocessor's operator or a keyword since C11): no macro can have its name\n"
+       "nira: note: rename MESSAGE `_Static_assert'\n"},
       // ---- padding bit-fields ----
       {"a padding name this frame uses", {{"MESSAGE LOCK", "MESSAGE reserved1"}},
        "nira: door.oil:26: error: MESSAGE `reserved1' collides with the generated C identifier "
@@ -254,7 +262,8 @@ TEST(generated_name_collisions, speak_japanese_with_lj) {
        {{"MESSAGE LOCK", "MESSAGE defined"}},
        japanese("nira: door.oil:26: エラー: MESSAGE `defined'は生成されるCの識別子"
                 "`defined'と衝突します\n"
-                "nira: 注記: `defined'はCプリプロセッサの演算子です: マクロの名前にはできません\n"
+                "nira: 注記: `defined'はCコンパイラ自身の語です(プリプロセッサの演算子か"
+                "C11からのキーワード): マクロの名前にはできません\n"
                 "nira: 注記: MESSAGE `defined'の名前を変えてください\n")},
       {"a padding name",
        {{"MESSAGE LOCK", "MESSAGE reserved2"}},

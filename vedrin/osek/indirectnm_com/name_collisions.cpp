@@ -55,8 +55,10 @@ const message_pair messages[] = {
     {"MESSAGE `%1%' is declared here: it crosses a byte boundary, and %2% holds its piece `%3%'",
      "MESSAGE `%1%'はここで宣言されています。バイト境界をまたぐため、%2%はその一部を`%3%'として"
      "持ちます"},
-    {"`%1%' is an operator of the C preprocessor: no macro can have its name",
-     "`%1%'はCプリプロセッサの演算子です: マクロの名前にはできません"},
+    {"`%1%' is a word the C compiler keeps for itself (the preprocessor's operator or a keyword "
+     "since C11): no macro can have its name",
+     "`%1%'はCコンパイラ自身の語です(プリプロセッサの演算子かC11からのキーワード): "
+     "マクロの名前にはできません"},
     {"rename %1% `%2%'", "%1% `%2%'の名前を変えてください"},
 };
 
@@ -214,10 +216,10 @@ void check_generated_names(const element_list& objects) {
     if (const fixed_name* fixed = indirectnm_common::find_fixed_name(name)) {
       report(*object, [fixed] { note_fixed_name(*fixed); });
     }
-    if (name == indirectnm_common::preprocessor_operator) {
+    if (indirectnm_common::is_compiler_word(name)) {
       report(*object, [&name] {
-        note_at({}, message("`%1%' is an operator of the C preprocessor: no macro can have its "
-                            "name") %
+        note_at({}, message("`%1%' is a word the C compiler keeps for itself (the preprocessor's "
+                            "operator or a keyword since C11): no macro can have its name") %
                         name);
       });
     }

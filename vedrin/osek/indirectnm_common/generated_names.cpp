@@ -10,7 +10,6 @@ namespace vedrin {
 namespace osek {
 namespace indirectnm_common {
 
-const char preprocessor_operator[] = "defined";
 const char node_macro_file[] = "can_com_def.h";
 const char api_header_file[] = "can_com_api.h";
 
@@ -216,6 +215,14 @@ std::string message_piece_name(const std::string& message, int piece) {
 }
 
 std::string padding_field_name(int number) { return "reserved" + std::to_string(number); }
+
+bool is_compiler_word(std::string_view identifier) {
+  static constexpr std::string_view words[] = {
+      "defined",  "_Alignas",       "_Alignof",      "_Atomic",
+      "_Generic", "_Noreturn",      "_Static_assert", "_Thread_local",
+  };
+  return std::find(std::begin(words), std::end(words), identifier) != std::end(words);
+}
 
 bool is_padding_field_name(std::string_view identifier) {
   constexpr std::string_view prefix = "reserved";

@@ -42,9 +42,11 @@ const fixed_name* find_fixed_name(std::string_view identifier);
 const fixed_name* fixed_names_begin();
 const fixed_name* fixed_names_end();
 
-// Every name a COM file takes as it is becomes a macro, and the C
-// preprocessor refuses this one as a macro name: "defined".
-extern const char preprocessor_operator[];
+// Every name a COM file takes as it is becomes a macro. The compiler keeps
+// a few words that no macro may take: the preprocessor's "defined", and the
+// keywords added since C11 ("_Static_assert", ...), which compilers accept
+// in C99 mode too and headers use.
+bool is_compiler_word(std::string_view identifier);
 
 // The files that hold the names made from objects.
 extern const char node_macro_file[];  // can_com_def.h
