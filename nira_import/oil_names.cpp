@@ -52,7 +52,7 @@ std::vector<std::string> forms_of(const std::string& name, name_use use) {
 bool is_generated_name(const std::string& form) {
   namespace generated = vedrin::osek::indirectnm_common;
   return generated::find_fixed_name(form) != nullptr || generated::is_padding_field_name(form) ||
-         form == generated::preprocessor_operator;
+         generated::is_compiler_word(form);
 }
 
 // `name` with every byte that cannot stand in an identifier made '_',
