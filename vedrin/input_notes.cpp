@@ -16,7 +16,7 @@
 namespace vedrin {
 
 const char* const more_options_usage =
-    "Options not listed above:\n"
+    "Options not listed above, and -I in full:\n"
     "  -I <directory>         A folder searched for the files #include names, the module definition files (impl_*.oil) among them: `-I data' in the source tree\n"
     "  -dbc                   Also write can_com.dbc, the CAN database (with -indirectnm_cancom or -indirectnm_canmw)\n"
     "  -layout                Print a picture of every frame and the bus load (with -indirectnm_cancom or -indirectnm_canmw)\n"
@@ -29,7 +29,7 @@ namespace {
 
 const message_pair texts[] = {
     {more_options_usage,
-     "上に示していないオプション:\n"
+     "上に示していないオプションと、-Iの詳細:\n"
      "  -I <directory>         #includeするファイルを探すフォルダです。モジュールの定義ファイル(impl_*.oil)もここから探します。ソースツリーでは`-I data'\n"
      "  -dbc                   CANデータベースcan_com.dbcも出力します(-indirectnm_cancomか-indirectnm_canmwと共に)\n"
      "  -layout                各フレームの図とバス負荷を表示します(-indirectnm_cancomか-indirectnm_canmwと共に)\n"
