@@ -28,13 +28,4 @@ std::string printable_text(const std::string& text) {
   return printable;
 }
 
-std::string ascii_text(const std::string& text) {
-  std::string ascii;
-  ascii.reserve(text.size());
-  for (const host_character& character : host_characters(text)) {
-    ascii += character.decoded && character.code < 0x80 ? character.cp932 : escaped(character);
-  }
-  return ascii;
-}
-
 }  // namespace vedrin

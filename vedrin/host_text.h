@@ -1,7 +1,7 @@
 // Names and command-line words (host names, see host_path.h) as they are
-// printed and written into generated files, which hold CP932 or, for the
-// CAN database, ASCII alone: a character either takes its own code or is
-// written as an escape, "\u30C4" (or "\U0001F600" beyond U+FFFF); a byte
+// printed and written into generated files, which hold CP932: a character
+// either takes its own code or is written as an escape, "\u30C4" (or
+// "\U0001F600" beyond U+FFFF); a byte
 // that is no character of the host's form becomes "\xE9". So nothing
 // writes the bytes of another code page: a UTF-8 "ä" would be read as two
 // characters in Shift-JIS, a Windows name outside CP932 had no bytes.
@@ -25,10 +25,7 @@ std::vector<host_character> host_characters(const std::string& text);
 // ASCII and every character CP932 holds as their CP932 bytes, the rest as escapes.
 std::string printable_text(const std::string& text);
 
-// ASCII as it is, everything else as escapes.
-std::string ascii_text(const std::string& text);
-
-// The escape of one character or byte, as both functions above write it.
+// The escape of one character or byte, as printable_text writes it.
 std::string escaped(const host_character& character);
 
 }  // namespace vedrin

@@ -21,24 +21,22 @@ TEST(host_text, characters_are_cp932_or_escapes) {
   struct text_case {
     const char* utf8;
     std::string printable;
-    std::string ascii;
   };
   const text_case cases[] = {
-      {"nira -n out\\gen a.oil", "nira -n out\\gen a.oil", "nira -n out\\gen a.oil"},
-      {"\u30c4\u30fc\u30eb", "\x83\x63\x81\x5b\x83\x8b", "\\u30C4\\u30FC\\u30EB"},
-      {"\u8868", "\x95\x5c", "\\u8868"},  // a trail byte that is '\\'
-      {"\uff71", "\xb1", "\\uFF71"},      // half-width katakana: one byte
-      {"x\u00e4y", "x\\u00E4y", "x\\u00E4y"},
-      {"\U0001f600", "\\U0001F600", "\\U0001F600"},
+      {"nira -n out\\gen a.oil", "nira -n out\\gen a.oil"},
+      {"\u30c4\u30fc\u30eb", "\x83\x63\x81\x5b\x83\x8b"},
+      {"\u8868", "\x95\x5c"},  // a trail byte that is '\\'
+      {"\uff71", "\xb1"},      // half-width katakana: one byte
+      {"x\u00e4y", "x\\u00E4y"},
+      {"\U0001f600", "\\U0001F600"},
       // A look-alike one converter maps and no CP932 code decodes back to,
       // and a character only Win32 gives a byte of its own.
-      {"\u301c", "\\u301C", "\\u301C"},
-      {"\uf8f0", "\\uF8F0", "\\uF8F0"},
+      {"\u301c", "\\u301C"},
+      {"\uf8f0", "\\uF8F0"},
   };
   for (const text_case& c : cases) {
     const std::string text = host_name_of_utf8(c.utf8);
     EXPECT_EQ(c.printable, printable_text(text)) << c.utf8;
-    EXPECT_EQ(c.ascii, ascii_text(text)) << c.utf8;
   }
 }
 

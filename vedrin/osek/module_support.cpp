@@ -62,11 +62,5 @@ void append_hex_digits(std::string& text, std::uint32_t number, unsigned width, 
   while (n > 0) text += digits[--n];
 }
 
-std::string hex_digits(std::uint32_t number, unsigned width, letter_case letters) {
-  std::string text;
-  append_hex_digits(text, number, width, letters);
-  return text;
-}
-
 }  // namespace osek
 }  // namespace vedrin

@@ -95,7 +95,6 @@ void append_decimal(std::string& text, std::uint32_t number);
 // The hexadecimal digits of a number, at least `width` of them (leading
 // zeros), without a prefix: what "%0<width>x" and "%0<width>X" write.
 enum class letter_case { lower, upper };
-std::string hex_digits(std::uint32_t number, unsigned width, letter_case letters);
 void append_hex_digits(std::string& text, std::uint32_t number, unsigned width, letter_case letters);
 
 // A new record of class R (an idb or inib) carrying the object's name and

@@ -244,8 +244,6 @@ struct typed_name {
 void typed_values_below(const oil_cpu::object& object,
                         std::initializer_list<std::string_view> prefix,
                         std::initializer_list<typed_name> names, const std::string** values);
-std::vector<std::string> typed_values(const oil_cpu::object& object, std::string_view name,
-                                      std::string_view type);
 const std::string& reference_value(const oil_cpu::object& object, std::string_view name,
                                    std::string_view type);
 // The object holding a parameter: the element under the first two path components.

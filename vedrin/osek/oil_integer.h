@@ -56,9 +56,8 @@ class oil_integer : public oil_cpu::attr_param {
     const std::string& default_parameter_text() const override;
     std::string allowed_values() const override;
 
-    // [low, high] when is_range(); the listed values otherwise; empty when
+    // [low, high] for a range; the listed values otherwise; empty when
     // the definition restricts nothing.
-    bool is_range() const { return is_range_; }
     const std::vector<T>& values() const { return values_; }
 
    private:

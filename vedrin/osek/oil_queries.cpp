@@ -125,17 +125,6 @@ void typed_values_below(const oil_cpu::object& object,
   }
 }
 
-std::vector<std::string> typed_values(const oil_cpu::object& object, std::string_view name,
-                                      std::string_view type) {
-  std::vector<std::string> values;
-  for (const element_ptr& e : find_parameters(object, name)) {
-    const std::string* text = checked_value(object, type, as_parameter(e), attribute_type_text);
-    if (!text) report_undefined(object, name);
-    values.push_back(*text);
-  }
-  return values;
-}
-
 const std::string& reference_value(const oil_cpu::object& object, std::string_view name,
                                    std::string_view type) {
   const element_ptr& found = find_parameter(object, name);

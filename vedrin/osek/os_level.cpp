@@ -24,10 +24,6 @@ std::shared_ptr<oil_cpu::object> find_os_in(const element_list& objects) {
 }
 }  // namespace
 
-std::shared_ptr<oil_cpu::object> find_os_object(const oil_cpu& cpu) {
-  return find_os_in(cpu.children());
-}
-
 void add_res_scheduler(oil_cpu& cpu, element_list& objects) {
   if (!cpu.has_reference_to("RES_SCHEDULER")) return;
   auto os = find_os_in(objects);

@@ -16,8 +16,6 @@ namespace osek {
 // The text of the scheduler resource added when it is used.
 extern const char* const res_scheduler_text;
 
-// The first object of the CPU section whose type keyword is "OS", or null.
-std::shared_ptr<oil_cpu::object> find_os_object(const oil_cpu& cpu);
 
 // Appends (and registers) RES_SCHEDULER to `objects` when some reference
 // names it and the OS object's USERESSCHEDULER is TRUE.

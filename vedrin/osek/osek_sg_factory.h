@@ -35,8 +35,6 @@ class osek_sg_factory : public factory {
   // definitions of the ten standard types; the others are empty.
   const builder_list& own_attr_def_builders() const;
 
-  // A new value object for a type keyword ("UINT32", ...), or null.
-  std::shared_ptr<oil_cpu::attr_param> create_attr_param(const std::string& keyword) const;
   // A new parameter for a definition: an attribute value, else a module's
   // reference; linked to the definition (which must outlive it), with the
   // default when single-valued.

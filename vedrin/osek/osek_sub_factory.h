@@ -58,9 +58,6 @@ class osek_sub_factory : public factory {
   // A module file name: the value of `option` when given non-empty, else
   // `default_name`, through output_path.
   std::string module_file_name(const std::string& option, const std::string& default_name) const;
-
- private:
-  std::weak_ptr<osek_sg_factory> main_;
 };
 
 }  // namespace osek

@@ -62,13 +62,6 @@ const builder_list& osek_sg_factory::own_attr_def_builders() const {
   return builders;
 }
 
-std::shared_ptr<oil_cpu::attr_param> osek_sg_factory::create_attr_param(
-    const std::string& keyword) const {
-  auto it = value_makers().find(keyword);
-  if (it == value_makers().end()) return nullptr;
-  return std::static_pointer_cast<oil_cpu::attr_param>(it->second());
-}
-
 std::shared_ptr<oil_cpu::parameter> osek_sg_factory::create_param(
     const oil_implementation::def& definition) const {
   std::shared_ptr<oil_cpu::parameter> p;

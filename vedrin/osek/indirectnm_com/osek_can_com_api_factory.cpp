@@ -45,12 +45,6 @@ void write_header(const kernel_id& writer, std::ostream& out) {
 
 void write_source(const kernel_cfg&, std::ostream& out) { write_api_source(out); }
 
-// The message records take no part in the header; they are only looked up.
-void look_up_messages(const kernel_id& writer, std::ostream&) { writer.id_numbers("MESSAGE"); }
-void look_up_network_messages(const kernel_id& writer, std::ostream&) {
-  writer.id_numbers("NETWORKMESSAGE");
-}
-
 }  // namespace
 
 osek_can_com_api_factory::osek_can_com_api_factory(const std::shared_ptr<osek_sg_factory>& main)
@@ -84,7 +78,7 @@ std::shared_ptr<const kernel_cfg_function_list> osek_can_com_api_factory::kernel
 std::shared_ptr<const kernel_id_function_list> osek_can_com_api_factory::kernel_id_functions()
     const {
   static const auto functions = std::make_shared<const kernel_id_function_list>(
-      kernel_id_function_list{&look_up_messages, &write_header, &look_up_network_messages});
+      kernel_id_function_list{&write_header});
   return functions;
 }
 

@@ -55,11 +55,6 @@ void write_com_tables(const kernel_cfg& writer, std::ostream& out) {
   write_can_com_tables(writer.initial_blocks("IPDU"), writer.initial_blocks("CANNODE"), out);
 }
 
-// The network messages take no part in the tables; they are only looked up.
-void look_up_network_messages(const kernel_cfg& writer, std::ostream&) {
-  writer.initial_blocks("NETWORKMESSAGE");
-}
-
 }  // namespace
 
 osek_can_com_factory::osek_can_com_factory(const std::shared_ptr<osek_sg_factory>& main)
@@ -86,8 +81,7 @@ std::shared_ptr<osek_kernel_cfg_base> osek_can_com_factory::create_table_writer(
 std::shared_ptr<const kernel_cfg_function_list> osek_can_com_factory::kernel_cfg_functions()
     const {
   static const auto functions = std::make_shared<const kernel_cfg_function_list>(
-      kernel_cfg_function_list{[](const kernel_cfg&, std::ostream&) {}, &write_com_tables,
-                               &look_up_network_messages});
+      kernel_cfg_function_list{&write_com_tables});
   return functions;
 }
 

@@ -50,7 +50,6 @@ void oil_cancommon::parse(const syntax::tree_array& clause) {
   const std::uint32_t id_base = optional_number(*this, "IDBASE");
   const std::uint32_t mask = optional_number(*this, "WINDOWMASK");
   check_mask(*this, mask);
-  receive_interrupt_ = optional_value(*this, "COMUSERCVINT");
 
   // Communication alone has no NM window, so the node's place in it is moot.
   std::uint32_t node_base_id = 0;

@@ -44,14 +44,11 @@ class oil_cancommon : public oil_cpu::object {
   // IDBASE moved to the mask's lowest set bit, plus SOURCEID; 0 with
   // -indirectnm_cancom, where the window is not used.
   std::uint32_t node_base_id() const { return node_base_id_; }
-  // COMUSERCVINT as written; empty when absent.
-  const std::string& receive_interrupt_text() const { return receive_interrupt_; }
 
  private:
   std::uint32_t main_cycle_ = 0;
   std::uint32_t window_mask_ = 0;
   std::uint32_t node_base_id_ = 0;
-  std::string receive_interrupt_;
 };
 
 // The number of low-order zero bits of `mask`, at most 11 (a mask of 0

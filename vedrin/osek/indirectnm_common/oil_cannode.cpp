@@ -162,7 +162,6 @@ void check_unique(const std::vector<named_value>& entries, const char* attribute
 
 }  // namespace
 
-unsigned own_node_count() { return own_nodes; }
 void reset_own_node_count() { own_nodes = 0; }
 
 bool oil_cannode::ref::must_resolve() const {

@@ -54,7 +54,6 @@ class oil_cannode : public oil_cpu::object {
   std::uint32_t node_id() const { return node_id_; }
   const std::string& own_node_text() const { return own_node_; }
   bool is_own_node() const { return own_node_ == "TRUE"; }
-  std::uint32_t own_can_id() const { return own_can_id_; }
   std::uint32_t main_use_can_id() const { return main_use_can_id_; }
   std::uint32_t delta_inc() const { return delta_inc_; }
   std::uint32_t delta_dec() const { return delta_dec_; }
@@ -68,10 +67,9 @@ class oil_cannode : public oil_cpu::object {
   std::uint32_t delta_dec_ = 0;
 };
 
-// The number of own nodes parsed in this run. Reset with the other
-// process state at the start of a run, and again when the CAN common
+// Starts the count of own nodes parsed in this run from 0. Called with the
+// other process state at the start of a run, and again when the CAN common
 // factory is made, so a model built without the run starts from 0 too.
-unsigned own_node_count();
 void reset_own_node_count();
 
 // Numbers the CANNODE objects from 0 (at most 255), then refuses two nodes

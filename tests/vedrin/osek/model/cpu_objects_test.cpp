@@ -219,7 +219,7 @@ TEST_F(cpu_objects_test, nested_values_of_repeated_values_in_source_order) {
   EXPECT_TRUE(values_at(m, ".cpu0.d1.MODE.ONE").empty());
   auto d1 = object_at(m, ".cpu0.d1");
   ASSERT_TRUE(d1);
-  EXPECT_EQ((std::vector<std::string>{"1", "2", "4"}), typed_values(*d1, "MODE.ONE.V", "UINT32"));
+  EXPECT_EQ((std::vector<std::string>{"1", "2", "4"}), attribute_values(*d1, "MODE.ONE.V"));
   EXPECT_EQ("9", typed_value(*d1, "GAP", "UINT32"));
   EXPECT_EQ(m.find_element_at(".cpu0.d1.MODE.ONE.V", 2), m.find_children(*d1, "MODE.ONE.V").back());
 }
@@ -268,7 +268,7 @@ TEST_F(cpu_objects_test, typed_queries) {
   auto d1 = object_at(*r.model, ".cpu0.d1");
   EXPECT_EQ("5", typed_value(*n1, "ID", "UINT32"));
   EXPECT_EQ("a", attribute_value(*n1, "NAME"));
-  EXPECT_TRUE(typed_values(*n1, "LIST", "UINT32").empty());
+  EXPECT_TRUE(attribute_values(*n1, "LIST").empty());
   EXPECT_EQ("n1", reference_value(*d1, "NODE", "CANNODE_TYPE"));
 
   struct row {
