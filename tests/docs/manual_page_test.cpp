@@ -1,5 +1,6 @@
 // The manual page docs/nira.1.in names every option the program accepts,
-// including the module options, so a new option cannot ship undocumented.
+// including the module options, so a new option cannot ship undocumented;
+// docs/nira-import.1.in every option nira-import's usage lists.
 #include <sstream>
 #include <string>
 
@@ -12,8 +13,8 @@
 namespace {
 
 // The page as a reader sees the option names: roff writes "-" as "\-".
-std::string manual_text() {
-  std::string text = nira_test::read_file(std::string(NIRA_SOURCE_DIR) + "/docs/nira.1.in");
+std::string manual_text(const char* page = "nira.1.in") {
+  std::string text = nira_test::read_file(std::string(NIRA_SOURCE_DIR) + "/docs/" + page);
   std::string plain;
   for (size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == '-') continue;
@@ -36,6 +37,22 @@ TEST(manual_page, names_every_option) {
     EXPECT_NE(manual.find(word), std::string::npos) << "docs/nira.1.in does not name " << word;
   }
   EXPECT_GE(options, 24);
+}
+
+TEST(manual_page, import_page_names_every_option_of_the_usage) {
+  const std::string manual = manual_text("nira-import.1.in");
+  nira_test::scoped_temp_dir dir;
+  std::istringstream usage(nira_test::run_import({"-h"}, dir.path()).err);
+  int options = 0;
+  for (std::string line; std::getline(usage, line);) {
+    std::istringstream words(line);
+    for (std::string word; words >> word && word[0] == '-';) {
+      ++options;
+      if (word.back() == '>') word = word.substr(0, word.find('<'));  // "-Wno-<name>"
+      EXPECT_NE(manual.find(word), std::string::npos) << "docs/nira-import.1.in does not name " << word;
+    }
+  }
+  EXPECT_GE(options, 10);
 }
 
 }  // namespace
