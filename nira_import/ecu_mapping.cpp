@@ -135,24 +135,19 @@ bool start_value(const mapping& m, const dbc::signal& s, std::uint32_t& value, c
   std::string text;
   if (!dbc::attribute_text(m.db, s.attributes, "GenSigStartValue", text)) return true;
   char* end = nullptr;
-  errno = 0;
   const double number = std::strtod(text.c_str(), &end);
   why = "it is not a whole number";
-  if (errno != 0 || *end != '\0' || number != std::floor(number) || std::fabs(number) > 1.8e19) {
+  if (end == text.c_str() || *end != '\0' || std::isnan(number) || number != std::floor(number)) {
     return false;
   }
-  const std::uint64_t mask = s.size >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << s.size) - 1;
-  std::uint64_t raw = 0;
-  if (number < 0) {
-    raw = static_cast<std::uint64_t>(static_cast<std::int64_t>(number));
-    why = "it does not fit the signal";
-    if (number < -9.2e18 || -number > double(mask / 2 + 1)) return false;
-    raw &= mask;
-  } else {
-    raw = static_cast<std::uint64_t>(number);
-    why = "it does not fit the signal";
-    if (number >= 1.8446744073709552e19 || (raw & ~mask) != 0) return false;
-  }
+  // Compared as doubles, where the bounds are exact, before any cast: a
+  // number outside the signal's range may be outside every integer type.
+  why = "it does not fit the signal";
+  const int size = static_cast<int>(s.size);  // 1 to 64: the signal is placed
+  if (number < 0 ? number < -std::ldexp(1.0, size - 1) : number >= std::ldexp(1.0, size)) return false;
+  const std::uint64_t mask = size >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << size) - 1;
+  const std::uint64_t raw = number < 0 ? static_cast<std::uint64_t>(static_cast<std::int64_t>(number)) & mask
+                                       : static_cast<std::uint64_t>(number);
   why = "INITIALVALUE holds 32 bits";
   if (raw > 0xFFFFFFFFu) return false;
   value = static_cast<std::uint32_t>(raw);

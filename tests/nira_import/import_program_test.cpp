@@ -179,6 +179,47 @@ TEST(import_program, any_database_name_gives_a_configuration_nira_takes) {
   EXPECT_EQ(summary(73, 73, 0, 0), said);
 }
 
+// GenSigStartValue is the raw value: a negative one is the two's complement
+// of the signal's size; what is not a whole number, does not fit the
+// signal or needs more than INITIALVALUE's 32 bits is warned about and 0.
+TEST(import_program, start_values_become_the_raw_initial_value) {
+  const struct {
+    int size;
+    const char* start;
+    const char* initial;  // INITIALVALUE
+    const char* why;      // null: carried
+  } cases[] = {
+      {8, "255", "255", nullptr},
+      {8, "100.0", "100", nullptr},
+      {8, "-1", "255", nullptr},
+      {8, "-128", "128", nullptr},
+      {32, "-1", "4294967295", nullptr},
+      {8, "256", "0", "it does not fit the signal"},
+      {8, "-129", "0", "it does not fit the signal"},
+      {8, "-1e19", "0", "it does not fit the signal"},
+      {8, "1e400", "0", "it does not fit the signal"},
+      {8, "2.5", "0", "it is not a whole number"},
+      {40, "4294967296", "0", "INITIALVALUE holds 32 bits"},
+      {64, "-1", "0", "INITIALVALUE holds 32 bits"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.size) + " bits, " + c.start);
+    scoped_temp_dir dir;
+    write_file(dir.file("t.dbc"), base + "BO_ 300 SV: 8 ECU\n SG_ C : 7|" + std::to_string(c.size) +
+                                      "@0+ (1,0) [0|0] \"\" PEER\n"
+                                      "BA_DEF_ SG_ \"GenSigStartValue\" FLOAT -1e30 1e30;\n"
+                                      "BA_ \"GenSigStartValue\" SG_ 300 C " + c.start + ";\n");
+    const process_result r = run_import({"-node", "ECU", "t.dbc"}, dir.path());
+    ASSERT_EQ(0, r.status) << r.err;
+    EXPECT_NE(std::string::npos, r.out.find(std::string("INITIALVALUE = ") + c.initial + ";")) << r.out;
+    const std::string warning = c.why ? std::string("nira-import: t.dbc:7: warning: start value ") + c.start +
+                                            " of signal `C' is not carried: " + c.why +
+                                            "; INITIALVALUE stays 0 [-Wunmapped]\n"
+                                      : "";
+    EXPECT_EQ(warning + summary(3, 3, 0, 0), r.err);
+  }
+}
+
 // What OIL has no attribute for is kept in a comment beside its MESSAGE.
 TEST(import_program, signal_information_is_kept_beside_its_message) {
   scoped_temp_dir dir;
