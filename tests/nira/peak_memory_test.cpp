@@ -126,4 +126,13 @@ TEST(peak_memory, grows_with_the_input_by_a_bounded_factor) {
 }  // namespace
 }  // namespace nira_test
 
+#else
+
+#include <gtest/gtest.h>
+
+// Left out off Linux, and said so in every run there.
+TEST(peak_memory, needs_a_linux_host) {
+  GTEST_SKIP() << "not on this host: the peak is read from /proc while the run stops at its exit under ptrace";
+}
+
 #endif
