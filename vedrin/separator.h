@@ -15,7 +15,6 @@ namespace syntax {
 class separator {
  public:
   virtual ~separator() = default;
-  virtual void reset() {}
   virtual bool next_token(text_iterator& next, const text_iterator& end, token& result) = 0;
 };
 

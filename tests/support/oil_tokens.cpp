@@ -20,7 +20,6 @@ vedrin::syntax::token_list oil_tokens(const std::string& text) {
     start = stop;
   }
   vedrin::osek::oil_syntax::separator separator;
-  separator.reset();
   vedrin::syntax::text_iterator next(lines, false);
   const vedrin::syntax::text_iterator end(lines, true);
   vedrin::syntax::token_list tokens;

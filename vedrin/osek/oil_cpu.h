@@ -68,12 +68,11 @@ class oil_cpu::object : public oil_element_list {
   virtual std::shared_ptr<kernel_id::id_number> make_id_number() = 0;
   // The records above, made on the first request and shared by every
   // writer after it: each module's header and table writer files every
-  // object's records, and the model no longer changes once writing begins.
+  // object's records, and the model does not change once writing begins.
   // A record that fails (an error report) fails on the first request, so
-  // the diagnostics come where they came when every writer made its own.
+  // its diagnostic comes once, from the first writer that files records.
   const std::shared_ptr<kernel_cfg::initial_block>& shared_initial_block();
   const std::shared_ptr<kernel_id::id_number>& shared_id_number();
-  virtual bool check_os() { return true; }
 
   // The references of the object's own parameters, then the nested ones.
   void resolve_all_references();
@@ -86,7 +85,7 @@ class oil_cpu::object : public oil_element_list {
   void set_id(int id) { id_ = id; }
 
  private:
-  // Every object has a name of its own: kept here, not in a record beside it.
+  // The object's name, which the element's shared name views.
   std::string own_name_;
   std::shared_ptr<oil_implementation::spec> spec_;
   int id_ = -1;

@@ -33,11 +33,10 @@ bool kinds_are(const syntax::token_list& tokens, std::initializer_list<int> kind
 
 }  // namespace
 
-// The separator is made directly, not through the factory: the factory is
-// created from the version this pre-scan finds.
+// The version is read before the main factory exists (the factory is made
+// with it), so the pre-scan cuts the first tokens with a lexer of its own.
 void oil_version::prescan(const source_text& text) {
   oil_syntax::separator separator;
-  separator.reset();
   syntax::text_iterator next(text, false);
   const syntax::text_iterator end(text, true);
   syntax::token_list tokens;

@@ -40,12 +40,6 @@ void add_res_scheduler(oil_cpu& cpu, element_list& objects) {
 
 void check_os_objects(const oil_cpu& /*cpu*/, const element_list& objects) {
   if (!find_os_in(objects)) reporter().error(message("there is not OS object"));
-  std::string level;
-  current_options().get("-os=", level);
-  if (level.empty()) return;
-  for (const element_ptr& child : objects) {
-    if (auto object = std::dynamic_pointer_cast<oil_cpu::object>(child)) object->check_os();
-  }
 }
 
 std::shared_ptr<oil_cpu::object> make_object_from_text(oil_cpu& cpu, const std::string& text) {

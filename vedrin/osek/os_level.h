@@ -21,8 +21,7 @@ extern const char* const res_scheduler_text;
 // names it and the OS object's USERESSCHEDULER is TRUE.
 void add_res_scheduler(oil_cpu& cpu, element_list& objects);
 
-// "there is not OS object" when the OS object is missing; otherwise, with a
-// non-empty -os= value, check_os of every object.
+// "there is not OS object" when the OS object is missing.
 void check_os_objects(const oil_cpu& cpu, const element_list& objects);
 
 // Builds one object of the CPU section from OIL text, as an object of the

@@ -87,7 +87,6 @@ class oil_syntax_test : public ::testing::Test {
     diagnostics_.str("");
     reset_error_budget();
     separator lexer;
-    lexer.reset();
     syntax::token_list list;
     std::string out;
     const auto write = [&out](const syntax::token& t) {
