@@ -10,9 +10,12 @@
 #include <cstdlib>
 #include <map>
 #include <numeric>
+#include <set>
+#include <utility>
 
 #include "nira_import/oil_names.h"
 #include "nira_import/signal_layout.h"
+#include "vedrin/dbc/dbc_text_encoding.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
@@ -34,6 +37,7 @@ struct mapping {
   // attributes given by identifier go to it, so a later frame of the same
   // identifier cannot be told what belongs to it.
   std::map<std::uint32_t, const dbc::frame*> first_of_can_id;
+  std::set<std::pair<int, std::string>> warned_values;  // line and attribute
 };
 
 vedrin::source_position at(const mapping& m, int line) { return vedrin::source_position(m.db.file, line); }
@@ -71,16 +75,23 @@ bool received_by(const dbc::frame& f, const std::string& node) {
                      [&](const dbc::signal& s) { return has(s.receivers, node); });
 }
 
-// A whole number of milliseconds from an attribute (some tools write
-// "100.0"); false when it is missing, not whole, or above `largest`.
-bool whole_attribute(const mapping& m, const dbc::attribute_values& values, const char* name,
+// A whole number from an attribute (some tools write "100.0"); false when
+// it is missing, or when it is not whole or above `largest`, which is
+// warned about once at the line that gives the value (its BA_, or the
+// BA_DEF_DEF_ of a default).
+bool whole_attribute(mapping& m, const dbc::attribute_values& values, const char* name,
                      std::uint32_t largest, std::uint32_t& value) {
   std::string text;
-  if (!dbc::attribute_text(m.db, values, name, text)) return false;
+  int line = 0;
+  if (!dbc::attribute_text(m.db, values, name, text, &line)) return false;
   char* end = nullptr;
-  errno = 0;
   const double number = std::strtod(text.c_str(), &end);
-  if (errno != 0 || *end != '\0' || number < 0 || number > largest || number != std::floor(number)) {
+  if (end == text.c_str() || *end != '\0' || !(number >= 0 && number <= largest) ||
+      number != std::floor(number)) {
+    if (!m.warned_values.emplace(line, name).second) return false;  // a default, or a frame's data IDs
+    dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, line),
+                     vedrin::message("%1% %2% is not carried: it is not a whole number from 0 to %3%") %
+                         name % dbc::text_for_diagnostic(text) % largest);
     return false;
   }
   value = static_cast<std::uint32_t>(number);
@@ -183,7 +194,7 @@ void add_signal(mapping& m, const dbc::frame& f, const dbc::signal& s, ecu_ipdu&
     dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, s.line),
                      vedrin::message("start value %1% of signal `%2%' is not carried: %3%; "
                                      "INITIALVALUE stays 0") %
-                         text % s.name % vedrin::lookup(why));
+                         dbc::text_for_diagnostic(text) % s.name % vedrin::lookup(why));
     message.remarks.push_back("start value in the database: " + text);
   }
   taken |= bits;
@@ -486,18 +497,26 @@ std::uint32_t main_cycle(const ecu_configuration& config) {
 
 // The bus speed the database names (the "Baudrate" network attribute in
 // bit/s), when the driver supports it.
-std::uint32_t baud_rate(const mapping& m) {
+std::uint32_t baud_rate(mapping& m) {
   std::uint32_t rate = 0;
   if (!whole_attribute(m, m.db.network_attributes, "Baudrate", 0xFFFFFFFFu, rate)) return 500;
   const std::uint32_t kbit = rate / 1000;
-  return rate % 1000 == 0 && (kbit == 125 || kbit == 250 || kbit == 500 || kbit == 1000) ? kbit : 500;
+  if (rate % 1000 == 0 && (kbit == 125 || kbit == 250 || kbit == 500 || kbit == 1000)) return kbit;
+  std::string text;
+  int line = 0;
+  dbc::attribute_text(m.db, m.db.network_attributes, "Baudrate", text, &line);
+  dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, line),
+                   vedrin::message("Baudrate %1% is not a bus speed of the CAN driver (125, 250, 500 "
+                                   "or 1000 kbit/s); BAUDRATE stays 500") %
+                       dbc::text_for_diagnostic(text));
+  return 500;
 }
 
 }  // namespace
 
 ecu_configuration map_ecu(const dbc::database& db, const std::string& node,
                           const dbc::warning_switches& switches, mapping_count& count) {
-  mapping m{db, node, switches, count, {}, 0, {}};
+  mapping m{db, node, switches, count, {}, 0, {}, {}};
   m.config.database_file = db.file;
   m.config.node_name = node;
   for (const dbc::frame& f : db.frames) m.first_of_can_id.emplace(f.id, &f);

@@ -105,6 +105,22 @@ TEST(import_program, what_cannot_be_carried_is_warned_about_at_its_line) {
        "6: warning: frame `CY' is sent cyclically but has no cycle time of 1 to 65535 ms "
        "(GenMsgCycleTime); it is sent on change instead [-Wunmapped]\n",
        3, 3, 0, 0},
+      // A time that is no whole number of milliseconds within 16 bits is
+      // warned about once at the line that gives it, here a default that
+      // every frame takes, and a bus speed the driver does not run at.
+      {"BA_DEF_ BO_ \"GenMsgCycleTime\" FLOAT 0 100000;\n"
+       "BA_DEF_ BO_ \"GenMsgTimeoutTime\" INT 0 100000;\n"
+       "BA_DEF_ \"Baudrate\" INT 0 10000000;\n"
+       "BA_DEF_DEF_ \"GenMsgTimeoutTime\" 70000;\n"
+       "BA_ \"GenMsgCycleTime\" BO_ 256 12.5;\n"
+       "BA_ \"Baudrate\" 800000;\n",
+       "9: warning: GenMsgTimeoutTime 70000 is not carried: it is not a whole number from 0 to 65535 "
+       "[-Wunmapped]\n"
+       "10: warning: GenMsgCycleTime 12.5 is not carried: it is not a whole number from 0 to 65535 "
+       "[-Wunmapped]\n"
+       "11: warning: Baudrate 800000 is not a bus speed of the CAN driver (125, 250, 500 or 1000 "
+       "kbit/s); BAUDRATE stays 500 [-Wunmapped]\n",
+       2, 2, 0, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.added);

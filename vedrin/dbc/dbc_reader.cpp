@@ -12,7 +12,6 @@
 
 #include "vedrin/dbc/dbc_lexer.h"
 #include "vedrin/dbc/dbc_text_encoding.h"
-#include "vedrin/diagnostic_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
@@ -56,10 +55,7 @@ const char* form_of(const std::string& keyword) {
 // string is quoted short and with its non-ASCII bytes hidden.
 std::string shown(const token& t) {
   if (t.kind == token_kind::end) return lookup("the end of the file");
-  std::string text = quote_for_note(t.text, 32);
-  for (char& c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) c = '?';
-  }
+  const std::string text = text_for_diagnostic(t.text);
   return t.kind == token_kind::string ? "\"" + text + "\"" : "`" + text + "'";
 }
 

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "vedrin/diagnostic_notes.h"
+
 namespace vedrin {
 namespace dbc {
 
@@ -70,6 +72,14 @@ std::string text_as_utf8(const std::string& bytes) {
     append_utf8(out, byte >= 0x80 && byte < 0xA0 ? cp1252_high[byte - 0x80] : byte);
   }
   return out;
+}
+
+std::string text_for_diagnostic(const std::string& text) {
+  std::string shown = quote_for_note(text, 32);
+  for (char& c : shown) {
+    if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) c = '?';
+  }
+  return shown;
 }
 
 }  // namespace dbc

@@ -16,6 +16,11 @@ bool is_valid_utf8(const std::string& bytes);
 // `bytes` as UTF-8 by the rule above.
 std::string text_as_utf8(const std::string& bytes);
 
+// Text of the database as a diagnostic quotes it: its first line, short,
+// and with every byte that is not printable ASCII shown as '?', so that
+// nothing but valid CP932 reaches the console whatever the encoding.
+std::string text_for_diagnostic(const std::string& text);
+
 }  // namespace dbc
 }  // namespace vedrin
 

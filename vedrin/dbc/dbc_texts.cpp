@@ -95,6 +95,11 @@ const message_pair texts[] = {
     {"it is not a whole number", "整数ではありません"},
     {"it does not fit the signal", "シグナルに収まりません"},
     {"INITIALVALUE holds 32 bits", "INITIALVALUEは32ビットです"},
+    {"%1% %2% is not carried: it is not a whole number from 0 to %3%",
+     "%1% %2%は変換できません: 0から%3%までの整数ではありません"},
+    {"Baudrate %1% is not a bus speed of the CAN driver (125, 250, 500 or 1000 kbit/s); BAUDRATE "
+     "stays 500",
+     "Baudrate %1%はCANドライバの通信速度(125、250、500または1000kbit/s)ではありません。BAUDRATEは500のままです"},
     {"frame `%1%' is sent cyclically but has no cycle time of 1 to 65535 ms (GenMsgCycleTime); "
      "it is sent on change instead",
      "フレーム`%1%'は周期送信ですが1から65535msの周期(GenMsgCycleTime)がありません。代わりに変化時に送信します"},
