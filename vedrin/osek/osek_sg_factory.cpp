@@ -27,7 +27,6 @@ void osek_sg_factory::register_module(const std::string& key,
   for (const auto& entry : modules_) {
     const osek_sub_factory& m = *entry.second;
     append_from(specs, m, [](const osek_sub_factory& f) -> const builder_list& { return f.spec_builders(); });
-    append_from(attr_defs, m, [](const osek_sub_factory& f) -> const builder_list& { return f.attr_def_builders(); });
     append_from(ref_defs, m, [](const osek_sub_factory& f) -> const builder_list& { return f.ref_def_builders(); });
     append_from(objects, m, [](const osek_sub_factory& f) -> const builder_list& { return f.object_builders(); });
     append_from(checks, m, [](const osek_sub_factory& f) -> const checker_list& { return f.checkers(); });

@@ -31,8 +31,9 @@ class osek_sg_factory : public factory {
   std::shared_ptr<oil_parser> create_parser() const;
   std::shared_ptr<oil_data> create_oil_data() const;
 
-  // The main factory's own lists (before merging): only the attribute
-  // definitions of the ten standard types; the others are empty.
+  // The attribute definitions of the ten standard types: the main factory's
+  // only list of its own, and the only attribute definitions there are
+  // (a module brings object types, references and objects, no attribute types).
   const builder_list& own_attr_def_builders() const;
 
   // A new parameter for a definition: an attribute value, else a module's
@@ -47,7 +48,8 @@ class osek_sg_factory : public factory {
   }
   std::shared_ptr<osek_sub_factory> find_module(const std::string& key) const;
 
-  // The merged lists.
+  // The merged lists (the attribute definitions are the main factory's own,
+  // set at the first registration).
   const builder_list& spec_builders() const { return spec_builders_; }
   const builder_list& attr_def_builders() const { return attr_def_builders_; }
   const builder_list& ref_def_builders() const { return ref_def_builders_; }

@@ -30,7 +30,6 @@ const builder_list& no_builders() {
 }  // namespace
 
 const builder_list& osek_sub_factory::spec_builders() const { return no_builders(); }
-const builder_list& osek_sub_factory::attr_def_builders() const { return no_builders(); }
 const builder_list& osek_sub_factory::ref_def_builders() const { return no_builders(); }
 const builder_list& osek_sub_factory::object_builders() const { return no_builders(); }
 

@@ -39,7 +39,6 @@ class osek_sub_factory : public factory {
   virtual std::shared_ptr<const kernel_cfg_function_list> kernel_cfg_functions() const;
   virtual std::shared_ptr<const kernel_id_function_list> kernel_id_functions() const;
   virtual const builder_list& spec_builders() const;
-  virtual const builder_list& attr_def_builders() const;
   virtual const builder_list& ref_def_builders() const;
   virtual const builder_list& object_builders() const;
   virtual std::shared_ptr<oil_cpu::ref_param> create_ref_param(const std::string& /*keyword*/) const {
