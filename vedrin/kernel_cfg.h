@@ -15,15 +15,10 @@ namespace vedrin {
 class kernel_cfg : public cfg_base {
  public:
   // What one object gives the source writers: a module derives its own
-  // record with the values its tables print; the base keeps the object's number.
+  // record with the values its tables print.
   class initial_block {
    public:
     virtual ~initial_block() = default;
-    int number() const { return number_; }
-    void set_number(int number) { number_ = number; }
-
-   private:
-    int number_ = -1;
   };
   using block_list = std::vector<std::shared_ptr<initial_block>>;
 

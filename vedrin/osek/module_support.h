@@ -97,18 +97,11 @@ void append_decimal(std::string& text, std::uint32_t number);
 enum class letter_case { lower, upper };
 void append_hex_digits(std::string& text, std::uint32_t number, unsigned width, letter_case letters);
 
-// A new record of class R (an idb or inib) carrying the object's name and
-// number (an initial block keeps only the number: its module's fields hold the rest).
+// A new identifier record of class R (an idb) carrying the object's name and number.
 template <class R>
 std::shared_ptr<R> named_id_number(const oil_cpu::object& object) {
   auto record = std::make_shared<R>();
   record->set(object.name(), object.id());
-  return record;
-}
-template <class R>
-std::shared_ptr<R> named_initial_block(const oil_cpu::object& object) {
-  auto record = std::make_shared<R>();
-  record->set_number(object.id());
   return record;
 }
 

@@ -222,7 +222,7 @@ std::shared_ptr<kernel_id::id_number> oil_candrv::make_id_number() {
 }
 
 std::shared_ptr<kernel_cfg::initial_block> oil_candrv::make_initial_block() {
-  auto block = named_initial_block<inib>(*this);
+  auto block = std::make_shared<inib>();
   const peer_settings peers = read_peers(*this);
   const std::uint32_t slot_id_base = peers.id_base
                                      << indirectnm_common::window_shift(peers.window_mask);

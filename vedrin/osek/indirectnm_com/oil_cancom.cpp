@@ -31,7 +31,7 @@ void oil_cancom::parse(const syntax::tree_array& clause) {
 }
 
 std::shared_ptr<kernel_cfg::initial_block> oil_cancom::make_initial_block() {
-  return named_initial_block<inib>(*this);
+  return std::make_shared<inib>();
 }
 
 namespace {

@@ -13,7 +13,7 @@ void oil_message::parse(const syntax::tree_array& clause) {
 }
 
 std::shared_ptr<kernel_cfg::initial_block> oil_message::make_initial_block() {
-  // The number stays unset: no table of this module lists these objects.
+  // An empty record: no table of this module lists these objects.
   return std::make_shared<inib>();
 }
 

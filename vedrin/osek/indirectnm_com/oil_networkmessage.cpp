@@ -11,7 +11,7 @@ void oil_networkmessage::parse(const syntax::tree_array& clause) {
 }
 
 std::shared_ptr<kernel_cfg::initial_block> oil_networkmessage::make_initial_block() {
-  // The number stays unset: no table of this module lists these objects.
+  // An empty record: no table of this module lists these objects.
   return std::make_shared<inib>();
 }
 

@@ -207,7 +207,6 @@ std::shared_ptr<kernel_cfg::initial_block> oil_cannode::make_initial_block() {
     }
   }
   auto block = std::make_shared<inib>();
-  block->set_number(id());
   block->name = name();
   block->own_node = own_node_;
   block->node_id = node_id_;

@@ -31,7 +31,7 @@ void oil_cannm::parse(const syntax::tree_array& clause) {
 }
 
 std::shared_ptr<kernel_cfg::initial_block> oil_cannm::make_initial_block() {
-  return named_initial_block<inib>(*this);
+  return std::make_shared<inib>();
 }
 
 std::shared_ptr<kernel_id::id_number> oil_cannm::make_id_number() {
