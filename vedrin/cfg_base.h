@@ -16,7 +16,7 @@ class cfg_base {
   cfg_base(std::string name, std::string path);
   virtual ~cfg_base();
 
-  virtual bool write(std::ostream& out) = 0;
+  virtual void write(std::ostream& out) = 0;
   virtual void write_body(std::ostream& out) = 0;
   virtual void write_header(std::ostream& out) = 0;
 

@@ -8,10 +8,9 @@ namespace vedrin {
 kernel_cfg::kernel_cfg(std::string name, std::string path, std::string header_path)
     : cfg_base(std::move(name), std::move(path)), header_path_(std::move(header_path)) {}
 
-bool kernel_cfg::write(std::ostream& out) {
+void kernel_cfg::write(std::ostream& out) {
   write_header(out);
   write_body(out);
-  return true;
 }
 
 const kernel_cfg::block_list& kernel_cfg::initial_blocks(const std::string& keyword) const {

@@ -24,8 +24,8 @@ class kernel_cfg : public cfg_base {
 
   kernel_cfg(std::string name, std::string path, std::string header_path);
 
-  // header, then body; answers true.
-  bool write(std::ostream& out) override;
+  // header, then body.
+  void write(std::ostream& out) override;
 
   // The blocks filed under an object type keyword, in filing order, or a
   // shared empty list.

@@ -11,13 +11,12 @@ namespace vedrin {
 kernel_id::kernel_id(std::string name, std::string path)
     : cfg_base(std::move(name), std::move(path)) {}
 
-bool kernel_id::write(std::ostream& out) {
+void kernel_id::write(std::ostream& out) {
   write_header(out);
   const std::string guard = include_guard(file_name());
   out << boost::format("#ifndef %1%\n#define %1%\n") % guard << '\n';
   write_body(out);
   out << boost::format("#endif\t/* ! %1% */\n") % guard;
-  return true;
 }
 
 const kernel_id::id_list* kernel_id::id_numbers(const std::string& keyword) const {

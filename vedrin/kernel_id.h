@@ -33,8 +33,8 @@ class kernel_id : public cfg_base {
 
   kernel_id(std::string name, std::string path);
 
-  // header, guard, body, end of guard; answers true.
-  bool write(std::ostream& out) override;
+  // header, guard, body, end of guard.
+  void write(std::ostream& out) override;
 
   // The records filed under an object type keyword, or null when none.
   const id_list* id_numbers(const std::string& keyword) const;

@@ -28,10 +28,9 @@ class text_writer : public vedrin::cfg_base {
  public:
   text_writer(const std::string& path, std::string text, bool fail = false)
       : cfg_base("probe", path), text_(std::move(text)), fail_(fail) {}
-  bool write(std::ostream& out) override {
+  void write(std::ostream& out) override {
     write_header(out);
     write_body(out);
-    return true;
   }
   void write_header(std::ostream& out) override { out << "/* head */\n"; }
   void write_body(std::ostream& out) override {

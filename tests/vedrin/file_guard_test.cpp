@@ -26,10 +26,7 @@ namespace {
 class text_writer : public vedrin::cfg_base {
  public:
   text_writer(const std::string& path, std::string text) : cfg_base("probe", path), text_(std::move(text)) {}
-  bool write(std::ostream& out) override {
-    out << text_;
-    return true;
-  }
+  void write(std::ostream& out) override { out << text_; }
   void write_header(std::ostream&) override {}
   void write_body(std::ostream&) override {}
 

@@ -15,10 +15,7 @@ const char* const dbc_file_name = "can_com.dbc";
 can_com_dbc_writer::can_com_dbc_writer(const std::string& path, const com_network& network)
     : cfg_base("can_com", path), network_(network) {}
 
-bool can_com_dbc_writer::write(std::ostream& out) {
-  write_body(out);
-  return true;
-}
+void can_com_dbc_writer::write(std::ostream& out) { write_body(out); }
 
 void can_com_dbc_writer::write_body(std::ostream& out) {
   write_can_com_dbc(make_can_database(network_), banner_line(file_name()), out);

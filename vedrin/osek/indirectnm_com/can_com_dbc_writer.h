@@ -21,7 +21,7 @@ class can_com_dbc_writer : public cfg_base {
  public:
   can_com_dbc_writer(const std::string& path, const com_network& network);
 
-  bool write(std::ostream& out) override;
+  void write(std::ostream& out) override;
   void write_body(std::ostream& out) override;
   void write_header(std::ostream&) override {}
 
