@@ -1,20 +1,27 @@
 // Ctrl+C on Windows. A run interrupted from its console after it has
 // staged its files and before it renames any leaves the output folder as
-// it found it (the earlier set whole, no temporary file) and ends with
-// exit status 130, which make and ninja take for a failure.
+// it found it (the earlier set whole, no temporary file); one interrupted
+// while it renames finishes the renames first and leaves its whole set.
+// Either way it ends with exit status 130, which make and ninja take for a
+// failure.
 //
-// The moment is exact: the test holds the output folder's lock, so the
-// run waits with every temporary file written, just before its renames.
-// The event needs a console that both processes share: the run gets a
-// console of its own, the test attaches to it, ignores the event itself
-// and sends it to everything attached.
+// The moments are exact: the test holds the output folder's lock, so the
+// run waits with every temporary file written, just before its renames;
+// holding the last file of the set open keeps the run retrying that
+// rename while the event comes. The event needs a console that both
+// processes share: the run gets a console of its own, the test attaches
+// to it, ignores the event itself and sends it to everything attached.
+// Wine delivers Ctrl+C this way but refuses to send Ctrl+Break; the
+// program handles both alike.
 #ifdef _WIN32
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -126,6 +133,19 @@ class console_run {
   bool started_ = false;
 };
 
+// The number <n> of ".<name>.<process>.<n>.tmp": the order of the saves.
+int serial_of(const std::string& temporary) {
+  const std::size_t end = temporary.size() - 4;
+  return std::stoi(temporary.substr(temporary.rfind('.', end - 1) + 1));
+}
+
+// The <name> of ".<name>.<process>.<n>.tmp".
+std::string target_of(const std::string& temporary) {
+  std::string name = temporary.substr(1);
+  for (int part = 0; part < 3; ++part) name.erase(name.rfind('.'));
+  return name;
+}
+
 // Waits until `directory` holds `count` temporary files, or the run ended
 // or a minute went by (a loaded machine under wine starts programs slowly).
 bool staged(const console_run& run, const std::string& directory, std::size_t count) {
@@ -137,28 +157,73 @@ bool staged(const console_run& run, const std::string& directory, std::size_t co
   return false;
 }
 
-TEST(console_interrupt, between_staging_and_renames_leaves_the_folder_as_it_was) {
-  scoped_temp_dir work;
-  write_file(work.file("config.oil"), whole_middleware_oil());
-  const process_result solo = run_nira(middleware_args(), work.path());
-  ASSERT_EQ(0, solo.status) << solo.err;
-  // The folder's earlier set, told apart from the run's own by its text.
-  for (const std::string& name : module_files) write_file(work.file("out/" + name), "earlier " + name + "\n");
-  const std::map<std::string, std::string> before = module_texts(work.file("out"));
-  ASSERT_EQ(module_files.size(), before.size());
+// The folder's earlier set, told apart from the run's own by its text;
+// the run's own set is what a run without interruption writes.
+class console_interrupt : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    write_file(work_.file("config.oil"), whole_middleware_oil());
+    const process_result solo = run_nira(middleware_args(), work_.path());
+    ASSERT_EQ(0, solo.status) << solo.err;
+    own_set_ = module_texts(work_.file("out"));
+    for (const std::string& name : module_files) write_file(work_.file("out/" + name), "earlier " + name + "\n");
+    earlier_set_ = module_texts(work_.file("out"));
+    ASSERT_EQ(module_files.size(), earlier_set_.size());
+    lock_.reset(new vedrin::folder_locks({work_.file("out/" + module_files.front())}));
+  }
+  void expect_no_temporary_file() {
+    EXPECT_EQ(std::vector<std::string>{}, temporary_files(work_.file("out")));
+    EXPECT_EQ(std::vector<std::string>{}, temporary_files(work_.path()));
+  }
 
-  const vedrin::folder_locks held({work.file("out/" + module_files.front())});
-  console_run run(middleware_args(), work.path());
+  scoped_temp_dir work_;
+  std::map<std::string, std::string> own_set_;
+  std::map<std::string, std::string> earlier_set_;
+  std::unique_ptr<vedrin::folder_locks> lock_;  // the runs wait for it before their renames
+};
+
+TEST_F(console_interrupt, before_the_renames_leaves_the_folder_as_it_was) {
+  console_run run(middleware_args(), work_.path());
   ASSERT_TRUE(run.started());
-  ASSERT_TRUE(staged(run, work.file("out"), module_files.size())) << run.err();
+  ASSERT_TRUE(staged(run, work_.file("out"), module_files.size())) << run.err();
   ASSERT_TRUE(run.interrupt());
   const int status = run.wait(std::chrono::seconds(60));
 
   EXPECT_EQ(130, status) << run.err();
   EXPECT_EQ("", run.err());
-  EXPECT_EQ(std::vector<std::string>{}, temporary_files(work.file("out")));
-  EXPECT_EQ(std::vector<std::string>{}, temporary_files(work.path()));
-  EXPECT_EQ(before, module_texts(work.file("out")));
+  expect_no_temporary_file();
+  EXPECT_EQ(earlier_set_, module_texts(work_.file("out")));
+}
+
+TEST_F(console_interrupt, during_the_renames_leaves_the_whole_set) {
+  console_run run(middleware_args(), work_.path());
+  ASSERT_TRUE(run.started());
+  ASSERT_TRUE(staged(run, work_.file("out"), module_files.size())) << run.err();
+  // The last file renamed, open without leave to replace it: the run puts
+  // the others in place and keeps trying that one.
+  const std::vector<std::string> temporaries = temporary_files(work_.file("out"));
+  const std::string last = *std::max_element(temporaries.begin(), temporaries.end(),
+                                             [](const std::string& a, const std::string& b) {
+                                               return serial_of(a) < serial_of(b);
+                                             });
+  HANDLE held = CreateFileW(vedrin::host_path(work_.file("out/" + target_of(last))).c_str(), GENERIC_READ,
+                            FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(INVALID_HANDLE_VALUE, held);
+  lock_.reset();
+  const bool renaming = staged(run, work_.file("out"), 1);
+  const bool sent = renaming && run.interrupt();
+  // The run retries that rename for two seconds; by now the handler has
+  // the event and waits for the renames to end.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  CloseHandle(held);
+  ASSERT_TRUE(renaming) << run.err();
+  ASSERT_TRUE(sent);
+  const int status = run.wait(std::chrono::seconds(60));
+
+  EXPECT_EQ(130, status) << run.err();
+  EXPECT_EQ("", run.err());
+  expect_no_temporary_file();
+  EXPECT_EQ(own_set_, module_texts(work_.file("out")));
 }
 
 }  // namespace
