@@ -10,7 +10,6 @@
 #include <sstream>
 #include <vector>
 
-#include <boost/format.hpp>
 
 #include "nira/definition_directory.h"
 #include "nira/implementation_oil.h"
@@ -228,13 +227,13 @@ command_line_outcome check_options(const vedrin::cmdline::option_array& options,
 // text does; that is why none of them may hold a percent sign.
 void print_usage() {
   std::ostream& out = vedrin::diagnostic_stream();
-  out << boost::format(vedrin::lookup(vedrin::usage_text));
+  out << vedrin::message(vedrin::usage_text);
   for (const std::string& line : vedrin::registry().usage_lines) {
-    out << boost::format(vedrin::lookup(line.c_str()));
+    out << vedrin::message(line.c_str());
   }
   // The options the text above has never shown, after it, so that it stays
   // as it always was; the lint warnings by the names their switches take.
-  out << '\n' << boost::format(vedrin::lookup(vedrin::more_options_usage));
+  out << '\n' << vedrin::message(vedrin::more_options_usage);
   out << "                        ";
   for (const std::string& name : vedrin::lint_names()) out << ' ' << name;
   out << std::endl;

@@ -6,10 +6,10 @@
 #include "vedrin/cfg_base.h"
 
 #include <cerrno>
+#include <charconv>
 #include <new>
 #include <sstream>
 
-#include <boost/format.hpp>
 
 #include "vedrin/file_guard.h"
 #include "vedrin/file_save.h"
@@ -56,7 +56,9 @@ std::string include_guard(const std::string& file_name) {
     } else if (byte == ' ' || (byte > ' ' && byte < 0x7f)) {
       guard += '_';  // a blank or punctuation: every other printable ASCII byte
     } else {
-      guard += (boost::format("x%x") % byte).str();
+      char hex[2];  // a byte is at most two lowercase hex digits
+      guard += 'x';
+      guard.append(hex, std::to_chars(hex, hex + sizeof hex, byte, 16).ptr);
     }
   }
   return guard;

@@ -4,8 +4,6 @@
 
 #include <ostream>
 
-#include <boost/format.hpp>
-
 namespace vedrin {
 
 kernel_id::kernel_id(std::string name, std::string path)
@@ -14,9 +12,9 @@ kernel_id::kernel_id(std::string name, std::string path)
 void kernel_id::write(std::ostream& out) {
   write_header(out);
   const std::string guard = include_guard(file_name());
-  out << boost::format("#ifndef %1%\n#define %1%\n") % guard << '\n';
+  out << "#ifndef " << guard << "\n#define " << guard << "\n\n";
   write_body(out);
-  out << boost::format("#endif\t/* ! %1% */\n") % guard;
+  out << "#endif\t/* ! " << guard << " */\n";
 }
 
 const kernel_id::id_list* kernel_id::id_numbers(const std::string& keyword) const {

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <ostream>
 #include <utility>
 
 namespace vedrin {
@@ -21,7 +22,7 @@ placeholder placeholder_at(const char* text, std::size_t i) {
   if (digit >= '0' && digit <= '9') {
     // More digits, or %0%: no text of ours has them, and quietly printing
     // them would hide the mistake.
-    throw boost::io::bad_format_string(i, std::strlen(text));
+    throw format_mismatch("message format: a placeholder other than %1%..%9%");
   }
   return {0, digit == '%' ? std::size_t(2) : std::size_t(1)};
 }
@@ -36,8 +37,6 @@ message_format::message_format(const char* text) : text_(text) {
   }
 }
 
-message_format::message_format(const boost::format& formatted) : filled_(formatted.str()) {}
-
 message_format message_format::finished(std::string text) {
   message_format whole;
   whole.filled_ = std::move(text);
@@ -45,7 +44,7 @@ message_format message_format::finished(std::string text) {
 }
 
 void message_format::add(std::string_view argument) {
-  if (given_ >= expected_) throw boost::io::too_many_args(given_, expected_);
+  if (given_ >= expected_) throw format_mismatch("message format: more arguments than the text refers to");
   filled_.append(argument.data(), argument.size());
   ends_[given_++] = filled_.size();
 }
@@ -63,7 +62,7 @@ void message_format::add_unsigned(unsigned long long value) {
 }
 
 void message_format::check_complete() const {
-  if (given_ < expected_) throw boost::io::too_few_args(given_, expected_);
+  if (given_ < expected_) throw format_mismatch("message format: the text refers to more arguments than given");
 }
 
 void message_format::append_to(std::string& line) const {
@@ -96,5 +95,7 @@ std::string message_format::str() const {
   append_to(text);
   return text;
 }
+
+std::ostream& operator<<(std::ostream& out, const message_format& text) { return out << text.str(); }
 
 }  // namespace vedrin

@@ -1,35 +1,43 @@
 // A console message being put together: a text with the placeholders
 // %1%..%9% (and %% for a percent sign), the only directives our message
-// texts use (a percent sign that starts neither stays as it is; boost's
+// texts use (a percent sign that starts neither stays as it is;
 // printf-like directives are not read), filled with the arguments given by
 // operator%:
 //   message("redefinition of `%1%'") % name
 // Strings go in as they are and integers in decimal, without a stream;
 // anything else is written by its operator<<, the way a stream shows it.
-// A wrong number of arguments is the same programming error it is for
-// boost::format and raises the same exceptions (boost::io::too_many_args at
-// the extra argument, boost::io::too_few_args when the text is asked for).
+// It is the one formatter of the program: console messages and the lines
+// of the generated files alike go through it, so every number comes out in
+// the same plain decimal.
+// A wrong number of arguments, or a placeholder above %9%, is a programming
+// error and raises format_mismatch (at the extra argument, or when a text
+// with too few is asked for).
 #ifndef VEDRIN_MESSAGE_FORMAT_H
 #define VEDRIN_MESSAGE_FORMAT_H
 
 #include <array>
 #include <cstddef>
+#include <iosfwd>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
 
-#include <boost/format.hpp>
-
 namespace vedrin {
+
+// A text and its arguments that do not fit: a fault of the program, never
+// of its input.
+class format_mismatch : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
 
 class message_format {
  public:
   // REQUIRES: `text` outlives the object (our texts are literals or
   // catalog entries, kept for the whole process).
   explicit message_format(const char* text);
-  // A text formatted elsewhere, taken whole.
-  message_format(const boost::format& formatted);  // NOLINT: implicit on purpose
   static message_format finished(std::string text);
 
   template <class T>
@@ -75,6 +83,9 @@ class message_format {
   int expected_ = 0;  // the highest placeholder number in the text
   int given_ = 0;
 };
+
+// Writes the filled text, as str() gives it.
+std::ostream& operator<<(std::ostream& out, const message_format& text);
 
 }  // namespace vedrin
 

@@ -7,7 +7,6 @@
 #include <stdexcept>
 #include <string>
 
-#include <boost/format.hpp>
 #include <gtest/gtest.h>
 
 #include "vedrin/message.h"
@@ -43,7 +42,7 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
   } cases[] = {
       {"completed", [] { return 0; }, 0, "", ending::returned},
       {"help", [] { return 1; }, 1, "", ending::returned},
-      {"diagnostic", [] () -> int { vedrin::reporter().error(boost::format("e")); }, 1, "nira: error: e\n",
+      {"diagnostic", [] () -> int { vedrin::reporter().error(vedrin::message_format("e")); }, 1, "nira: error: e\n",
        ending::diagnostic},
       {"out_of_memory", [] () -> int { throw std::bad_alloc(); }, 1, "nira: fatal error: out of memory\n",
        ending::out_of_memory},
@@ -51,8 +50,8 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
        "nira: fatal error: out of memory\n", ending::out_of_memory},
       {"standard_exception", [] () -> int { throw std::runtime_error("disk on fire"); }, 1, "disk on fire\n",
        ending::standard_exception},
-      {"format_mismatch", [] () -> int { return (boost::format("%1% %2%") % 1).str().size(); }, 1,
-       "boost::too_few_args: format-string referred to more arguments than were passed\n",
+      {"format_mismatch", [] () -> int { return (vedrin::message_format("%1% %2%") % 1).str().size(); }, 1,
+       "message format: the text refers to more arguments than given\n",
        ending::standard_exception},
       {"internal_error", [] () -> int { vedrin::fail_internal("shape"); }, 1, "nira: internal error\n",
        ending::other_exception},

@@ -30,8 +30,8 @@ class lint_test : public ::testing::Test {
   // Writes one warning with one note; answers whether it ended the run.
   bool warn() {
     try {
-      lint_warning("some-name", source_position("a.oil", 5), boost::format("value `%1%' is cut") % "0x1FF",
-                   [] { note_at(source_position("a.oil", 2), boost::format("declared here")); });
+      lint_warning("some-name", source_position("a.oil", 5), message_format("value `%1%' is cut") % "0x1FF",
+                   [] { note_at(source_position("a.oil", 2), message_format("declared here")); });
     } catch (const reporter::terminator&) {
       return true;
     }
@@ -64,7 +64,7 @@ TEST_F(lint_test, werror_makes_it_an_error_that_ends_the_run) {
 
 // A message text holding a percent sign (from the input) goes out as it is.
 TEST_F(lint_test, formatted_text_is_not_formatted_again) {
-  lint_warning("n", source_position("a.oil", 1), boost::format("%1%") % "100%d");
+  lint_warning("n", source_position("a.oil", 1), message_format("%1%") % "100%d");
   EXPECT_EQ("nira: a.oil:1: warning: 100%d [-Wn]\n", out_.str());
 }
 

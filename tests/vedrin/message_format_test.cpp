@@ -1,10 +1,13 @@
 // The message formatter must put out exactly what boost::format put out for
-// every text and argument kind the program uses, and fail where it failed.
+// every text and argument kind the program uses, and fail where it failed:
+// the program's texts were written for boost::format, which stays here as
+// the reference they are checked against.
 #include "vedrin/message_format.h"
 
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <sstream>
 #include <string>
 #include <string_view>
 
@@ -71,27 +74,28 @@ TEST(message_format_test, a_formatted_argument_goes_in_as_its_text) {
   message_format outer("%1% is allowed");
   outer % inner;
   EXPECT_EQ("one of A, B is allowed", outer.str());
-  EXPECT_EQ("one of A, B is allowed", (message_format("%1% is allowed") % (boost::format("one of %1%") % "A, B")).str());
+  EXPECT_EQ("one of A, B is allowed", (message_format("%1% is allowed") % (message_format("one of %1%") % "A, B")).str());
 }
 
-TEST(message_format_test, wrong_argument_counts_fail_as_with_boost_format) {
+TEST(message_format_test, wrong_argument_counts_fail_as_a_mismatch) {
   message_format two("%1% and %2%");
   two % "a";
-  EXPECT_THROW(two.str(), boost::io::too_few_args);
+  EXPECT_THROW(two.str(), format_mismatch);
   std::string line;
-  EXPECT_THROW(two.append_to(line), boost::io::too_few_args);
+  EXPECT_THROW(two.append_to(line), format_mismatch);
   two % "b";
-  EXPECT_THROW(two % "c", boost::io::too_many_args);
+  EXPECT_THROW(two % "c", format_mismatch);
   EXPECT_EQ("a and b", two.str());
   message_format none("plain");
-  EXPECT_THROW(none % 1, boost::io::too_many_args);
-  EXPECT_THROW(message_format("%10% placeholders"), boost::io::bad_format_string);
+  EXPECT_THROW(none % 1, format_mismatch);
+  EXPECT_THROW(message_format("%10% placeholders"), format_mismatch);
 }
 
 TEST(message_format_test, finished_texts_are_taken_whole) {
   EXPECT_EQ("100%d %1%", message_format::finished("100%d %1%").str());
-  const message_format from_boost = boost::format("w %1%") % 5;
-  EXPECT_EQ("w 5", from_boost.str());
+  std::ostringstream out;
+  out << (message_format("w %1%") % 5) << message_format::finished("|%2%");
+  EXPECT_EQ("w 5|%2%", out.str());
 }
 
 // Every text of the core, in both languages, with as many arguments as it

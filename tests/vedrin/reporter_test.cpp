@@ -58,7 +58,7 @@ TEST_F(reporter_test, writes_one_line_per_diagnostic_and_stops_on_errors) {
   const source_position at("cfg/a.oil", 12);
   const source_position nowhere("cfg/a.oil", 0);
   const source_position before_start("cfg/a.oil", -3);
-  const boost::format text("bad `x'");
+  const message_format text("bad `x'");
   const line_case cases[] = {
       {"warning", [&] { reporter().warning(text); }, false, "nira: warning: bad `x'\n"},
       {"warning_at_line", [&] { reporter().warning("a.oil", 3, text); }, false,
@@ -88,23 +88,23 @@ TEST_F(reporter_test, writes_one_line_per_diagnostic_and_stops_on_errors) {
 TEST_F(reporter_test, notes_follow_their_diagnostic_and_never_raise) {
   const source_position at("a.oil", 3);
   const source_position declared("b.oil", 9);
-  const boost::format text("bad");
+  const message_format text("bad");
   const line_case cases[] = {
       {"error_with_notes",
        [&] {
          error_at(at, text, [&] {
-           note_at(declared, boost::format("declared here"));
-           reporter().note(boost::format("try this"));
+           note_at(declared, message_format("declared here"));
+           reporter().note(message_format("try this"));
          });
        },
        true, "nira: a.oil:3: error: bad\nnira: b.oil:9: note: declared here\nnira: note: try this\n"},
-      {"warning_with_notes", [&] { warning_at(at, text, [&] { note_at(declared, boost::format("n")); }); },
+      {"warning_with_notes", [&] { warning_at(at, text, [&] { note_at(declared, message_format("n")); }); },
        false, "nira: a.oil:3: warning: bad\nnira: b.oil:9: note: n\n"},
       {"notes_that_raise_an_error_are_cut_short",
        [&] {
          error_at(at, text, [&] {
-           note_at(declared, boost::format("first"));
-           reporter().error(boost::format("second"));
+           note_at(declared, message_format("first"));
+           reporter().error(message_format("second"));
          });
        },
        true, "nira: a.oil:3: error: bad\nnira: b.oil:9: note: first\nnira: error: second\n"},
@@ -114,20 +114,20 @@ TEST_F(reporter_test, notes_follow_their_diagnostic_and_never_raise) {
       {"no_notes", [&] { error_at(at, text, std::function<void()>()); }, true, "nira: a.oil:3: error: bad\n"},
       {"with_notes_explains_an_error_raised_inside",
        [&] {
-         with_notes([&] { error_at(at, text); }, [&] { note_at(declared, boost::format("outer")); });
+         with_notes([&] { error_at(at, text); }, [&] { note_at(declared, message_format("outer")); });
        },
        true, "nira: a.oil:3: error: bad\nnira: b.oil:9: note: outer\n"},
       {"nested_scopes_explain_innermost_first",
        [&] {
          with_notes(
              [&] {
-               with_notes([&] { error_at(at, text); }, [] { reporter().note(boost::format("inner")); });
+               with_notes([&] { error_at(at, text); }, [] { reporter().note(message_format("inner")); });
              },
-             [] { reporter().note(boost::format("outer")); });
+             [] { reporter().note(message_format("outer")); });
        },
        true, "nira: a.oil:3: error: bad\nnira: note: inner\nnira: note: outer\n"},
       {"with_notes_stays_quiet_without_an_error",
-       [&] { with_notes([] { reporter().warning(boost::format("w")); }, [] { reporter().note(boost::format("n")); }); },
+       [&] { with_notes([] { reporter().warning(message_format("w")); }, [] { reporter().note(message_format("n")); }); },
        false, "nira: warning: w\n"},
   };
   for (const line_case& c : cases) check(c);
@@ -151,9 +151,9 @@ TEST(quote_for_note, keeps_one_line_and_cuts_long_text_between_characters) {
 }
 
 TEST_F(reporter_test, warnings_leave_the_error_budget_alone) {
-  for (int i = 0; i < 3; ++i) reporter().warning(boost::format("w"));
+  for (int i = 0; i < 3; ++i) reporter().warning(message_format("w"));
   EXPECT_EQ(1, error_budget());
-  EXPECT_THROW(reporter().error(boost::format("e")), reporter::terminator);
+  EXPECT_THROW(reporter().error(message_format("e")), reporter::terminator);
   EXPECT_EQ(0, error_budget());
   reset_error_budget();
   EXPECT_EQ(1, error_budget());
@@ -161,7 +161,7 @@ TEST_F(reporter_test, warnings_leave_the_error_budget_alone) {
 
 TEST_F(reporter_test, explicit_stream_is_used_instead_of_the_diagnostic_stream) {
   std::ostringstream own;
-  reporter(own).warning(boost::format("w %1%") % 5);
+  reporter(own).warning(message_format("w %1%") % 5);
   EXPECT_EQ("nira: warning: w 5\n", own.str());
   EXPECT_EQ("", out_.str());
 }
@@ -174,15 +174,15 @@ TEST_F(reporter_test, japanese_translates_level_words_but_not_program_word_or_po
   EXPECT_EQ(std::string("nira: a.oil:4: ") + cp932("エラー: ") + message + "\n", out_.str());
 
   out_.str("");
-  warning_at(at, boost::format("w"));
+  warning_at(at, message_format("w"));
   EXPECT_EQ(std::string("nira: a.oil:4: ") + cp932("警告: ") + "w\n", out_.str());
 
   out_.str("");
-  EXPECT_THROW(reporter().fatal(boost::format("f")), reporter::terminator);
+  EXPECT_THROW(reporter().fatal(message_format("f")), reporter::terminator);
   EXPECT_EQ(std::string("nira: ") + cp932("致命的エラー: ") + "f\n", out_.str());
 
   out_.str("");
-  note_at(at, boost::format("n"));
+  note_at(at, message_format("n"));
   EXPECT_EQ(std::string("nira: a.oil:4: ") + cp932("注記: ") + "n\n", out_.str());
 }
 

@@ -3,9 +3,8 @@
 #include <ctime>
 #include <ostream>
 
-#include <boost/format.hpp>
-
 #include "vedrin/host_text.h"
+#include "vedrin/message_format.h"
 #include "vedrin/osek/osek_sg_factory.h"
 
 namespace vedrin {
@@ -31,12 +30,12 @@ void write_banner(std::ostream& out, const std::string& file_name, banner_indent
     // The command line holds names as the host has them: printed as CP932
     // or escapes, never in the bytes of another encoding.
     const std::string command_line = main ? comment_safe(printable_text(main->command_line())) : std::string();
-    out << boost::format("/*\n *  %1%\n *  %2% *  %3%\n *  %4%\n */\n") % file_name % date_text() %
+    out << message_format("/*\n *  %1%\n *  %2% *  %3%\n *  %4%\n */\n") % file_name % date_text() %
                version_line % command_line;
   } else if (short_indent == banner_indent::one_blank) {
-    out << boost::format("/*\n * %1%\n * %2%\n */\n") % file_name % version_line;
+    out << message_format("/*\n * %1%\n * %2%\n */\n") % file_name % version_line;
   } else {
-    out << boost::format("/*\n *  %1%\n *  %2%\n */\n") % file_name % version_line;
+    out << message_format("/*\n *  %1%\n *  %2%\n */\n") % file_name % version_line;
   }
 }
 

@@ -4,8 +4,6 @@
 
 #include <cctype>
 
-#include <boost/format.hpp>
-
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/osek/attribute_place_notes.h"
 #include "vedrin/front_end_notes.h"
@@ -29,9 +27,7 @@ const oil_cpu::object* enclosing_object(const oil_element& element) {
 }
 
 std::string object_text(const oil_cpu::object& object) {
-  return (boost::format("%1% `%2%'") % quote_for_note(object.type_keyword()) %
-          quote_for_note(object.name()))
-      .str();
+  return quote_for_note(object.type_keyword()) + " `" + quote_for_note(object.name()) + "'";
 }
 
 }  // namespace

@@ -1,9 +1,8 @@
 #include "vedrin/osek/indirectnm_com/can_com_def_text.h"
 
+#include <charconv>
 #include <ostream>
 #include <string>
-
-#include <boost/format.hpp>
 
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_common/generated_names.h"
@@ -12,13 +11,19 @@ namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
 
+// At least three lowercase hex digits, as an 11-bit identifier is written.
 std::string own_node_can_id_text(std::uint32_t can_id) {
-  return (boost::format("0x%03x") % can_id).str();
+  char hex[8];
+  char* const end = std::to_chars(hex, hex + sizeof hex, can_id, 16).ptr;
+  std::string text = "0x";
+  text.append(end - hex < 3 ? 3 - (end - hex) : 0, '0');
+  text.append(hex, end);
+  return text;
 }
 
 namespace {
 
-boost::format line(const char* utf8) { return boost::format(cp932(utf8)); }
+message_format line(const char* utf8) { return message_format(cp932(utf8)); }
 
 void write_settings(const oil_cancom::idb& com, std::ostream& out) {
   out << cp932("/* ECU情報 */\n")

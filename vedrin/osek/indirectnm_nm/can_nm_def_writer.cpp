@@ -5,8 +5,6 @@
 
 #include <ostream>
 
-#include <boost/format.hpp>
-
 #include "vedrin/message.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/reporter.h"
@@ -19,7 +17,7 @@ namespace {
 
 template <class T>
 void line(std::ostream& out, const char* utf8_format, const T& value) {
-  out << boost::format(cp932(utf8_format)) % value;
+  out << (message_format(cp932(utf8_format)) % value);
 }
 
 const oil_cannm::idb& only_cannm_record(const kernel_id& writer) {

@@ -16,6 +16,7 @@ TEST(can_com_def_text, own_node_can_id_has_three_digits_at_least) {
   EXPECT_EQ("0x7ff", own_node_can_id_text(2047));
   EXPECT_EQ("0x000", own_node_can_id_text(0));
   EXPECT_EQ("0x1000", own_node_can_id_text(4096));
+  EXPECT_EQ("0xffffffff", own_node_can_id_text(0xffffffffu));  // the widest fills the digit buffer
 }
 
 std::shared_ptr<kernel_id::id_number> node(const std::string& name, int number) {

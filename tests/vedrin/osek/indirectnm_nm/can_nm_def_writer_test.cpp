@@ -52,7 +52,7 @@ const char tail_format[] =
     "\n";
 
 std::string tail(const std::string& monitor) {
-  return (boost::format(tail_format) % monitor).str();
+  return (message_format(tail_format) % monitor).str();
 }
 
 TEST(can_nm_macros, tob_mode_writes_the_tob_limit) {
