@@ -52,6 +52,20 @@ inline source_position first_token_position(const syntax::tree_node& node) {
   return t ? t->position : source_position();
 }
 
+// The value clause of a parameter clause [[name], =, value, description, ;].
+inline const syntax::tree_array& parameter_value_clause(const syntax::tree_array& parameter_clause) {
+  return clause_array(parameter_clause, 2);
+}
+
+// Its value token: the first child of the value clause, or for numbers the
+// token one level deeper.
+inline const syntax::token& parameter_value_token(const syntax::tree_array& parameter_clause) {
+  const syntax::tree_array& value = parameter_value_clause(parameter_clause);
+  if (value.empty()) fail_internal("parameter_value_token");
+  if (const syntax::token* t = syntax::get_token(value[0])) return *t;
+  return clause_token(clause_array(value, 0), 0);
+}
+
 // Right-nested lists ([item, rest], [item, ",", rest], [item] or []) are
 // walked with a loop: the rest is always the last child when there is more
 // than the item (and, for separated lists, its separator).

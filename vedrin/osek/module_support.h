@@ -19,6 +19,7 @@
 #include "vedrin/cmdline.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_element.h"
+#include "vedrin/osek/oil_queries.h"
 
 namespace vedrin {
 namespace osek {

@@ -5,6 +5,7 @@
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
 #include "vedrin/osek/oil_data.h"
+#include "vedrin/osek/parameter_matching.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {

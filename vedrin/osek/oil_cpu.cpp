@@ -12,6 +12,7 @@
 #include "vedrin/osek/model_notes.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/os_level.h"
+#include "vedrin/osek/parameter_matching.h"
 #include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/reporter.h"
 
@@ -204,17 +205,6 @@ void oil_cpu::object::resolve_all_references() {
 }
 
 // ---- parameters ----
-
-const syntax::tree_array& parameter_value_clause(const syntax::tree_array& parameter_clause) {
-  return clause_array(parameter_clause, 2);
-}
-
-const syntax::token& parameter_value_token(const syntax::tree_array& parameter_clause) {
-  const syntax::tree_array& value = parameter_value_clause(parameter_clause);
-  if (value.empty()) fail_internal("parameter_value_token");
-  if (const syntax::token* t = syntax::get_token(value[0])) return *t;
-  return clause_token(clause_array(value, 0), 0);
-}
 
 // parameter = [[name], =, value, description, ;]; the parameter was created
 // for this name, so only the position, the value and the description are read.

@@ -1,20 +1,18 @@
-// The CPU section: the configured objects, their parameters matched against
-// the IMPLEMENTATION definitions (defaults applied, repeated values kept in
-// source order), and the references between objects.
+// The CPU section's element classes: the section, its objects, their value
+// and reference parameters, and the casts from an element by its kind.
+// Matching the written parameters against the IMPLEMENTATION definitions is
+// in parameter_matching.h; what the modules read objects with, in
+// oil_queries.h.
 //
 // Module object classes derive from oil_cpu::object, their reference
 // parameter classes from oil_cpu::ref_param.
 #ifndef VEDRIN_OSEK_OIL_CPU_H
 #define VEDRIN_OSEK_OIL_CPU_H
 
-#include <cstdint>
-#include <initializer_list>
+#include <cstddef>
 #include <map>
-#include <typeinfo>
 #include <memory>
 #include <string>
-#include <string_view>
-#include <vector>
 
 #include "vedrin/kernel_cfg.h"
 #include "vedrin/kernel_id.h"
@@ -191,82 +189,9 @@ inline oil_cpu* as_cpu(oil_element* e) {
 }
 inline const oil_cpu* as_cpu(const oil_element* e) { return as_cpu(const_cast<oil_element*>(e)); }
 
-// Matches the given parameter clauses of a container (an object or a nested
-// BOOLEAN/ENUM list) against the parameters created for its definitions:
-// unknown names, repeated values, defaults, missing required ones.
-// `candidates` are the parameters of the container's definitions in
-// definition order; matched ones end up as the container's children.
-void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
-                      element_list candidates, element_list& children);
-// The same for a container whose definitions are the children of `spec`:
-// creates the candidates itself and finds names through the definitions' index.
-void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
-                      const oil_implementation::spec& spec, element_list& children);
-
-// The value clause of a parameter clause [[name], =, value, description, ;].
-const syntax::tree_array& parameter_value_clause(const syntax::tree_array& parameter_clause);
-// Its value token: the first child of the value clause, or for numbers the
-// token one level deeper.
-const syntax::token& parameter_value_token(const syntax::tree_array& parameter_clause);
-
 // The CPU section an element belongs to (its nearest oil_cpu ancestor), or
 // null. Usable while the model is still being built.
 oil_cpu* enclosing_cpu(const oil_element& element);
-
-// ---- queries the modules read the model with; every error ends the run ----
-
-// value_text of the first parameter under object path + "." + name (the
-// text the parameter holds, as long as the model lives).
-// Missing: "attribute `%1%.%2%' is undefined" (type keyword, name).
-const std::string& attribute_value(const oil_cpu::object& object, std::string_view name);
-// Every value under that path, in the order they were settled; empty when none.
-std::vector<std::string> attribute_values(const oil_cpu::object& object, std::string_view name);
-// The first value, checked against the type keyword ("STRING" also admits
-// DATATYPE and SYMBOLNAME); AUTO or missing is "attribute `%1%.%2%' is undefined".
-const std::string& typed_value(const oil_cpu::object& object, std::string_view name,
-                               std::string_view type);
-// The same for a name given as its components: {"IPDUPROPERTY", property,
-// "TIMEOUT"} reads IPDUPROPERTY.<property>.TIMEOUT without joining them.
-const std::string& typed_value(const oil_cpu::object& object,
-                               std::initializer_list<std::string_view> name,
-                               std::string_view type);
-// A value to read with typed_values_below: its name and its type keyword.
-struct typed_name {
-  std::string_view name;
-  std::string_view type;
-};
-// typed_value of each of `names` below the components of `prefix`, in the
-// order of `names` (the first error is the one those calls in that order
-// give), found in one walk: {"IPDUPROPERTY", property} with TIMEOUT and
-// FIRSTTIMEOUT looks at the IPDUPROPERTY values once. values[i] is the
-// text of names[i]. REQUIRES: at most 8 names.
-void typed_values_below(const oil_cpu::object& object,
-                        std::initializer_list<std::string_view> prefix,
-                        std::initializer_list<typed_name> names, const std::string** values);
-const std::string& reference_value(const oil_cpu::object& object, std::string_view name,
-                                   std::string_view type);
-// The object holding a parameter: the element under the first two path components.
-std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& parameter);
-// The object holding the i-th reference to `object`, or null.
-std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i);
-
-// Gives every object whose class is exactly T an id counting up from
-// `first`; more than `limit` of them is "too many %1% objects" (type keyword).
-// With a limit of 1 the error is placed at the second object and a note
-// points at the first.
-void number_objects_of(const std::type_info& type, const element_list& objects, int first,
-                       int limit);
-template <class T>
-void number_objects(const element_list& objects, int first = 0, int limit = 255) {
-  number_objects_of(typeid(T), objects, first, limit);
-}
-
-// The objects of the CPU section, in declaration order (requires a built model).
-const element_list& cpu_objects(const oil_data& root);
-
-// Reads a decimal value text as an unsigned 32-bit number; an empty text is
-// 0 and anything above 4294967295 reads as 4294967295.
-std::uint32_t to_uint32(const std::string& text);
 
 }  // namespace osek
 }  // namespace vedrin

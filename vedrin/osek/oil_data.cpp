@@ -16,6 +16,7 @@
 #include "vedrin/osek/clause_access.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
+#include "vedrin/osek/oil_queries.h"
 #include "vedrin/osek/oil_version.h"
 #include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/reporter.h"

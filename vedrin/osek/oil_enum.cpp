@@ -8,6 +8,7 @@
 #include "vedrin/osek/clause_access.h"
 #include "vedrin/osek/model_notes.h"
 #include "vedrin/osek/oil_data.h"
+#include "vedrin/osek/parameter_matching.h"
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/reporter.h"
 

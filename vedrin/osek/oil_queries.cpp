@@ -1,13 +1,15 @@
 // The queries the modules read objects with. Each walks the object's own
 // parameters (a handful, and a few nested ones per value) along the dotted
 // name; nothing outside the object is looked at.
+#include "vedrin/osek/oil_queries.h"
+
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "vedrin/message.h"
-#include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/object_notes.h"
+#include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
 

@@ -7,6 +7,8 @@
 // A container holds its parameters itself (the model's path index stops at
 // the objects), so a second value under a path taken by a single definition
 // is found here, from the containers, in the order the values are settled.
+#include "vedrin/osek/parameter_matching.h"
+
 #include <algorithm>
 #include <string>
 #include <string_view>
@@ -14,9 +16,9 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
-#include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/osek/model_notes.h"
 #include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/reporter.h"
 

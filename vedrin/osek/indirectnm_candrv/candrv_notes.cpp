@@ -7,6 +7,7 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/object_notes.h"
+#include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {

@@ -6,6 +6,7 @@
 
 #include "support/note_lines.h"
 #include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {

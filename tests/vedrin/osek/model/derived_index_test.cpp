@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model_fixture.h"
+#include "vedrin/osek/oil_queries.h"
 
 namespace vedrin {
 namespace osek {

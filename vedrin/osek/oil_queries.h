@@ -1,0 +1,76 @@
+// The queries the modules, their notes and lint read the objects of the CPU
+// section with. Every error a query finds ends the run.
+#ifndef VEDRIN_OSEK_OIL_QUERIES_H
+#define VEDRIN_OSEK_OIL_QUERIES_H
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_element.h"
+
+namespace vedrin {
+namespace osek {
+
+// value_text of the first parameter under object path + "." + name (the
+// text the parameter holds, as long as the model lives).
+// Missing: "attribute `%1%.%2%' is undefined" (type keyword, name).
+const std::string& attribute_value(const oil_cpu::object& object, std::string_view name);
+// Every value under that path, in the order they were settled; empty when none.
+std::vector<std::string> attribute_values(const oil_cpu::object& object, std::string_view name);
+// The first value, checked against the type keyword ("STRING" also admits
+// DATATYPE and SYMBOLNAME); AUTO or missing is "attribute `%1%.%2%' is undefined".
+const std::string& typed_value(const oil_cpu::object& object, std::string_view name,
+                               std::string_view type);
+// The same for a name given as its components: {"IPDUPROPERTY", property,
+// "TIMEOUT"} reads IPDUPROPERTY.<property>.TIMEOUT without joining them.
+const std::string& typed_value(const oil_cpu::object& object,
+                               std::initializer_list<std::string_view> name,
+                               std::string_view type);
+// A value to read with typed_values_below: its name and its type keyword.
+struct typed_name {
+  std::string_view name;
+  std::string_view type;
+};
+// typed_value of each of `names` below the components of `prefix`, in the
+// order of `names` (the first error is the one those calls in that order
+// give), found in one walk: {"IPDUPROPERTY", property} with TIMEOUT and
+// FIRSTTIMEOUT looks at the IPDUPROPERTY values once. values[i] is the
+// text of names[i]. REQUIRES: at most 8 names.
+void typed_values_below(const oil_cpu::object& object,
+                        std::initializer_list<std::string_view> prefix,
+                        std::initializer_list<typed_name> names, const std::string** values);
+const std::string& reference_value(const oil_cpu::object& object, std::string_view name,
+                                   std::string_view type);
+// The object holding a parameter: the element under the first two path components.
+std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& parameter);
+// The object holding the i-th reference to `object`, or null.
+std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i);
+
+// Gives every object whose class is exactly T an id counting up from
+// `first`; more than `limit` of them is "too many %1% objects" (type keyword).
+// With a limit of 1 the error is placed at the second object and a note
+// points at the first.
+void number_objects_of(const std::type_info& type, const element_list& objects, int first,
+                       int limit);
+template <class T>
+void number_objects(const element_list& objects, int first = 0, int limit = 255) {
+  number_objects_of(typeid(T), objects, first, limit);
+}
+
+// The objects of the CPU section, in declaration order (requires a built model).
+const element_list& cpu_objects(const oil_data& root);
+
+// Reads a decimal value text as an unsigned 32-bit number; an empty text is
+// 0 and anything above 4294967295 reads as 4294967295.
+std::uint32_t to_uint32(const std::string& text);
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
