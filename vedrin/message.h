@@ -36,6 +36,12 @@ struct message_pair {
   const char* japanese;
 };
 
+// One stage's texts, kept beside its code.
+struct message_table {
+  const message_pair* begin;
+  const message_pair* end;
+};
+
 // The hook body shared by every module: finds `english` by content in the
 // table [begin, end) (first pair wins) and answers the CP932 form of its
 // Japanese text, or `english` itself when unknown or the language is 0.

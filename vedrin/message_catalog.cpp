@@ -14,7 +14,7 @@
 #include "vedrin/front_end_lint.h"
 #include "vedrin/front_end_notes.h"
 #include "vedrin/input_notes.h"
-#include "vedrin/osek/object_notes.h"
+#include "vedrin/module_registry.h"
 #include "vedrin/output_notes.h"
 
 namespace vedrin {
@@ -220,15 +220,18 @@ const message_pair* added_catalog_begin() { return std::begin(added); }
 const message_pair* added_catalog_end() { return std::end(added); }
 
 std::vector<message_table> core_message_tables() {
-  return {{main_catalog_begin(), main_catalog_end()},
-          {added_catalog_begin(), added_catalog_end()},
-          {osek::module_lint_texts_begin(), osek::module_lint_texts_end()},
-          {osek::object_note_texts_begin(), osek::object_note_texts_end()},
-          {front_end_note_texts_begin(), front_end_note_texts_end()},
-          {output_note_texts_begin(), output_note_texts_end()},
-          {input_note_texts_begin(), input_note_texts_end()},
-          {dbc::dbc_texts_begin(), dbc::dbc_texts_end()},
-          {front_end_lint_texts_begin(), front_end_lint_texts_end()}};
+  // No key is in two tables (tests/vedrin/message_test.cpp), so the
+  // registered tables may follow the base's own.
+  std::vector<message_table> tables = {{main_catalog_begin(), main_catalog_end()},
+                                       {added_catalog_begin(), added_catalog_end()},
+                                       {front_end_note_texts_begin(), front_end_note_texts_end()},
+                                       {output_note_texts_begin(), output_note_texts_end()},
+                                       {input_note_texts_begin(), input_note_texts_end()},
+                                       {dbc::dbc_texts_begin(), dbc::dbc_texts_end()},
+                                       {front_end_lint_texts_begin(), front_end_lint_texts_end()}};
+  const std::vector<message_table>& registered = registry().message_tables;
+  tables.insert(tables.end(), registered.begin(), registered.end());
+  return tables;
 }
 
 }  // namespace vedrin

@@ -17,21 +17,12 @@ const message_pair* added_catalog_begin();
 const message_pair* added_catalog_end();
 
 // Every table of the core's texts in lookup order: the fixed catalog, the
-// added messages, then the tables of notes and lint warnings that the
+// added messages, the tables of notes and lint warnings that the base's
 // stages keep beside their code (each stage's texts in one table of its
-// own). Module texts are not here; they come through the module hooks.
-struct message_table {
-  const message_pair* begin;
-  const message_pair* end;
-};
+// own), then the tables the layers above registered (the OIL model's
+// notes and shared lint texts). Module texts are not here; they come
+// through the module hooks.
 std::vector<message_table> core_message_tables();
-
-namespace osek {
-// The texts the lint checks of all CAN modules share; defined beside those
-// checks (vedrin/osek/module_lint.cpp).
-const message_pair* module_lint_texts_begin();
-const message_pair* module_lint_texts_end();
-}  // namespace osek
 
 // The English usage text (the catalog's first key).
 extern const char* const usage_text;

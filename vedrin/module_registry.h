@@ -39,6 +39,9 @@ using option_check = void (*)(const cmdline::option_array& options);
 struct module_registry {
   std::map<std::string, module_maker> makers;  // key order governs creation
   std::vector<message_hook> hooks;             // registration order
+  // Text tables of the layers above the base (the OIL model's notes), read
+  // after the base's own tables; they never repeat a key of another table.
+  std::vector<message_table> message_tables;
   std::string option_words;                    // appended as they stand
   std::vector<std::string> usage_lines;
   std::vector<implementation_writer> implementation_writers;

@@ -7,10 +7,12 @@
 #include "vedrin/osek/indirectnm_com/can_com_registration.h"
 #include "vedrin/osek/indirectnm_common/can_common_registration.h"
 #include "vedrin/osek/indirectnm_nm/can_nm_registration.h"
+#include "vedrin/osek/model_texts.h"
 
 namespace vedrin {
 
 void register_installed_modules(module_registry* r) {
+  osek::register_model_texts(r);
   osek::indirectnm_candrv::register_module(r);
   osek::indirectnm_com::register_module(r);
   osek::indirectnm_common::register_module(r);

@@ -46,6 +46,11 @@ const oil_cpu::object* last_object(const element_list& objects, const char* keyw
 void lint_main_cycle(const oil_cpu::object& object, const std::string& attribute,
                      const oil_cpu::object& common);
 
+// The table of the texts the checks above share (registered by
+// register_model_texts, vedrin/osek/model_texts.h).
+const message_pair* module_lint_texts_begin();
+const message_pair* module_lint_texts_end();
+
 }  // namespace osek
 }  // namespace vedrin
 
