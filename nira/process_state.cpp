@@ -1,5 +1,7 @@
 #include "nira/process_state.h"
 
+#include "nira/installed_modules.h"
+
 #include <iostream>
 
 #include "vedrin/allocation_watch.h"
@@ -26,7 +28,7 @@ void reset_process_state() {
   vedrin::prepare_out_of_memory_line();
   vedrin::reset_front_end();
   vedrin::reset_lint();
-  vedrin::reset_registry();
+  nira::install_modules();  // rebuilds the registry from the list
   vedrin::osek::current_factory().reset();
   // The CAN common factory resets this when it is made; a run that stops
   // before the factories exist must not hand an old count to the next one.

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "nira/installed_modules.h"
 #include "nira_import/ecu_mapping.h"
 #include "nira_import/import_command_line.h"
 #include "nira_import/import_messages.h"
@@ -126,6 +127,7 @@ int run(int argc, const char* const argv[]) {
 
 int run_import(int argc, const char* const argv[]) {
   vedrin::program_name = "nira-import";
+  nira::install_modules();
   register_import_messages();
   try {
     return run(argc, argv);

@@ -7,13 +7,19 @@ std::unique_ptr<module_registry>& holder() {
   static std::unique_ptr<module_registry> instance;
   return instance;
 }
+module_list installed_list = nullptr;
 }  // namespace
+
+void install_module_list(module_list list) {
+  installed_list = list;
+  holder().reset();
+}
 
 module_registry& registry() {
   auto& r = holder();
   if (!r) {
     r = std::make_unique<module_registry>();
-    register_installed_modules(r.get());
+    if (installed_list) installed_list(r.get());
   }
   return *r;
 }

@@ -2,10 +2,10 @@
 // module key, message hooks, option words, usage lines, implementation.oil
 // writers and the OIL keywords of their object and reference types.
 //
-// The registry is built on first use by calling every module's registration
-// function in the fixed order CAN driver, CAN communication, CAN common,
-// CAN network management (see installed_modules.cpp), so static
-// initialisation order cannot bite. reset_registry() rebuilds it for a
+// The registry is built on first use from the program's module list (the
+// fixed order CAN driver, CAN communication, CAN common, CAN network
+// management: nira/installed_modules.cpp), so static initialisation order
+// cannot bite. reset_registry() rebuilds it for a
 // fresh in-process run.
 #ifndef VEDRIN_MODULE_REGISTRY_H
 #define VEDRIN_MODULE_REGISTRY_H
@@ -56,9 +56,12 @@ struct module_registry {
 module_registry& registry();
 void reset_registry();
 
-// Fills `r` with every compiled-in module, in registration order.
-// Defined beside the modules (vedrin/osek/installed_modules.cpp).
-void register_installed_modules(module_registry* r);
+// The list of compiled-in modules: a function that registers them in
+// order. The base lies below the modules and cannot name them, so the
+// program installs its list (nira/installed_modules.h) before the registry's
+// first use; every rebuild of the registry fills it from that list.
+using module_list = void (*)(module_registry* r);
+void install_module_list(module_list list);
 
 }  // namespace vedrin
 
