@@ -19,7 +19,7 @@ void oil_boolean::def::boolean_spec::parse(const syntax::tree_array& clause) {
 namespace {
 
 // `node` is the nested_definitions clause, `description` the one after it.
-// The spec is entered in the model's index, as an ENUM's enumerators are:
+// The TRUE or FALSE element is entered in the model's index, as an ENUM's enumerators are:
 // the definitions nested in it are filed below it, and a path such as
 // ".impl.CANDRV.USE.TRUE.SUB" is looked up one name after the other.
 std::shared_ptr<oil_boolean::def::boolean_spec> make_boolean_spec(
