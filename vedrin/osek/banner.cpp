@@ -1,7 +1,10 @@
 #include "vedrin/osek/banner.h"
 
+#include <charconv>
+#include <cstddef>
 #include <ctime>
 #include <ostream>
+#include <string>
 
 #include "vedrin/host_text.h"
 #include "vedrin/message_format.h"
@@ -14,12 +17,42 @@ const char* const version_line = "NIRA Version 2.11";
 
 namespace {
 
-// ctime's text: 24 characters and a newline. The newline is kept even if
-// the clock cannot be read, so the banner keeps its five lines.
+// Appends `value` in decimal, padded on the left with `pad` to `width`.
+void append_number(std::string& text, int value, std::size_t width, char pad) {
+  char digits[16];
+  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  const std::size_t length = static_cast<std::size_t>(end - digits);
+  if (length < width) text.append(width - length, pad);
+  text.append(digits, length);
+}
+
+// The local time laid out as C's ctime lays it out, 24 characters and a
+// newline ("Fri Jan  1 00:00:45 2027", the day padded with a blank). It is
+// built here rather than taken from ctime because the Windows C library
+// pads the day with a zero: the banners read the same on every host. The
+// newline is kept even if the clock cannot be read, so the banner keeps its
+// five lines.
 std::string date_text() {
-  std::time_t now = std::time(nullptr);
-  const char* text = std::ctime(&now);
-  return text ? std::string(text) : std::string("\n");
+  static const char days[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
+  static const char months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                     "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+  const std::time_t now = std::time(nullptr);
+  const std::tm* t = std::localtime(&now);
+  if (!t || t->tm_wday < 0 || t->tm_wday > 6 || t->tm_mon < 0 || t->tm_mon > 11) return "\n";
+  std::string text = days[t->tm_wday];
+  text += ' ';
+  text += months[t->tm_mon];
+  append_number(text, t->tm_mday, 3, ' ');
+  text += ' ';
+  append_number(text, t->tm_hour, 2, '0');
+  text += ':';
+  append_number(text, t->tm_min, 2, '0');
+  text += ':';
+  append_number(text, t->tm_sec, 2, '0');
+  text += ' ';
+  append_number(text, t->tm_year + 1900, 0, ' ');
+  text += '\n';
+  return text;
 }
 
 }  // namespace
