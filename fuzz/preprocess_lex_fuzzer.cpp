@@ -27,7 +27,7 @@ void preprocess_and_tokenize(const std::string& file) {
   }
   const char* argv[] = {"nira", nullptr};
   const vedrin::cmdline::option_array options = vedrin::cmdline::parse("", 1, argv);
-  auto factory = std::make_shared<vedrin::osek::osek_sg_factory>(options, "2.5");
+  auto factory = std::make_shared<vedrin::osek::osek_sg_factory>(vedrin::run_context{options, "", "2.5"});
   vedrin::osek::current_factory() = factory;
   vedrin::syntax::token_list tokens;
   factory->create_parser()->tokenize(text, tokens);

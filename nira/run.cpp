@@ -32,6 +32,7 @@
 #include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/preprocessor.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_context.h"
 
 namespace nira {
 
@@ -146,11 +147,13 @@ int run_sequence(int argc, const char* const argv[]) {
   vedrin::osek::oil_version version;
   version.prescan(text);
 
-  // 5. Create the main factory from options and the version.
-  auto factory = std::make_shared<vedrin::osek::osek_sg_factory>(options, version.name());
-
-  // 6. The invocation shown in file banners; stored in the main factory.
-  factory->set_command_line(invocation_text(argc, argv));
+  // 5. The run's context: options, the invocation shown in file banners and
+  // the version; 6. the main factory made from it.
+  vedrin::run_context context;
+  context.options = options;
+  context.invocation = invocation_text(argc, argv);
+  context.oil_version = version.name();
+  auto factory = std::make_shared<vedrin::osek::osek_sg_factory>(context);
 
   // 7. Install the main factory as the current factory.
   vedrin::osek::current_factory() = factory;

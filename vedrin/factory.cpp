@@ -1,5 +1,5 @@
-// The parts every factory shares: its own copy of the command line, the
-// input's OIL version text, and the -n rule for output paths.
+// The parts every factory shares: the run's context and the -n rule for
+// output paths.
 #include "vedrin/factory.h"
 
 #include <filesystem>
@@ -11,9 +11,10 @@
 
 namespace vedrin {
 
-factory::factory(const cmdline::option_array& options, std::string version)
-    : options_(std::make_shared<const cmdline::option_array>(options)),
-      version_(std::move(version)) {}
+factory::factory(const run_context& context)
+    : context_(std::make_shared<const run_context>(context)) {}
+
+factory::factory(std::shared_ptr<const run_context> context) : context_(std::move(context)) {}
 
 factory::~factory() = default;
 
@@ -52,7 +53,7 @@ bool is_redirectable(const std::string& name) {
 
 std::string factory::output_path(const std::string& file_name) const {
   std::string directory;
-  if (!is_redirectable(file_name) || !options_->get("-n", directory) || directory.empty()) {
+  if (!is_redirectable(file_name) || !context_->options.get("-n", directory) || directory.empty()) {
     return file_name;
   }
   ensure_directory(directory);

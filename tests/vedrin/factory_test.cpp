@@ -18,7 +18,7 @@ class output_path : public nira_test::writer_fixture {
   std::string path_for(const std::string& name, const std::string* directory) {
     vedrin::cmdline::option_array options;
     if (directory) options.add("-n:", *directory);
-    return vedrin::factory(options, "2.5").output_path(name);
+    return vedrin::factory(vedrin::run_context{options, "", "2.5"}).output_path(name);
   }
 };
 

@@ -5,8 +5,7 @@
 namespace vedrin {
 namespace osek {
 
-osek_sg_factory::osek_sg_factory(const cmdline::option_array& options, std::string version)
-    : factory(options, std::move(version)) {}
+osek_sg_factory::osek_sg_factory(const run_context& context) : factory(context) {}
 
 namespace {
 template <class List, class Getter>

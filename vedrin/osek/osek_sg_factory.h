@@ -24,7 +24,7 @@ class oil_data;
 
 class osek_sg_factory : public factory {
  public:
-  osek_sg_factory(const cmdline::option_array& options, std::string version);
+  explicit osek_sg_factory(const run_context& context);
 
   // Each creator is defined beside the class it creates (oil_syntax.cpp,
   // oil_parser.cpp, oil_data.cpp, standard_attribute_types.cpp).
@@ -57,14 +57,12 @@ class osek_sg_factory : public factory {
   const checker_list& checkers() const { return checkers_; }
 
   // The invocation as shown in file banners.
-  const std::string& command_line() const { return command_line_; }
-  void set_command_line(std::string text) { command_line_ = std::move(text); }
+  const std::string& command_line() const { return context().invocation; }
 
  private:
   std::map<std::string, std::shared_ptr<osek_sub_factory>> modules_;
   builder_list spec_builders_, attr_def_builders_, ref_def_builders_, object_builders_;
   checker_list checkers_;
-  std::string command_line_;
 };
 
 // The factory of the current run, through which writers and modules reach

@@ -10,7 +10,7 @@ namespace vedrin {
 namespace osek {
 
 osek_sub_factory::osek_sub_factory(const std::shared_ptr<osek_sg_factory>& main)
-    : factory(main->options(), main->version()) {}
+    : factory(main->shared_context()) {}
 
 std::shared_ptr<const kernel_cfg_function_list> osek_sub_factory::kernel_cfg_functions() const {
   static const auto none = std::make_shared<const kernel_cfg_function_list>();

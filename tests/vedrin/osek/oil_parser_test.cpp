@@ -126,7 +126,7 @@ TEST_F(oil_parser_test, object_entry_declines_an_unregistered_type) {
 // tokens is added to.
 TEST_F(oil_parser_test, tokenize_runs_the_factory_lexer_over_every_line) {
   vedrin::osek::current_factory() =
-      std::make_shared<vedrin::osek::osek_sg_factory>(vedrin::cmdline::option_array(), "2.5");
+      std::make_shared<vedrin::osek::osek_sg_factory>(vedrin::run_context{{}, "", "2.5"});
   auto file = std::make_shared<const std::string>("in.oil");
   const vedrin::source_text text{{"OIL_VERSION = \"2.5\";\n", {file, 1}},
                                  {"\n", {file, 2}},

@@ -73,8 +73,7 @@ class osek_writer_bases : public nira_test::writer_fixture {
   void install(bool without_info) {
     cmdline::option_array options;
     if (without_info) options.add("-withoutinfo", "");
-    auto main = std::make_shared<osek_sg_factory>(options, "2.5");
-    main->set_command_line("nira -n out */x.oil");
+    auto main = std::make_shared<osek_sg_factory>(run_context{options, "nira -n out */x.oil", "2.5"});
     current_factory() = main;
     module_ = std::make_shared<probe_module>(main);
     main->register_module("probe", module_);

@@ -129,7 +129,7 @@ build_result model_fixture::build(
     version.prescan(text);
     cmdline::option_array args;
     for (const auto& o : options) args.add(o.first, o.second);
-    auto factory = std::make_shared<osek_sg_factory>(args, version.name());
+    auto factory = std::make_shared<osek_sg_factory>(run_context{args, "", version.name()});
     current_factory() = factory;
     factory->register_module("test", std::make_shared<test_module>(factory));
     auto parser = factory->create_parser();
