@@ -1,6 +1,7 @@
 // The tables of can_drv_table.c: which identifier each slot holds and
 // which identifiers the ASU table marks, for polling and interrupt
-// reception. Whole files are compared by the drv_ golden cases.
+// reception. The fixed lines around them (comments, the mask table, the
+// send slots) are pinned by the drv_ golden cases.
 #include "vedrin/osek/indirectnm_candrv/can_drv_table_writer.h"
 
 #include <gtest/gtest.h>
@@ -52,35 +53,17 @@ std::vector<std::uint32_t> ids_from(std::uint32_t first, int count) {
 
 TEST(can_drv_table_writer, polling_puts_the_identifiers_in_the_com_slots) {
   const auto lines = written_lines({"TRUE", 0x100, {0x100, 0x123}});
-  ASSERT_EQ(63u, lines.size());
-  EXPECT_EQ(utf8_to_cp932("/* 送受信用のCANスロットIDテーブル */"), lines[0]);
-  EXPECT_EQ("const far UINT16 CAN_SLOTID_TABLE[ CAN_DRV_MAX_SLOTNUM ] = {", lines[1]);
+  ASSERT_GT(lines.size(), static_cast<std::size_t>(first_asu_row + 31));
   EXPECT_EQ(com_slot(0, "0x0100"), lines[first_slot_row + 0]);
   EXPECT_EQ(com_slot(1, "0x0123"), lines[first_slot_row + 1]);
   for (int slot = 2; slot <= 10; ++slot) {
     EXPECT_EQ(com_slot(slot, "CAN_DRV_NO_USE"), lines[first_slot_row + slot]);
   }
-  EXPECT_EQ(utf8_to_cp932("\t0x0000,\t\t\t/* SLOT11: NM  送信CAN-ID\t\t*/"), lines[13]);
-  EXPECT_EQ(utf8_to_cp932("\t0x0000,\t\t\t/* SLOT12: COM 送信CAN-ID\t\t*/"), lines[14]);
-  EXPECT_EQ(utf8_to_cp932("\t0x0000,\t\t\t/* SLOT13: RESERVE 送信CAN-ID\t*/"), lines[15]);
   EXPECT_EQ(utf8_to_cp932("\t0x0100,\t\t\t/* SLOT14: NM(/COM)受信CAN-ID\t*/"), lines[16]);
   EXPECT_EQ(utf8_to_cp932("\t0x0100,\t\t\t/* SLOT15: NM(/COM)受信CAN-ID\t*/"), lines[17]);
-  EXPECT_EQ("};", lines[18]);
   EXPECT_EQ(asu_row(zero_bytes, "000h - 03Fh"), lines[first_asu_row]);
   EXPECT_EQ(asu_row(zero_bytes, "100h - 13Fh"), lines[first_asu_row + 4]);
   EXPECT_EQ(asu_row(zero_bytes, "7C0h - 7FFh"), lines[first_asu_row + 31]);
-  EXPECT_EQ("};", lines[61]);
-}
-
-TEST(can_drv_table_writer, mask_table_is_fixed) {
-  const auto lines = written_lines({"TRUE", 0, {0x100}});
-  EXPECT_EQ(utf8_to_cp932("/* CANスロットマスクテーブル */"), lines[20]);
-  EXPECT_EQ("const far UINT16 CAN_SLOTMASK_TABLE[ CAN_DRV_MASKREG_NUM ] = {", lines[21]);
-  EXPECT_EQ(utf8_to_cp932("\t0x07FF,\t\t/* グローバルマスクレジスタ */"), lines[22]);
-  EXPECT_EQ(utf8_to_cp932("\t0x0000,\t\t/* ローカルマスクレジスタA */"), lines[23]);
-  EXPECT_EQ(utf8_to_cp932("\t0x0000,\t\t/* ローカルマスクレジスタB */"), lines[24]);
-  EXPECT_EQ(utf8_to_cp932("/* COM用ASUテーブル */"), lines[27]);
-  EXPECT_EQ("const far UINT8 CAN_ASU_TABLE_COM[ CAN_DRV_ASU_MAX ] = {", lines[28]);
 }
 
 TEST(can_drv_table_writer, without_polling_every_identifier_goes_to_the_asu_table) {

@@ -1,9 +1,12 @@
 #include "vedrin/osek/indirectnm_com/can_com_def_text.h"
 
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/generated_lines.h"
 #include "vedrin/message.h"
 
 namespace vedrin {
@@ -25,7 +28,8 @@ std::shared_ptr<kernel_id::id_number> node(const std::string& name, int number) 
   return record;
 }
 
-TEST(can_com_def_text, whole_body_of_one_cancom) {
+// Every macro line, in order, with the value its records gave.
+TEST(can_com_def_text, each_value_of_one_cancom_in_its_macro_line) {
   oil_cancom::idb com;
   com.set("COM", 0);
   com.init_interval = 100;
@@ -44,39 +48,32 @@ TEST(can_com_def_text, whole_body_of_one_cancom) {
   const kernel_id::id_list nodes = {node("ECU_A", 0), node("ECU_B", 1)};
   std::ostringstream out;
   write_can_com_definitions({&com}, &nodes, out);
-  EXPECT_EQ(utf8_to_cp932(
-                "/* ECU情報 */\n"
-                "/* 電源投入後から初期化完了までの時間(ms) */\n"
-                "#define CAN_ECU_INIT_TIME\t\t(100)\n\n"
-                "#define CAN_COM_NUM_RCVQUE\t\t(4)\t\t\t\t/* 受信キューの数 */\n"
-                "#define CAN_COM_NUM_SNDQUE\t\t(3)\t\t\t\t/* 送信キューの数 */\n"
-                "#define CAN_COM_TIME_SNDSTOP\t(1000)\t\t\t\t/* 通信途絶判定時間 */\n"
-                "#define CAN_COM_SND_IVL\t\t\t(7)\t\t\t\t/* COM送信間の確保時間(ms) */\n\n"
-                "/* イベント-イベント間隔保障時間 */\n"
-                "#define CAN_COM_EVNT_ITV_CNTDATA ((UINT16)(50))\t/* カウンタ値 */\n\n"
-                "/* 全体 */\n"
-                "#define CAN_COM_MAIN_CYCLE\t\t(5)\t\t\t\t/* メイン1周期 */\n\n"
-                "/* API関連 */\n"
-                "#define CAN_COM_NUM_CANID\t\t(6)\t\t\t\t/* 送受信CAN-IDの数 */\n"
-                "#define CAN_COM_NUM_SNDDATA\t\t(2)\t\t\t\t/* 送信データIDの数 */\n"
-                "#define CAN_COM_NUM_RCVDATA\t\t(5)\t\t\t\t/* 受信データIDの数 */\n\n"
-                "/* COM関連 */\n"
-                "#define CAN_COM_USE_RCVINT\t\t(CAN_FALSE)\t\t/* COMの受信割込み使用 */\n\n"
-                "/* ノード監視 */\n"
-                "#define ECU_A\t\t\t\t( 0 )\n"
-                "#define ECU_B\t\t\t\t( 1 )\n"
-                "\n"
-                "#define CAN_COM_OWN_NODE_CANID\t((UINT16)(0x012))\t/* COM自ノードCAN-ID */\n"
-                "#define CAN_COM_OWN_NODE_IDX\t(ECU_A)\t\t/* COM自ノードコールバックインデックス */\n\n"
-                "#define CAN_COM_NM_INDIRECT\n"
-                "\n"),
-            out.str());
+  std::vector<std::string> expected = {
+      "#define CAN_ECU_INIT_TIME\t\t(100)",
+      "#define CAN_COM_NUM_RCVQUE\t\t(4)\t\t\t\t/* 受信キューの数 */",
+      "#define CAN_COM_NUM_SNDQUE\t\t(3)\t\t\t\t/* 送信キューの数 */",
+      "#define CAN_COM_TIME_SNDSTOP\t(1000)\t\t\t\t/* 通信途絶判定時間 */",
+      "#define CAN_COM_SND_IVL\t\t\t(7)\t\t\t\t/* COM送信間の確保時間(ms) */",
+      "#define CAN_COM_EVNT_ITV_CNTDATA ((UINT16)(50))\t/* カウンタ値 */",
+      "#define CAN_COM_MAIN_CYCLE\t\t(5)\t\t\t\t/* メイン1周期 */",
+      "#define CAN_COM_NUM_CANID\t\t(6)\t\t\t\t/* 送受信CAN-IDの数 */",
+      "#define CAN_COM_NUM_SNDDATA\t\t(2)\t\t\t\t/* 送信データIDの数 */",
+      "#define CAN_COM_NUM_RCVDATA\t\t(5)\t\t\t\t/* 受信データIDの数 */",
+      "#define CAN_COM_USE_RCVINT\t\t(CAN_FALSE)\t\t/* COMの受信割込み使用 */",
+      "#define ECU_A\t\t\t\t( 0 )",
+      "#define ECU_B\t\t\t\t( 1 )",
+      "#define CAN_COM_OWN_NODE_CANID\t((UINT16)(0x012))\t/* COM自ノードCAN-ID */",
+      "#define CAN_COM_OWN_NODE_IDX\t(ECU_A)\t\t/* COM自ノードコールバックインデックス */",
+      "#define CAN_COM_NM_INDIRECT",
+  };
+  for (std::string& line : expected) line = utf8_to_cp932(line);
+  EXPECT_EQ(expected, nira_test::value_lines(out.str()));
 }
 
-TEST(can_com_def_text, without_cancom_only_the_node_monitor_section) {
+TEST(can_com_def_text, without_cancom_no_macro_line) {
   std::ostringstream out;
   write_can_com_definitions({}, nullptr, out);
-  EXPECT_EQ(utf8_to_cp932("/* ノード監視 */\n\n"), out.str());
+  EXPECT_EQ(std::vector<std::string>(), nira_test::value_lines(out.str()));
 }
 
 }  // namespace

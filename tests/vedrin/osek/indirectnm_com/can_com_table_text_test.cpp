@@ -2,10 +2,12 @@
 
 #include <memory>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
-#include "vedrin/message.h"
+#include "support/generated_lines.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
 
@@ -72,7 +74,7 @@ std::shared_ptr<indirectnm_common::oil_cannode::inib> node(const char* name, con
   return b;
 }
 
-TEST(can_com_table_text, whole_tables_with_a_shared_can_id) {
+TEST(can_com_table_text, rows_of_every_table_with_a_shared_can_id) {
   // Two data-ID frames share CAN-ID 0x210; the received 0x220 is sent by
   // node B (the own node A is never searched); nobody sends 0x300.
   const kernel_cfg::block_list ipdus = {
@@ -82,44 +84,34 @@ TEST(can_com_table_text, whole_tables_with_a_shared_can_id) {
                                         node("C", "FALSE", 544)};
   std::ostringstream out;
   write_can_com_tables(ipdus, nodes, out);
-  EXPECT_EQ(utf8_to_cp932("\n"
-                          "/* CANIDとデータID関連テーブル */\n"
-                          "const CANIDType CANID_TABLE[CAN_COM_NUM_CANID] = {\n"
-                          "\t{ 0x210, CAN_COM_DATAID_IS_DATA },\n"
-                          "\t{ 0x220, CAN_COM_DATAID_IS_CANID },\n"
-                          "\t{ 0x300, CAN_COM_DATAID_IS_CANID }\n"
-                          "};\n"
-                          "\n"
-                          "/* 受信データ関連テーブル */\n"
-                          "const CANRcvDataType CANRCVDATA_TABLE[CAN_COM_NUM_RCVDATA] = {\n"
-                          "\t{ 0x220, 2, 300, 300,\n"
-                          "\t\tCAN_COM_GET_DATA_8BYTE, CAN_COM_GET_DATA_CANCEL,\n"
-                          "\t\t{ R }\n"
-                          "\t},\n"
-                          "\t{ 0x300, 2, 300, 300,\n"
-                          "\t\tCAN_COM_GET_DATA_8BYTE, CAN_COM_GET_DATA_CANCEL,\n"
-                          "\t\t{ R }\n"
-                          "\t}\n"
-                          "};\n"
-                          "\n"
-                          "/* 送信データ関連テーブル */\n"
-                          "const CANSndDataType CANSNDDATA_TABLE[CAN_COM_NUM_SNDDATA] = {\n"
-                          "\t{ 0x001, 0x210, CAN_COM_PERIODIC_MODE, CAN_FALSE,\n"
-                          "\t\t8, 0, 100,\n"
-                          "\t\t{ S }\n"
-                          "\t},\n"
-                          "\t{ 0x0000, 0x210, CAN_COM_PERIODIC_MODE, CAN_FALSE,\n"
-                          "\t\t8, 0, 100,\n"
-                          "\t\t{ S }\n"
-                          "\t}\n"
-                          "};\n"
-                          "/* ノード監視インデックステーブル */\n"
-                          "const UINT16 CAN_RCV_IDX_TBL[CAN_COM_NUM_RCVDATA] = {\n"
-                          "\t\tB,\n"
-                          "\t\tCAN_COM_NO_USE\n"
-                          "};\n"
-                          "\n"),
-            out.str());
+  const std::vector<std::string> rows = {
+      // CANID_TABLE: one row per CAN-ID
+      "\t{ 0x210, CAN_COM_DATAID_IS_DATA },",
+      "\t{ 0x220, CAN_COM_DATAID_IS_CANID },",
+      "\t{ 0x300, CAN_COM_DATAID_IS_CANID }",
+      // CANRCVDATA_TABLE
+      "\t{ 0x220, 2, 300, 300,",
+      "\t\tCAN_COM_GET_DATA_8BYTE, CAN_COM_GET_DATA_CANCEL,",
+      "\t\t{ R }",
+      "\t},",
+      "\t{ 0x300, 2, 300, 300,",
+      "\t\tCAN_COM_GET_DATA_8BYTE, CAN_COM_GET_DATA_CANCEL,",
+      "\t\t{ R }",
+      "\t}",
+      // CANSNDDATA_TABLE
+      "\t{ 0x001, 0x210, CAN_COM_PERIODIC_MODE, CAN_FALSE,",
+      "\t\t8, 0, 100,",
+      "\t\t{ S }",
+      "\t},",
+      "\t{ 0x0000, 0x210, CAN_COM_PERIODIC_MODE, CAN_FALSE,",
+      "\t\t8, 0, 100,",
+      "\t\t{ S }",
+      "\t}",
+      // CAN_RCV_IDX_TBL: the sender of each received frame
+      "\t\tB,",
+      "\t\tCAN_COM_NO_USE",
+  };
+  EXPECT_EQ(rows, nira_test::value_lines(out.str()));
 }
 
 TEST(can_com_table_text, empty_tables_keep_their_frames) {

@@ -4,9 +4,11 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/generated_lines.h"
 #include "support/note_lines.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_nm/osek_can_nm_def.h"
@@ -34,37 +36,29 @@ oil_cannm::idb settings(const std::string& monitor) {
   return r;
 }
 
-// The lines before and after the TOB limit, as UTF-8.
-const char head[] =
-    " /***** Object CANNM *****/\n\n"
-    "#define CAN_NM_TERR_LIMIT \t ((UINT16)(1000)) \t\t /* Terr最大値 */\n"
-    "#define CAN_NM_TWBS_LIMIT \t ((UINT16)(1500)) \t\t /* Twbs最大値 */\n";
-const char tob_line[] = "#define CAN_NM_TOB_LIMIT \t ((UINT16)(500)) \t /* TOB選択時タイムアウト時間 */\n";
-const char tail_format[] =
-    "#define CAN_NM_USE_SLEEP \t (CAN_TRUE) \t\t /* NM Sleep使用/未使用 */\n"
-    "#define CAN_NM_MONITOR \t\t (%1%) \t\t /* ノード監視選択 */\n"
-    "#define CAN_NM_MY_NODE_ID \t (1) \t\t\t\t /* 自ノードIDインデックス */\n"
-    "#define CAN_NM_NET_THRESHOLD (20) \t\t\t\t /* 拡張ネットワークステータス用カウンタ閾値 */\n"
-    "#define CAN_NM_CFG_THRESHOLD (30) \t\t\t\t /* 拡張コンフィグ用カウンタ閾値 */\n"
-    "#define CAN_NM_NETDELTA_INC  (4) \t\t\t\t /* 拡張ネットワークステータス用カウンタ⊿INC */\n"
-    "#define CAN_NM_NETDELTA_DEC  (2) \t\t\t\t /* 拡張ネットワークステータス用カウンタ⊿DEC */\n"
-    "\n#define CAN_NM_MAIN_CYCLE \t (10) \t\t\t\t /* NMのメイン周期 */\n"
-    "\n";
-
-std::string tail(const std::string& monitor) {
-  return (message_format(tail_format) % monitor).str();
-}
-
-TEST(can_nm_macros, tob_mode_writes_the_tob_limit) {
-  std::ostringstream out;
-  write_cannm_macros(settings("CAN_NM_TOB"), out);
-  EXPECT_EQ(utf8_to_cp932(head + std::string(tob_line) + tail("CAN_NM_TOB")), out.str());
-}
-
-TEST(can_nm_macros, omt_mode_leaves_the_tob_limit_out) {
-  std::ostringstream out;
-  write_cannm_macros(settings("CAN_NM_OMT"), out);
-  EXPECT_EQ(utf8_to_cp932(head + tail("CAN_NM_OMT")), out.str());
+// The macro lines of both monitor modes, in order: only TOB has its limit.
+TEST(can_nm_macros, each_value_in_its_macro_line_and_the_tob_limit_only_for_tob) {
+  const char tob_line[] = "#define CAN_NM_TOB_LIMIT \t ((UINT16)(500)) \t /* TOB選択時タイムアウト時間 */";
+  for (const std::string monitor : {"CAN_NM_TOB", "CAN_NM_OMT"}) {
+    SCOPED_TRACE(monitor);
+    std::vector<std::string> expected = {
+        "#define CAN_NM_TERR_LIMIT \t ((UINT16)(1000)) \t\t /* Terr最大値 */",
+        "#define CAN_NM_TWBS_LIMIT \t ((UINT16)(1500)) \t\t /* Twbs最大値 */",
+        "#define CAN_NM_USE_SLEEP \t (CAN_TRUE) \t\t /* NM Sleep使用/未使用 */",
+        "#define CAN_NM_MONITOR \t\t (" + monitor + ") \t\t /* ノード監視選択 */",
+        "#define CAN_NM_MY_NODE_ID \t (1) \t\t\t\t /* 自ノードIDインデックス */",
+        "#define CAN_NM_NET_THRESHOLD (20) \t\t\t\t /* 拡張ネットワークステータス用カウンタ閾値 */",
+        "#define CAN_NM_CFG_THRESHOLD (30) \t\t\t\t /* 拡張コンフィグ用カウンタ閾値 */",
+        "#define CAN_NM_NETDELTA_INC  (4) \t\t\t\t /* 拡張ネットワークステータス用カウンタ⊿INC */",
+        "#define CAN_NM_NETDELTA_DEC  (2) \t\t\t\t /* 拡張ネットワークステータス用カウンタ⊿DEC */",
+        "#define CAN_NM_MAIN_CYCLE \t (10) \t\t\t\t /* NMのメイン周期 */",
+    };
+    if (monitor == "CAN_NM_TOB") expected.insert(expected.begin() + 2, tob_line);
+    for (std::string& line : expected) line = utf8_to_cp932(line);
+    std::ostringstream out;
+    write_cannm_macros(settings(monitor), out);
+    EXPECT_EQ(expected, nira_test::value_lines(out.str()));
+  }
 }
 
 TEST(can_nm_macros, mon_node_max_line) {

@@ -4,11 +4,12 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "support/generated_lines.h"
 #include "support/note_lines.h"
-#include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 #include "vedrin/osek/indirectnm_nm/osek_can_nm_table_cfg.h"
@@ -59,11 +60,6 @@ class can_nm_table_body : public ::testing::Test {
   std::ostringstream diagnostics_;
 };
 
-const char table_head[] =
-    "/* 拡張コンフィグ用INC,DEC値,NodeID値 */\n"
-    "const NodeCfgStsType CAN_NM_NODE_CFG_TBL[CAN_NM_MON_NODE_MAX] = {\n"
-    "\t /*   INC,  DEC, NodeID */\n";
-
 // Rows follow the declaration order and carry NODEID, not the position.
 TEST_F(can_nm_table_body, writes_one_row_per_node_in_declaration_order) {
   add_cannm();
@@ -71,11 +67,8 @@ TEST_F(can_nm_table_body, writes_one_row_per_node_in_declaration_order) {
   add_node(2, 10, 20);
   std::ostringstream out;
   write_can_nm_table(writer_, out);
-  EXPECT_EQ(utf8_to_cp932(std::string(table_head) +
-                          "\t\t{   1,    2,    5},\n"
-                          "\t\t{  10,   20,    2},\n"
-                          "};\n\n"),
-            out.str());
+  const std::vector<std::string> rows = {"\t\t{   1,    2,    5},", "\t\t{  10,   20,    2},"};
+  EXPECT_EQ(rows, nira_test::value_lines(out.str()));
 }
 
 TEST_F(can_nm_table_body, refuses_a_model_without_cannm) {
