@@ -5,7 +5,6 @@
 // like a generated one generates files that compile together with an
 // application that uses every access macro.
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 
 #include "support/output_compile.h"
 #include "support/process.h"
+#include "support/text_edits.h"
 #include "vedrin/message.h"
 
 namespace nira_test {
@@ -56,32 +56,16 @@ const char driver_and_nm_lines[] =
     "\tCANNM nm { TERROR = 1000; TWAITBUSSLEEP = 1500; USEMONITOR = TOB { TOBTIME = 500; }; "
     "NMUSESLEEP = TRUE; MYNODEID = 0; };\n";
 
-struct edit {
-  std::string from, to;  // every occurrence: a renamed object is renamed where it is named too
-};
-
-std::string edited(const std::vector<edit>& edits) {
-  std::string text = door_configuration;
-  for (const edit& e : edits) {
-    std::size_t at = text.find(e.from);
-    if (at == std::string::npos) throw std::logic_error("the configuration lost `" + e.from + "'");
-    for (; at != std::string::npos; at = text.find(e.from, at + e.to.size())) {
-      text.replace(at, e.from.size(), e.to);
-    }
-  }
-  return text;
-}
-
-process_result run_edit(const std::vector<edit>& edits, std::vector<std::string> args,
+process_result run_edit(const std::vector<text_edit>& edits, std::vector<std::string> args,
                         const scoped_temp_dir& work) {
-  write_file(work.file("door.oil"), edited(edits));
+  write_file(work.file("door.oil"), edited_everywhere(door_configuration, edits));
   args.insert(args.end(), {"-I", data_dir(), "-n", "out", "door.oil"});
   return run_nira(args, work.path());
 }
 
 struct collision_case {
   const char* what;
-  std::vector<edit> edits;
+  std::vector<text_edit> edits;
   std::string err;  // the whole of standard error
   std::vector<std::string> options = {"-indirectnm_canmw"};
 };

@@ -9,13 +9,13 @@
 #include <map>
 #include <random>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/process.h"
+#include "support/text_edits.h"
 #include "vedrin/osek/oil_grammar.h"
 
 namespace nira_test {
@@ -56,12 +56,6 @@ std::string repeated(const std::string& text, int times) {
   result.reserve(text.size() * times);
   for (int i = 0; i < times; ++i) result += text;
   return result;
-}
-
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  if (at == std::string::npos) throw std::logic_error("fixture lost `" + from + "'");
-  return text.replace(at, from.size(), to);
 }
 
 // A CAN driver configuration that generates both driver files. The line
@@ -125,7 +119,7 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
        "nira: note: a configuration begins with `#include \"implementation.oil\"', which gives OIL_VERSION "
        "and the IMPLEMENTATION section\n"},
       {"nul_byte",
-       [] { return replaced(valid_configuration(), "CANDRV can0", std::string("CANDRV \0can0", 12)); },
+       [] { return edited(valid_configuration(), {{"CANDRV can0", std::string("CANDRV \0can0", 12)}}); },
        std::string("nira: config.oil:5: error: syntax error before `") + '\0' + "'\n" +
            "nira: config.oil:5: note: expected a name after `CANDRV'\n"},
       // A lone CR ends no line, so the #include line runs to the end of the
@@ -139,7 +133,7 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
        "nira: implementation.oil:8: error: syntax error before `EOF'\n"
        "nira: implementation.oil:8: note: expected `CPU' after `;'\n"},
       {"string_never_ends",
-       [] { return replaced(valid_configuration(), "BAUDRATE = 500;", "BAUDRATE = \"500;"); },
+       [] { return edited(valid_configuration(), {{"BAUDRATE = 500;", "BAUDRATE = \"500;"}}); },
        // Reported where the text ends: strings may span lines. The quote
        // opened on line 6 closes at the description on line 12, so the
        // string that never ends is the one that opens there.
@@ -177,13 +171,13 @@ TEST(hostile_input, ends_with_one_clear_diagnostic_and_status_1) {
        "nira: config.oil:3: note: the first CANCOMMON object is `c0', declared here; a "
        "configuration holds one CANCOMMON object\n"},
       {"decimal_beyond_64_bits",
-       [] { return replaced(valid_configuration(), "BAUDRATE = 500", "BAUDRATE = 18446744073709551616"); },
+       [] { return edited(valid_configuration(), {{"BAUDRATE = 500", "BAUDRATE = 18446744073709551616"}}); },
        "nira: config.oil:6: error: `18446744073709551616' is out of range\n" "nira: config.oil:6: note: `BAUDRATE' of CANDRV `can0' takes one of 125, 250, 500, 1000\n"},
       {"hexadecimal_beyond_64_bits",
-       [] { return replaced(valid_configuration(), "BAUDRATE = 500", "BAUDRATE = 0x" + std::string(40, 'F')); },
+       [] { return edited(valid_configuration(), {{"BAUDRATE = 500", "BAUDRATE = 0x" + std::string(40, 'F')}}); },
        "nira: config.oil:6: error: `0x" + std::string(40, 'F') + "' is out of range\n" + "nira: config.oil:6: note: `BAUDRATE' of CANDRV `can0' takes one of 125, 250, 500, 1000\n"},
       {"negative_beyond_64_bits",
-       [] { return replaced(valid_configuration(), "BAUDRATE = 500", "BAUDRATE = -" + std::string(30, '9')); },
+       [] { return edited(valid_configuration(), {{"BAUDRATE = 500", "BAUDRATE = -" + std::string(30, '9')}}); },
        "nira: config.oil:6: error: `-" + std::string(30, '9') + "' is out of range\n" + "nira: config.oil:6: note: `BAUDRATE' of CANDRV `can0' takes one of 125, 250, 500, 1000\n"},
   };
   for (const hostile_case& c : cases) {
@@ -259,7 +253,7 @@ TEST(hostile_input, odd_but_valid_text_gives_the_normal_result) {
       // The object name appears in no generated line, so the files stay
       // the same whatever its length.
       {"megabyte_identifier",
-       [](const std::string& text) { return replaced(text, "CANDRV can0", "CANDRV " + std::string(1 << 20, 'n')); }},
+       [](const std::string& text) { return edited(text, {{"CANDRV can0", "CANDRV " + std::string(1 << 20, 'n')}}); }},
   };
   const std::vector<std::string> args{"-withoutinfo", "-I", data_dir(), "-n", "out", "-indirectnm_candrv", "config.oil"};
   scoped_temp_dir reference;

@@ -4,7 +4,6 @@
 // must stay silent. A warning never stops the run, -Wno-<name> silences
 // it, -Werror makes it an error that leaves no module file.
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +11,7 @@
 
 #include "nira/run_fixture.h"
 #include "support/process.h"
+#include "support/text_edits.h"
 #include "vedrin/message.h"
 
 namespace {
@@ -53,24 +53,9 @@ const std::vector<std::string> module_files = {
     "can_drv_def.h", "can_drv_table.c", "can_nm_def.h",  "can_nm_table.c",
     "can_com_def.h", "can_com_table.c", "can_com_api.h", "can_com_api.c"};
 
-struct edit {
-  const char* from;
-  const char* to;
-};
-
-std::string edited(const std::vector<edit>& edits) {
-  std::string text = door_body;
-  for (const edit& e : edits) {
-    const std::size_t at = text.find(e.from);
-    if (at == std::string::npos) throw std::logic_error(std::string("fixture lost `") + e.from + "'");
-    text.replace(at, std::string(e.from).size(), e.to);
-  }
-  return text;
-}
-
 struct firing_case {
   const char* name;  // the lint warning
-  std::vector<edit> edits;
+  std::vector<nira_test::text_edit> edits;
   const char* line;                      // the whole warning line
   std::vector<const char*> note_facts;  // each in the note lines after it
 };
@@ -163,7 +148,7 @@ const std::vector<firing_case> firing_cases = {
 };
 
 // Edits a check must let pass: values at the edge of what fits.
-const std::vector<std::vector<edit>> near_misses = {
+const std::vector<std::vector<nira_test::text_edit>> near_misses = {
     {{"INITIALVALUE = 0x80", "INITIALVALUE = 0xFF"}},
     {{"MESSAGESIZE = 8;", "MESSAGESIZE = 32;"},
      {"INITIALVALUE = 0x80", "INITIALVALUE = 0xFFFFFFFF"},
@@ -230,7 +215,7 @@ TEST_F(lint_warnings, the_valid_configuration_warns_nothing) {
 TEST_F(lint_warnings, each_edit_warns_and_its_notes_name_the_fix) {
   for (const firing_case& c : firing_cases) {
     SCOPED_TRACE(c.line);
-    ASSERT_EQ(run_on(edited(c.edits), {"-indirectnm_canmw"}), 0) << diagnostics();
+    ASSERT_EQ(run_on(nira_test::edited(door_body, c.edits), {"-indirectnm_canmw"}), 0) << diagnostics();
     const std::string printed = diagnostics();
     ASSERT_EQ(printed.substr(0, printed.find('\n')), c.line) << printed;
     const std::string notes = printed.substr(printed.find('\n') + 1);
@@ -243,9 +228,9 @@ TEST_F(lint_warnings, each_edit_warns_and_its_notes_name_the_fix) {
 }
 
 TEST_F(lint_warnings, near_misses_stay_silent) {
-  for (const std::vector<edit>& edits : near_misses) {
+  for (const std::vector<nira_test::text_edit>& edits : near_misses) {
     SCOPED_TRACE(edits.front().to);
-    EXPECT_EQ(run_on(edited(edits), {"-indirectnm_canmw"}), 0);
+    EXPECT_EQ(run_on(nira_test::edited(door_body, edits), {"-indirectnm_canmw"}), 0);
     EXPECT_EQ(diagnostics(), "");
   }
 }
@@ -253,7 +238,7 @@ TEST_F(lint_warnings, near_misses_stay_silent) {
 TEST_F(lint_warnings, wno_silences_one_and_werror_ends_the_run_before_any_module_file) {
   for (const firing_case& c : firing_cases) {
     SCOPED_TRACE(c.line);
-    const std::string configuration = edited(c.edits);
+    const std::string configuration = nira_test::edited(door_body, c.edits);
     EXPECT_EQ(run_on(configuration, {"-indirectnm_canmw", std::string("-Wno-") + c.name}), 0);
     EXPECT_EQ(diagnostics(), "");
 
@@ -272,7 +257,7 @@ TEST_F(lint_warnings, wno_silences_one_and_werror_ends_the_run_before_any_module
 // under the option of the whole middleware.
 TEST_F(lint_warnings, driver_and_com_selected_one_by_one_are_compared_too) {
   const std::string configuration =
-      edited({{"  CANNM nm { USEMONITOR = TOB { TOBTIME = 500; }; NMUSESLEEP = TRUE; MYNODEID = 0; };\n", ""},
+      nira_test::edited(door_body, {{"  CANNM nm { USEMONITOR = TOB { TOBTIME = 500; }; NMUSESLEEP = TRUE; MYNODEID = 0; };\n", ""},
               {"RCVCANID = 0x121;", "RCVCANID = 0x121; RCVCANID = 0x120;"}});
   EXPECT_EQ(run_on(configuration, {"-indirectnm_candrv", "-indirectnm_cancom"}), 0);
   EXPECT_EQ(diagnostics().substr(0, diagnostics().find('\n')),
@@ -283,7 +268,7 @@ TEST_F(lint_warnings, driver_and_com_selected_one_by_one_are_compared_too) {
 // Not only with -layout and not only under the option of the whole
 // middleware: every run that has the driver and COM counts the load.
 TEST_F(lint_warnings, bus_load_is_counted_whenever_the_driver_and_com_both_run) {
-  const std::string configuration = edited(
+  const std::string configuration = nira_test::edited(door_body, 
       {{"  CANNM nm { USEMONITOR = TOB { TOBTIME = 500; }; NMUSESLEEP = TRUE; MYNODEID = 0; };\n", ""},
        {"MAINCYCLE = 10", "MAINCYCLE = 1"},
        {"USESLEEPMODE = TRUE;", "BAUDRATE = 125; USESLEEPMODE = TRUE;"},
@@ -297,7 +282,7 @@ TEST_F(lint_warnings, bus_load_is_counted_whenever_the_driver_and_com_both_run) 
 // never reaches can_nm_def.h, which keeps the default 1500; with -sjis it
 // does, and nothing is said.
 TEST_F(lint_warnings, sjis_reads_the_kanji_whole_and_keeps_the_next_line) {
-  const std::string configuration = edited(
+  const std::string configuration = nira_test::edited(door_body, 
       {{"NMUSESLEEP = TRUE; ", "NMUSESLEEP = TRUE; // \x8a\xc4\x8e\x8b\x95\x5c\n    TWAITBUSSLEEP = 2000;\n    "}});
   ASSERT_EQ(run_on(configuration, {"-indirectnm_canmw", "-Wno-sjis-backslash"}), 0);
   EXPECT_EQ(diagnostics(), "");
@@ -361,7 +346,7 @@ TEST_F(lint_warnings, an_included_implementation_oil_of_another_run_is_named_wit
 }
 
 TEST_F(lint_warnings, japanese_lines_keep_the_switch) {
-  ASSERT_EQ(run_on(edited({{"INITIALVALUE = 0x80", "INITIALVALUE = 0x1FF"}}), {"-lj", "-indirectnm_canmw"}), 0);
+  ASSERT_EQ(run_on(nira_test::edited(door_body, {{"INITIALVALUE = 0x80", "INITIALVALUE = 0x1FF"}}), {"-lj", "-indirectnm_canmw"}), 0);
   EXPECT_EQ(diagnostics(),
             vedrin::utf8_to_cp932(
                 "nira: config.oil:27: 警告: `WINDOW_POSITION'のINITIALVALUE 0x1FFはMESSAGESIZE 8に"

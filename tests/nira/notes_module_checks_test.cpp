@@ -5,7 +5,6 @@
 // that meet, the fix. The line itself stays as it always was; the notes
 // come right after it and nothing else does.
 #include <fstream>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +12,7 @@
 
 #include "support/note_lines.h"
 #include "support/process.h"
+#include "support/text_edits.h"
 #include "vedrin/message.h"
 
 namespace nira_test {
@@ -84,27 +84,13 @@ const char door_configuration[] =
     "\tMESSAGE LOCK { MESSAGEPROPERTY = RECEIVE; MESSAGESIZE = 2; NETWORKMESSAGE = NM_LOCK; };\n"
     "};\n";  // MESSAGEs on 59, 60, 61
 
-struct edit {
-  std::string from, to;
-};
-
 struct note_case {
   const char* what;
-  std::vector<edit> edits;
+  std::vector<text_edit> edits;
   std::string line;                 // the specified line, whole
   std::vector<std::string> facts;   // each in one of the notes right after it
   std::vector<std::string> options = {"-indirectnm_canmw"};
 };
-
-std::string edited(const std::string& base, const std::vector<edit>& edits) {
-  std::string text = base;
-  for (const edit& e : edits) {
-    const std::size_t at = text.find(e.from);
-    if (at == std::string::npos) throw std::logic_error("the configuration lost `" + e.from + "'");
-    text.replace(at, e.from.size(), e.to);
-  }
-  return text;
-}
 
 std::vector<std::string> lines_of(const std::string& text) {
   std::vector<std::string> lines;
@@ -363,11 +349,11 @@ TEST(notes_module_checks, are_japanese_with_lj) {
 // and the node identifiers: the notes say which IPDU is sent and which
 // received, and what to write instead (the property, the node to make
 // OWNNODE = FALSE, the identifiers still free).
-const std::vector<edit> sent_twice_on_0x120 = {
+const std::vector<text_edit> sent_twice_on_0x120 = {
     {"\tCANCOM com { };",
      "\tCANCOM com { }; IPDU DOOR_EXTRA { SIZEINBITS = 8; IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT; }; "
      "CANID = 0x120; MESSAGEFORMAT = CANID; };"}};
-const std::vector<edit> one_data_id_sent_and_received = {
+const std::vector<text_edit> one_data_id_sent_and_received = {
     {"\t\tCANID = 0x120;\n\t\tMESSAGEFORMAT = CANID;", "\t\tCANID = 0x130;\n\t\tMESSAGEFORMAT = DATA { DATAID = 1; };"},
     {"\t\tCANID = 0x130;\n\t};", "\t\tCANID = 0x130;\n\t\tMESSAGEFORMAT = DATA { DATAID = 1; };\n\t};"}};
 

@@ -21,6 +21,7 @@
 
 #include "support/child_process.h"
 #include "support/process.h"
+#include "support/text_edits.h"
 
 namespace nira_test {
 namespace {
@@ -52,12 +53,6 @@ std::string source_example(const std::string& name) {
   return read_file(std::string(NIRA_SOURCE_DIR) + "/examples/" + name);
 }
 
-std::string replaced(std::string text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  if (at != std::string::npos) text.replace(at, from.size(), to);
-  return text;
-}
-
 // The whole middleware without its CANDRV object: refused once the COM
 // and NM texts are made. With the sleep modes apart: refused while the
 // driver's text is made, the last of the set.
@@ -67,7 +62,7 @@ std::string without_driver() {
   const std::size_t end = text.find("};", begin) + 3;
   return text.substr(0, begin) + text.substr(end);
 }
-std::string sleep_modes_apart() { return replaced(source_example("can_mw.oil"), "USESLEEPMODE = TRUE;", "USESLEEPMODE = FALSE;"); }
+std::string sleep_modes_apart() { return edited(source_example("can_mw.oil"), {{"USESLEEPMODE = TRUE;", "USESLEEPMODE = FALSE;"}}); }
 
 std::vector<std::string> middleware(const std::string& input, std::vector<std::string> more = {}) {
   std::vector<std::string> args{"-withoutinfo", "-I", data_dir(), "-n", "out", "-indirectnm_canmw"};

@@ -7,13 +7,13 @@
 // the whole of standard error in English and with -lj, the exit status,
 // and that no output folder is left.
 #include <filesystem>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "support/process.h"
+#include "support/text_edits.h"
 #include "vedrin/message.h"
 
 namespace nira_test {
@@ -46,20 +46,6 @@ const char mirror_configuration[] =
     "NM_FOLD_CMD; };\n"                                                                   // 17
     "};\n";                                                                               // 18
 
-struct edit {
-  std::string from, to;
-};
-
-std::string edited(const std::vector<edit>& edits) {
-  std::string text = mirror_configuration;
-  for (const edit& e : edits) {
-    const std::size_t at = text.find(e.from);
-    if (at == std::string::npos) throw std::logic_error("the configuration lost `" + e.from + "'");
-    text.replace(at, e.from.size(), e.to);
-  }
-  return text;
-}
-
 process_result run_on(const std::string& text, bool japanese, const scoped_temp_dir& work) {
   write_file(work.file("mirror.oil"), text);
   std::vector<std::string> args = {"-indirectnm_canmw", "-I", data_dir(), "-n", "out", "mirror.oil"};
@@ -77,7 +63,7 @@ TEST(refused_configurations, the_mirror_configuration_generates_every_file) {
 
 struct refusal_case {
   const char* what;
-  std::vector<edit> edits;
+  std::vector<text_edit> edits;
   std::string english;   // the whole of standard error
   std::string japanese;  // the same with -lj, written here in UTF-8
 };
@@ -196,7 +182,7 @@ TEST(refused_configurations, end_at_the_line_that_causes_them) {
     SCOPED_TRACE(c.what);
     for (bool japanese : {false, true}) {
       scoped_temp_dir work;
-      const process_result r = run_on(edited(c.edits), japanese, work);
+      const process_result r = run_on(edited(mirror_configuration, c.edits), japanese, work);
       EXPECT_EQ(1, r.status);
       EXPECT_EQ(japanese ? vedrin::utf8_to_cp932(c.japanese) : c.english, r.err);
       EXPECT_FALSE(std::filesystem::exists(work.file("out"))) << "an output folder is left";

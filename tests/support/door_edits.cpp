@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <sstream>
-#include <stdexcept>
 
 namespace nira_test {
 
@@ -64,21 +63,10 @@ const char door_oil[] =
     "\t};\n"
     "};\n";  // 52
 
-namespace {
-
-void replace_first(std::string& text, const std::string& from, const std::string& to) {
-  const std::size_t at = text.find(from);
-  if (at == std::string::npos) throw std::logic_error("no such text in door.oil: " + from);
-  text.replace(at, from.size(), to);
-}
-
-}  // namespace
-
 std::string edited(const edit_case& c) {
-  std::string text = door_oil;
-  if (!c.from.empty()) replace_first(text, c.from, c.to);
-  for (const auto& edit : c.more_edits) replace_first(text, edit.first, edit.second);
-  return text;
+  std::vector<text_edit> edits = c.more_edits;
+  if (!c.from.empty()) edits.insert(edits.begin(), text_edit{c.from, c.to});
+  return edited(door_oil, edits);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

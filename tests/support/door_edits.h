@@ -8,10 +8,10 @@
 #define NIRA_TESTS_SUPPORT_DOOR_EDITS_H
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/process.h"
+#include "support/text_edits.h"
 
 namespace nira_test {
 
@@ -30,7 +30,7 @@ struct edit_case {
   std::string line;               // the error line, whole
   std::vector<std::string> facts;  // each in one of the note lines, in this order
   // Edits made after the first, for a mistake that spans lines.
-  std::vector<std::pair<std::string, std::string>> more_edits = {};
+  std::vector<text_edit> more_edits = {};
 };
 
 // door_oil with the edits made; throws when a text to replace is not there.

@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <set>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/note_lines.h"
 #include "support/process.h"
+#include "support/text_edits.h"
 #include "vedrin/message.h"
 
 namespace {
@@ -54,7 +54,7 @@ CPU cpu0 {
 
 struct diagnostic_case {
   const char* name;
-  std::vector<std::pair<std::string, std::string>> edits;  // text replaced in the base input
+  std::vector<text_edit> edits;  // text replaced in the base input
   std::string expected;  // the message after "nira: error: "; empty for a valid run
   std::vector<std::string> options = {"-indirectnm_candrv"};
   std::string where = "";  // the position the message carries, if any
@@ -62,14 +62,7 @@ struct diagnostic_case {
 
 // The base input with its edits made and its free slots emptied.
 std::string edited(const diagnostic_case& c) {
-  std::string text = base_input;
-  for (const auto& edit : c.edits) {
-    const std::size_t at = text.find(edit.first);
-    if (at == std::string::npos)
-      ADD_FAILURE() << c.name << ": no `" << edit.first << "'";
-    else
-      text.replace(at, edit.first.size(), edit.second);
-  }
+  std::string text = nira_test::edited(base_input, c.edits);
   for (const std::string slot : {"@COMMON@", "@DRV@"}) {
     const std::size_t at = text.find(slot);
     if (at != std::string::npos) text.replace(at, slot.size(), "");
@@ -327,7 +320,7 @@ TEST(candrv_numbering, refuses_an_object_past_the_limit_of_its_type) {
 // The module's messages have Japanese forms.
 TEST(candrv_messages, are_translated_with_lj) {
   const struct {
-    std::vector<std::pair<std::string, std::string>> edits;
+    std::vector<text_edit> edits;
     const char* japanese;
   } cases[] = {
       {{{other_node, two_own_nodes}},

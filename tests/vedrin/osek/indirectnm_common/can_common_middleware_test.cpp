@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "support/note_lines.h"
 #include "support/process.h"
+#include "support/text_edits.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ struct module_set_case {
   const char* name;
   std::vector<std::string> options;
   bool driver_nm, com;  // which parts the configuration holds
-  std::vector<std::pair<std::string, std::string>> edits;
+  std::vector<text_edit> edits;
   std::string expected;  // the message after "nira: error: "; empty for a valid run
 };
 
@@ -107,11 +107,7 @@ TEST_P(can_common_module_sets, check_what_the_enabled_modules_need) {
   const module_set_case& c = GetParam();
   std::string input = std::string("#include \"implementation.oil\"\nCPU ecu {\n") + common_part +
                       (c.driver_nm ? driver_nm_part : "") + (c.com ? com_part : "") + "};\n";
-  for (const auto& edit : c.edits) {
-    const std::size_t at = input.find(edit.first);
-    ASSERT_NE(std::string::npos, at) << edit.first;
-    input.replace(at, edit.first.size(), edit.second);
-  }
+  input = edited(input, c.edits);
   const std::size_t slot = input.find("@COMMON@");
   if (slot != std::string::npos) input.replace(slot, 8, "");
 
