@@ -5,6 +5,8 @@
 #include "nira/run.h"
 
 #include <filesystem>
+#include <limits>
+#include <new>
 #include <map>
 #include <sstream>
 #include <string>
@@ -70,8 +72,8 @@ run_outcome in_child(const run_case& c) {
   return {r.status, r.err, files_below(work.path())};
 }
 
-run_outcome in_process(const run_case& c) {
-  scoped_temp_dir work;
+// Runs `c` in `work`, over what an earlier run left there.
+run_outcome in_process(const run_case& c, const scoped_temp_dir& work) {
   write_file(work.file(input_name), c.input);
   std::vector<std::string> args{"nira"};
   const std::vector<std::string> rest = arguments_of(c);
@@ -81,6 +83,11 @@ run_outcome in_process(const run_case& c) {
   const int status = nira::run_in(args, work.path());
   vedrin::set_diagnostic_stream(nullptr);
   return {status, diagnostics.str(), files_below(work.path())};
+}
+
+run_outcome in_process(const run_case& c) {
+  scoped_temp_dir work;
+  return in_process(c, work);
 }
 
 std::string example(const std::string& name) {
@@ -158,32 +165,84 @@ const char two_own_nodes[] =
     "  CANNODE b { NODEID = 1; OWNNODE = TRUE { OWNCANID = 0x101; }; };\n"
     "};\n";
 
+// No own node at all: refused only when none has been counted.
+const char no_own_node[] =
+    "#include \"implementation.oil\"\n"
+    "CPU c {\n"
+    "  CANCOMMON common { MAINCYCLE = 10; };\n"
+    "  CANNODE a { NODEID = 0; OWNNODE = FALSE { MAINUSECANID = 0x100; }; };\n"
+    "};\n";
+
+// A configuration that generates with one lint warning.
+std::string warns_once() {
+  return read_file(test_dir() + "/golden/com_data_id_shared_can_id/config.oil");
+}
+
+// The first run stops early in each way a run can stop: an error in the
+// front end, in the model, in a module's check, a lint warning made an
+// error, a request answered at once. It leaves what it had set up (its
+// modules, its include folders, its warning switches, its language, its
+// counts, its own implementation.oil); the second run, in the same
+// directory and the same process, must print and leave exactly what it does
+// in a fresh process.
 TEST(in_process_run, a_run_that_stops_early_leaves_nothing_to_the_next_one) {
-  // Each first run sets up what a run keeps while it goes (its modules,
-  // its warning switches, its language, its counts) and stops on an error
-  // before its end; the run after it, in the same process, must do what it
-  // does in a fresh one.
+  // An include folder of the first run only: the second must not find it.
+  scoped_temp_dir folder;
+  write_file(folder.file("extra.oil"), "");
+  const std::string includes_extra = "#include <extra.oil>\n";
   const struct {
     run_case stopped;
+    int stopped_status;
     run_case next;
   } cases[] = {
-      {{"all_modules_then_driver", late_error, {"-indirectnm_canmw"}},
+      {{"all_modules_then_driver", late_error, {"-indirectnm_canmw"}}, 1,
        {"driver_alone", example("can_mw.oil"), {"-indirectnm_candrv"}}},
-      {{"warning_off", late_error, {"-Wno-unused-rcvcanid", "-indirectnm_canmw"}},
+      {{"warning_off", late_error, {"-Wno-unused-rcvcanid", "-indirectnm_canmw"}}, 1,
        {"warning_on", example("can_drv.oil"), {"-indirectnm_canmw"}}},
-      {{"two_own_nodes", two_own_nodes, {"-indirectnm_canmw"}},
+      {{"werror_in_the_front_end", includes_extra, {"-Werror", "-indirectnm_cancom"}}, 1,
+       {"warning_stays_a_warning", warns_once(), {"-indirectnm_cancom"}}},
+      {{"lint_error", warns_once(), {"-Werror", "-indirectnm_cancom"}}, 1,
+       {"lint_warning", warns_once(), {"-indirectnm_cancom"}}},
+      {{"two_own_nodes", two_own_nodes, {"-indirectnm_canmw"}}, 1,
        {"one_own_node", example("can_mw.oil"), {"-indirectnm_canmw"}}},
-      {{"japanese_in_the_preprocessor", "#include <none.oil>\n", {"-lj", "-indirectnm_canmw"}},
+      {{"one_own_node_then_an_error", late_error, {"-indirectnm_canmw"}}, 1,
+       {"no_own_node", no_own_node, {"-indirectnm_cannm"}}},
+      {{"japanese_in_the_preprocessor", "#include <none.oil>\n", {"-lj", "-indirectnm_canmw"}}, 1,
        {"english_whole_run", example("can_drv.oil"), {"-indirectnm_canmw"}}},
-      {{"unclosed_values", std::string(late_error) + "CPU d { CANDRV e { X = A { B = C {", {}},
+      {{"japanese_version", "", {"-lj", "--version"}}, 0,
+       {"english_error", late_error, {"-indirectnm_candrv"}}},
+      {{"include_folder", "#include <none.oil>\n", {"-sjis", "-I", folder.path(), "-indirectnm_candrv"}}, 1,
+       {"no_include_folder", includes_extra, {"-indirectnm_candrv"}}},
+      {{"unclosed_values", std::string(late_error) + "CPU d { CANDRV e { X = A { B = C {", {}}, 1,
        {"driver", example("minimal.oil"), {"-indirectnm_candrv"}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.stopped.name) + " then " + c.next.name);
     const run_outcome fresh = in_child(c.next);
-    ASSERT_EQ(1, in_process(c.stopped).status);
-    EXPECT_EQ(fresh, in_process(c.next));
+    scoped_temp_dir work;
+    ASSERT_EQ(c.stopped_status, in_process(c.stopped, work).status);
+    EXPECT_EQ(fresh, in_process(c.next, work));
   }
+}
+
+// The program's operator new notes a failed allocation so that a run which
+// saw one ends as out of memory; one that failed before a run is not that
+// run's. (A sanitizer's own operator new notes nothing and would stop the
+// process at such a request.)
+TEST(in_process_run, an_allocation_that_failed_before_the_run_is_not_the_runs) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the sanitizer's operator new";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+  GTEST_SKIP() << "the sanitizer's operator new";
+#endif
+#endif
+  try {
+    ::operator delete(::operator new(std::numeric_limits<std::size_t>::max() / 2));
+  } catch (const std::bad_alloc&) {
+  }
+  const run_case driver{"driver", example("minimal.oil"), {"-indirectnm_candrv"}};
+  EXPECT_EQ(in_child(driver), in_process(driver));
 }
 
 }  // namespace
