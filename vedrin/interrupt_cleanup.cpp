@@ -2,6 +2,10 @@
 // use last (with a signal fence between), and marked free before anything
 // else touches it again, so a handler that interrupts the run between two
 // instructions sees either a complete entry or none.
+//
+// The marks stand apart from the paths, side by side: a run empties the
+// table at its start, and marks inside the slots would lie a page apart,
+// so that emptying it touched a fresh page for every slot.
 #include "vedrin/interrupt_cleanup.h"
 
 #include <atomic>
@@ -30,12 +34,8 @@ const int slot_count = 32;
 
 enum slot_state : int { slot_free = 0, slot_temporary };
 
-struct slot {
-  volatile std::sig_atomic_t state;
-  char path[path_capacity];
-};
-
-slot slots[slot_count];
+volatile std::sig_atomic_t states[slot_count];
+char paths[slot_count][path_capacity];
 
 void remove_path(const char* path) {
 #ifndef _WIN32
@@ -52,11 +52,10 @@ void remove_path(const char* path) {
 int hold_on_interrupt(const std::string& path) {
   if (path.size() >= path_capacity) return -1;
   for (int i = 0; i < slot_count; ++i) {
-    slot& s = slots[i];
-    if (s.state != slot_free) continue;
-    std::memcpy(s.path, path.c_str(), path.size() + 1);
+    if (states[i] != slot_free) continue;
+    std::memcpy(paths[i], path.c_str(), path.size() + 1);
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    s.state = slot_temporary;
+    states[i] = slot_temporary;
     return i;
   }
   fail_internal("interrupt cleanup table full");
@@ -64,7 +63,7 @@ int hold_on_interrupt(const std::string& path) {
 
 void release_on_interrupt(int slot_index) {
   if (slot_index < 0 || slot_index >= slot_count) return;
-  slots[slot_index].state = slot_free;
+  states[slot_index] = slot_free;
   std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
@@ -73,10 +72,10 @@ void release_all_on_interrupt() {
 }
 
 void remove_held_files() {
-  for (slot& s : slots) {
-    const std::sig_atomic_t state = s.state;
+  for (int i = 0; i < slot_count; ++i) {
+    const std::sig_atomic_t state = states[i];
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    if (state == slot_temporary) remove_path(s.path);
+    if (state == slot_temporary) remove_path(paths[i]);
   }
 }
 
