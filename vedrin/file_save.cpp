@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #ifndef _WIN32
+#include <sys/stat.h>
 #include <unistd.h>
 #else
 #include <io.h>
@@ -111,6 +112,36 @@ bool rename_over(const std::string& from, const std::string& to) {
 bool rename_over(const std::string& from, const std::string& to) { return std::rename(from.c_str(), to.c_str()) == 0; }
 #endif
 
+#ifndef _WIN32
+// Whether the regular file `target` holds exactly `text`; it then takes
+// this run's time, as a file just written would. Putting the new file in
+// its place would make ext4 bring the new file to the disk first (it does
+// so when a rename replaces a file): the slowest step of a run that writes
+// the same implementation.oil as the run before. False when the file
+// differs, or cannot be read or touched.
+bool holds_already(const std::string& target, const std::string& text) {
+  const int descriptor = open(target.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return false;
+  struct stat status;
+  bool same = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
+              static_cast<std::size_t>(status.st_size) == text.size();
+  // One byte more than the text, so that a file grown meanwhile shows.
+  std::string bytes(same ? text.size() + 1 : 0, '\0');
+  std::size_t got = 0;
+  while (same && got < bytes.size()) {
+    const ssize_t n = read(descriptor, &bytes[got], bytes.size() - got);
+    if (n <= 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  same = same && got == text.size() && bytes.compare(0, got, text) == 0 && futimens(descriptor, nullptr) == 0;
+  close(descriptor);
+  return same;
+}
+#else
+// On Windows every file is put in place anew.
+bool holds_already(const std::string&, const std::string&) { return false; }
+#endif
+
 }  // namespace
 
 const char* non_regular_kind(const std::string& path) {
@@ -163,9 +194,15 @@ void discard_staged(staged_file& staged, bool in_place) noexcept {
   staged.held = -1;
 }
 
+// The text is staged first in any case, so a folder or disk that takes no
+// new file fails the save as before, also when the old file holds the text.
 bool save_file(const std::string& path, const std::string& text) {
   staged_file staged;
   if (stage_file(path, text, staged) != stage_outcome::staged) return false;
+  if (holds_already(staged.target, text)) {
+    discard_staged(staged, false);
+    return true;
+  }
   const bool ok = put_in_place(staged);
   const int error = errno;
   discard_staged(staged, ok);

@@ -48,7 +48,9 @@ void discard_staged(staged_file& staged, bool in_place) noexcept;
 
 // Stages `text` and puts it in place at once, for a file that belongs to no
 // set (implementation.oil). False when it did not reach the disk; errno
-// tells why, and an old file then stays as it was.
+// tells why, and an old file then stays as it was. On POSIX hosts an old
+// file that holds `text` already keeps its bytes and takes this run's time
+// instead of being replaced, as a set already in place does (file_guard.h).
 bool save_file(const std::string& path, const std::string& text);
 
 // The file a save of `path` replaces: the target of a symbolic link (the

@@ -124,6 +124,34 @@ TEST_F(file_guard_test, a_set_already_in_place_keeps_its_files_and_takes_the_tim
   EXPECT_EQ("another b\n", read_file(dir_.file("b.c")));
   EXPECT_EQ((std::vector<std::string>{"a.h", "b.c"}), entries(dir_.path()));
 }
+
+// A file saved on its own (implementation.oil) that holds the text already
+// is kept and takes the time, like a set in place; a file that differs in
+// a byte, or only by a byte added at its end, is replaced.
+TEST_F(file_guard_test, a_saved_file_holding_the_text_already_keeps_its_bytes_and_takes_the_time) {
+  const struct {
+    const char* old_text;
+    bool kept;
+  } cases[] = {
+      {"the text", true},
+      {"the test", false},
+      {"the text\n", false},
+      {"", false},
+  };
+  const std::string file = dir_.file("implementation.oil");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.old_text);
+    write_file(file, c.old_text);
+    const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    fs::last_write_time(file, an_hour_ago);
+    const ino_t before = inode_of(file);
+    ASSERT_TRUE(vedrin::save_file(file, "the text"));
+    EXPECT_EQ("the text", read_file(file));
+    EXPECT_EQ(c.kept, before == inode_of(file));
+    EXPECT_GT(fs::last_write_time(file), an_hour_ago);
+    EXPECT_EQ((std::vector<std::string>{"implementation.oil"}), entries(dir_.path()));
+  }
+}
 #endif
 
 // Without a guard (a writer used on its own), a save puts its file in
