@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "vedrin/file_guard.h"
 #include "vedrin/host_path.h"
 #include "vedrin/input_notes.h"
 #include "vedrin/message.h"
@@ -22,6 +23,8 @@ namespace {
 
 // Makes sure the output directory exists, creating one level when it is
 // missing (its parents must exist). Checked again for every output file.
+// A directory made here belongs to the set of the active file_guard, which
+// removes it again when the run fails.
 void ensure_directory(const std::string& directory) {
   namespace fs = std::filesystem;
   std::error_code ec;
@@ -30,7 +33,8 @@ void ensure_directory(const std::string& directory) {
   if (!fs::exists(status)) {
     // Another run may make the same directory at the same moment: one that
     // exists afterwards is as good as one made here.
-    fs::create_directory(path, ec);
+    const bool made = fs::create_directory(path, ec);
+    if (made && file_guard::active()) file_guard::active()->made_folder(path);
     if (ec) {
       error_at({}, message("cannot make directory `%1%'") % directory,
                [&] { note_unmade_directory(directory); });

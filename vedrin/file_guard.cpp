@@ -29,14 +29,26 @@ const std::size_t usual_set_size = 16;
 
 file_guard::file_guard() : previous_(innermost) {
   entries_.reserve(usual_set_size);
+  made_folders_.reserve(1);  // -n names one folder
   innermost = this;
 }
 
 // Allocates nothing: it also runs while an out-of-memory error unwinds.
+// Removing a folder removes only an empty one, so a folder that another
+// run has begun to fill, or that holds files this guard has put in place,
+// stays.
 file_guard::~file_guard() {
   for (entry& e : entries_) discard_staged(e.file, e.in_place);
+  if (!committed_) {
+    for (const std::filesystem::path& folder : made_folders_) {
+      std::error_code ignored;
+      std::filesystem::remove(folder, ignored);
+    }
+  }
   innermost = previous_;
 }
+
+void file_guard::made_folder(const std::filesystem::path& folder) { made_folders_.push_back(folder); }
 
 file_guard* file_guard::active() { return innermost; }
 
@@ -93,7 +105,10 @@ bool file_guard::already_in_place() { return false; }
 #endif
 
 void file_guard::commit() {
-  if (already_in_place()) return;
+  if (already_in_place()) {
+    committed_ = true;
+    return;
+  }
   std::vector<std::string> targets;
   for (const entry& e : entries_) targets.push_back(e.file.target);
   const folder_locks locks(targets);
@@ -109,6 +124,7 @@ void file_guard::commit() {
     }
   }
   if (refused) reporter().error(message("cannot create file `%1%'") % *refused);
+  committed_ = true;
 }
 
 }  // namespace vedrin

@@ -3,9 +3,10 @@
 // final name; commit() renames them all, in the order they were written,
 // once generation has ended without a fault. A guard that ends without a
 // commit (an error, any exception, out of memory) removes its temporary
-// files and nothing else, so the folders are exactly as they were: the
-// guard never removes a name, because every name it could remove may be
-// another run's by then.
+// files, and then the output folder the run made for the set if it is
+// still empty, so the file system is exactly as it was: the guard never
+// removes another name, because every name it could remove may be another
+// run's by then, and a folder that anything else has come into stays.
 //
 // Once the renames have begun they all run: the interrupting signals wait
 // until the last one is done and then end the run as they would have (the
@@ -16,6 +17,7 @@
 #ifndef VEDRIN_FILE_GUARD_H
 #define VEDRIN_FILE_GUARD_H
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,10 @@ class file_guard {
   // Writes `text` for `path` to a temporary file of this guard.
   stage_outcome stage(const std::string& path, const std::string& text);
 
+  // Records the output folder the run has just made for this set; without
+  // a commit the guard removes it again.
+  void made_folder(const std::filesystem::path& folder);
+
   // Puts every written file in place, under the lock of each output
   // folder (folder_lock.h). Reports "cannot create file" for a rename the
   // system refuses and ends the run.
@@ -51,6 +57,8 @@ class file_guard {
   bool already_in_place();
 
   std::vector<entry> entries_;
+  std::vector<std::filesystem::path> made_folders_;
+  bool committed_ = false;
   file_guard* previous_;
 };
 

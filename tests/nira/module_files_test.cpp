@@ -133,4 +133,18 @@ TEST_F(module_files, failed_save_removes_the_files_of_the_run) {
   EXPECT_TRUE(exists("implementation.oil"));
 }
 
+// A run that fails once it has made the -n folder takes it away again,
+// while a folder that was there before stays, even an empty one.
+TEST_F(module_files, a_failed_run_removes_only_the_output_folder_it_made) {
+  const std::string text = configuration;
+  const std::size_t cannm = text.find("  CANNM nm {");
+  nira_test::write_file(work_.file("config.oil"), text.substr(0, cannm) + "};\n");
+  ASSERT_EQ(run_nm({"-n", "fresh"}), 1);
+  EXPECT_EQ(diagnostics().substr(0, diagnostics().find('\n')), "nira: error: no CANNM object");
+  EXPECT_FALSE(exists("fresh"));
+  fs::create_directory(work_.file("fresh"));
+  ASSERT_EQ(run_nm({"-n", "fresh"}), 1);
+  EXPECT_TRUE(fs::is_empty(work_.file("fresh")));
+}
+
 }  // namespace

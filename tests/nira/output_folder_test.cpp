@@ -159,6 +159,17 @@ TEST_F(output_folder, a_failing_run_leaves_the_folder_exactly_as_it_was) {
   }
 }
 
+// A folder that -n names and the run has made goes again when the run
+// fails, also when the failure comes with the last file.
+TEST_F(output_folder, a_failing_run_removes_the_folder_it_made) {
+  std::vector<std::string> args = middleware("good.oil");
+  args[4] = "fresh";  // -n fresh
+  const process_result result = run(args, limits(3000));
+  EXPECT_EQ(1, result.status);
+  EXPECT_EQ(0u, result.err.find("nira: error: cannot create file `fresh/can_drv_table.c'\n")) << result.err;
+  EXPECT_FALSE(fs::exists(work_.file("fresh")));
+}
+
 // The failing run is held at its input (a FIFO) while another run puts its
 // whole set into the folder; then it fails. Nothing of the other run's set
 // is touched: a failing run removes only its own temporary files.
