@@ -36,6 +36,11 @@ std::size_t first_non_ascii(const std::string& text, std::size_t from) {
 
 }  // namespace
 
+std::size_t cp932_character_length(const std::string& text, std::size_t at) {
+  if (marker_unit(text, at) >= 0) return 5;
+  return is_lead_byte(static_cast<unsigned char>(text[at])) && at + 1 < text.size() ? 2 : 1;
+}
+
 void escape_non_cp932(std::string& text, std::size_t from) {
   std::size_t i = first_non_ascii(text, from);
   if (i == text.size()) return;  // the usual case: ASCII

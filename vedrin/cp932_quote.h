@@ -19,6 +19,12 @@ namespace vedrin {
 // writes as the characters they stand for (vedrin/host_console.h).
 void escape_non_cp932(std::string& text, std::size_t from = 0);
 
+// The bytes of the character that starts at `at` of such text: five for
+// the marker of a Windows name, two for a CP932 lead byte with a byte
+// after it, else one. A text cut only where a character ends never leaves
+// half of one, whatever its trail byte ('\\' and '/' among them).
+std::size_t cp932_character_length(const std::string& text, std::size_t at);
+
 }  // namespace vedrin
 
 #endif

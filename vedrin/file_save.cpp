@@ -19,6 +19,7 @@
 #include <windows.h>
 #endif
 
+#include "vedrin/cp932_quote.h"
 #include "vedrin/host_path.h"
 #include "vedrin/interrupt_cleanup.h"
 
@@ -59,14 +60,19 @@ std::FILE* create_new_file(const std::string& path) {
 }
 
 // The folder part of `target`, with its separator, or "" for the working
-// directory.
+// directory. A Windows name is CP932, where 0x5C ('\\') is also the trail
+// byte of characters such as 0x955C, so it is read character by character.
 std::string folder_of(const std::string& target) {
 #ifdef _WIN32
-  const std::string::size_type cut = target.find_last_of("\\/:");
+  std::size_t end = 0;
+  for (std::size_t at = 0; at < target.size(); at += cp932_character_length(target, at)) {
+    if (target[at] == '\\' || target[at] == '/' || target[at] == ':') end = at + 1;
+  }
+  return target.substr(0, end);
 #else
   const std::string::size_type cut = target.rfind('/');
-#endif
   return cut == std::string::npos ? std::string() : target.substr(0, cut + 1);
+#endif
 }
 
 // Creates a temporary file that did not exist before beside `target` and

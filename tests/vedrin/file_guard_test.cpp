@@ -15,6 +15,7 @@
 
 #include "support/process.h"
 #include "vedrin/cfg_base.h"
+#include "vedrin/host_path.h"
 #include "vedrin/reporter.h"
 
 namespace fs = std::filesystem;
@@ -172,6 +173,21 @@ TEST_F(file_guard_test, a_save_outside_a_guard_is_in_place_at_once) {
   }
   EXPECT_FALSE(fs::exists(dir_.file("outer.h")));
   EXPECT_EQ(vedrin::file_guard::active(), nullptr);
+}
+
+// A Windows name is CP932, where the character 0x955C ends in the byte of
+// '\\': the temporary file must still go beside its target, in the same
+// folder, and take the target's name at the commit.
+TEST_F(file_guard_test, a_cp932_name_whose_trail_byte_is_a_backslash_stays_in_its_folder) {
+  const std::string name = "\x95\x5c.h";
+  vedrin::file_guard guard;
+  text_writer(dir_.file(name), "x").save();
+  guard.commit();
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(vedrin::host_path(dir_.path()))) {
+    names.push_back(vedrin::host_name(entry.path().filename()));
+  }
+  EXPECT_EQ(std::vector<std::string>{name}, names);
 }
 
 }  // namespace

@@ -144,8 +144,16 @@ TEST(quote_for_note, keeps_one_line_and_cuts_long_text_between_characters) {
       {"first\r\nsecond", 64, "first"},
       {"abcdefgh", 4, "abcd..."},
       {"abcd", 4, "abcd"},
-      {"ab\xe3\x81\x82", 3, "ab..."},  // never half of a UTF-8 character
+      // Never half of a CP932 character, whatever its trail byte.
+      {"ab\xe3\x81\x82", 3, "ab..."},
+      {"ab\x83\x63", 3, "ab..."},
+      {"\x95\x5c\x95\x5c", 3, "\x95\x5c..."},
+      {"a\x83\x40\x83\x40", 4, "a\x83\x40..."},
       {"", 64, ""},
+#ifdef _WIN32
+      // Nor half of the marker of a Windows name (vedrin/host_path.h).
+      {"a\xfd" "00E4b", 3, "a..."},
+#endif
   };
   for (const auto& c : cases) EXPECT_EQ(c.quoted, quote_for_note(c.text, c.limit)) << c.text;
 }
