@@ -124,7 +124,9 @@ std::vector<std::string> signal_remarks(const dbc::database& db, const dbc::sign
   if (s.kind == dbc::value_kind::float64) reading = "IEEE 754 double";
   if (s.little_endian) reading += ", little-endian in the database";
   if (s.factor != "1" || s.offset != "0") {
-    reading += "; physical = raw * " + s.factor + " + " + s.offset;
+    // A negative offset is subtracted: "raw * 0.5 - 40", not "+ -40".
+    const bool negative = !s.offset.empty() && s.offset[0] == '-';
+    reading += "; physical = raw * " + s.factor + (negative ? " - " + s.offset.substr(1) : " + " + s.offset);
   }
   if (!is_whole_raw_range(s)) reading += "; range [" + s.minimum + ", " + s.maximum + "]";
   if (!s.unit.empty()) reading += "; unit \"" + s.unit + "\"";

@@ -79,13 +79,20 @@ void check_mapped(const ecu_configuration& config, const vedrin::dbc::database& 
   }
 }
 
+// "1 frame", "2 frames": the count with its noun in the number it takes.
+std::string frames(std::size_t count) {
+  return ((count == 1 ? vedrin::message("%1% frame") : vedrin::message("%1% frames")) % count).str();
+}
+std::string signals(std::size_t count) {
+  return ((count == 1 ? vedrin::message("%1% signal") : vedrin::message("%1% signals")) % count).str();
+}
+
 void write_summary(const std::string& node, const mapping_count& count) {
   std::string line = vedrin::program_name;
   line += ": ";
-  line += (vedrin::message("node `%1%': %2% frames and %3% signals mapped, %4% frames and %5% "
-                           "signals left out") %
-           node % count.frames_mapped % count.signals_mapped % count.frames_left_out %
-           count.signals_left_out)
+  line += (vedrin::message("node `%1%': %2% and %3% mapped, %4% and %5% left out") % node %
+           frames(count.frames_mapped) % signals(count.signals_mapped) % frames(count.frames_left_out) %
+           signals(count.signals_left_out))
               .str();
   line += '\n';
   vedrin::diagnostic_stream() << line << std::flush;

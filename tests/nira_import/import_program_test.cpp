@@ -22,10 +22,15 @@ const std::string base =
     "BO_ 512 RX: 8 PEER\n"
     " SG_ B : 7|8@0+ (1,0) [0|0] \"\" ECU\n";
 
+// "1 frame", "2 frames", as English counts.
+std::string counted(int count, const std::string& noun) {
+  return std::to_string(count) + " " + noun + (count == 1 ? "" : "s");
+}
+
 std::string summary(int frames, int signals, int frames_out, int signals_out) {
-  return "nira-import: node `ECU': " + std::to_string(frames) + " frames and " +
-         std::to_string(signals) + " signals mapped, " + std::to_string(frames_out) +
-         " frames and " + std::to_string(signals_out) + " signals left out\n";
+  return "nira-import: node `ECU': " + counted(frames, "frame") + " and " + counted(signals, "signal") +
+         " mapped, " + counted(frames_out, "frame") + " and " + counted(signals_out, "signal") +
+         " left out\n";
 }
 
 // Converts `dbc` for ECU and generates its configuration; answers what
@@ -250,11 +255,38 @@ TEST(import_program, signal_information_is_kept_beside_its_message) {
   const process_result r = run_import({"t.dbc", "-node", "ECU"}, dir.path());
   ASSERT_EQ(0, r.status) << r.err;
   EXPECT_NE(std::string::npos,
-            r.out.find("\t/* TEMP: signed; physical = raw * 0.5 + -40; range [-104, 23.5]; unit \"?C\"\n"
+            r.out.find("\t/* TEMP: signed; physical = raw * 0.5 - 40; range [-104, 23.5]; unit \"?C\"\n"
                        "\t * values: -128 \"invalid\"\n"
                        "\t * coolant * / temperature */\n"
                        "\tNETWORKMESSAGE NM_TEMP { IPDU = TX; BITPOSITION = 0; };\n"))
       << r.out;
+}
+
+// The reading of the raw value in the comment beside a MESSAGE: a
+// negative offset is subtracted, not added as a negative number.
+TEST(import_program, physical_reading_writes_the_offset_with_its_sign) {
+  const struct {
+    const char* factor_offset;  // as in the SG_ line
+    const char* reading;        // null: no reading
+  } cases[] = {
+      {"(0.5,-40)", "physical = raw * 0.5 - 40"},
+      {"(2,10)", "physical = raw * 2 + 10"},
+      {"(-1,0)", "physical = raw * -1 + 0"},
+      {"(1,0)", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.factor_offset);
+    scoped_temp_dir dir;
+    write_file(dir.file("t.dbc"), "BU_: ECU PEER\nBO_ 256 TX: 8 ECU\n SG_ A : 7|8@0+ " + std::string(c.factor_offset) +
+                                      " [0|0] \"\" PEER\nBO_ 512 RX: 8 PEER\n SG_ B : 7|8@0+ (1,0) [0|0] \"\" ECU\n");
+    const process_result r = run_import({"t.dbc", "-node", "ECU"}, dir.path());
+    ASSERT_EQ(0, r.status) << r.err;
+    if (c.reading) {
+      EXPECT_NE(std::string::npos, r.out.find(std::string("/* A: unsigned; ") + c.reading + " */")) << r.out;
+    } else {
+      EXPECT_EQ(std::string::npos, r.out.find("physical")) << r.out;
+    }
+  }
 }
 
 // The middleware runs once per MAINCYCLE, which must divide every period,
@@ -344,6 +376,18 @@ TEST(import_program, command_line) {
     EXPECT_EQ(1, r.status);
     EXPECT_EQ(c.said, r.err);
   }
+}
+
+// Each count of the summary takes the number of its noun.
+TEST(import_program, summary_counts_one_frame_and_one_signal_in_the_singular) {
+  scoped_temp_dir dir;
+  write_file(dir.file("t.dbc"), base + "BO_ 2147483905 EXT: 8 ECU\n SG_ C : 7|8@0+ (1,0) [0|0] \"\" PEER\n");
+  const process_result r = run_import({"-node", "ECU", "-o", "ecu.oil", "t.dbc"}, dir.path());
+  EXPECT_EQ(0, r.status);
+  EXPECT_EQ(0u, r.err.find("nira-import: t.dbc:6: warning: ")) << r.err;
+  EXPECT_NE(std::string::npos,
+            r.err.find("\nnira-import: node `ECU': 2 frames and 2 signals mapped, 1 frame and 1 signal left out\n"))
+      << r.err;
 }
 
 TEST(import_program, japanese_messages_with_lj) {
