@@ -4,7 +4,9 @@
 #include <exception>
 #include <new>
 #include <ostream>
+#include <string>
 
+#include "vedrin/cp932_quote.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
@@ -12,11 +14,15 @@ namespace nira {
 
 namespace {
 
-// The text of a standard exception goes out as it is: no program word, no
-// translation (it may come from the formatting or file-system libraries).
+// The text of a standard exception goes out without a program word or a
+// translation (it may come from the formatting or file-system libraries),
+// but like every console line in CP932 only: a file-system error quotes
+// the path it failed on, which may hold any bytes.
 int report_standard_exception(const std::exception& e) {
   try {
-    vedrin::diagnostic_stream() << e.what() << std::endl;
+    std::string text = e.what();
+    vedrin::escape_non_cp932(text);
+    vedrin::diagnostic_stream() << text << std::endl;
   } catch (...) {
   }
   return 1;

@@ -50,6 +50,9 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
        "nira: fatal error: out of memory\n", ending::out_of_memory},
       {"standard_exception", [] () -> int { throw std::runtime_error("disk on fire"); }, 1, "disk on fire\n",
        ending::standard_exception},
+      // Bytes that are no CP932 character are quoted as in every other line.
+      {"standard_exception_with_bytes", [] () -> int { throw std::runtime_error("dir \xff\x82 \x83\x63"); }, 1,
+       "dir \\xFF\\x82 \x83\x63\n", ending::standard_exception},
       {"format_mismatch", [] () -> int { return (vedrin::message_format("%1% %2%") % 1).str().size(); }, 1,
        "message format: the text refers to more arguments than given\n",
        ending::standard_exception},
