@@ -8,6 +8,7 @@
 
 #include "vedrin/file_save.h"
 #include "vedrin/host_path.h"
+#include "vedrin/host_text.h"
 #include "vedrin/lint.h"
 #include "vedrin/module_registry.h"
 #include "vedrin/output_notes.h"
@@ -38,7 +39,7 @@ void refuse_implementation_oil_as_input(const std::string& input_file) {
   if (!std::filesystem::equivalent(vedrin::host_path(input_file), own, ec) || ec) return;
   vedrin::error_at(vedrin::source_position(),
                    vedrin::message("the input file `%1%' is the implementation.oil of the working directory") %
-                       input_file,
+                       vedrin::console_name(input_file),
                    [] {
                      vedrin::note_at(vedrin::source_position(),
                                      vedrin::message("every run writes implementation.oil there before it reads its "

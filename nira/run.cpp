@@ -20,6 +20,7 @@
 #include "vedrin/file_guard.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/host_path.h"
+#include "vedrin/host_text.h"
 #include "vedrin/input_file.h"
 #include "vedrin/input_notes.h"
 #include "vedrin/interrupt_cleanup.h"
@@ -45,7 +46,7 @@ void read_template_file(const vedrin::cmdline::option_array& options) {
   if (!options.get("-template=", name)) return;
   const std::shared_ptr<std::istream> file = vedrin::open_input_file(name);
   if (!file) {
-    vedrin::error_at({}, vedrin::message("cannot open file `%1%'") % name,
+    vedrin::error_at({}, vedrin::message("cannot open file `%1%'") % vedrin::console_name(name),
                      [&] { vedrin::note_unopened_file({}, name); });
   }
   std::string line;
@@ -134,7 +135,7 @@ int run_sequence(int argc, const char* const argv[]) {
     // word only for an empty name (an argument typed as ""), which must not
     // pass for an empty configuration.
     if (!preprocessor.open(input_file)) {
-      vedrin::error_at({}, vedrin::message("cannot open file `%1%'") % input_file,
+      vedrin::error_at({}, vedrin::message("cannot open file `%1%'") % vedrin::console_name(input_file),
                        [&] { vedrin::note_unopened_file({}, input_file); });
     }
     text = preprocessor.collect();

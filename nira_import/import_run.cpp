@@ -13,6 +13,7 @@
 #include "nira_import/oil_text.h"
 #include "vedrin/dbc/dbc_reader.h"
 #include "vedrin/file_save.h"
+#include "vedrin/host_text.h"
 #include "vedrin/input_file.h"
 #include "vedrin/interrupt_cleanup.h"
 #include "vedrin/message.h"
@@ -24,7 +25,7 @@ namespace {
 
 std::string whole_file(const std::string& name) {
   const std::shared_ptr<std::istream> in = vedrin::open_input_file(name);
-  if (!in) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % name);
+  if (!in) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % vedrin::console_name(name));
   std::ostringstream text;
   text << in->rdbuf();
   return text.str();
@@ -124,7 +125,7 @@ int run(int argc, const char* const argv[]) {
     std::cout << oil << std::flush;
     if (!std::cout) vedrin::reporter().error(vedrin::message("cannot write the standard output"));
   } else if (!vedrin::save_file(options.output, oil)) {
-    vedrin::reporter().error(vedrin::message("cannot write file `%1%'") % options.output);
+    vedrin::reporter().error(vedrin::message("cannot write file `%1%'") % vedrin::console_name(options.output));
   }
   write_summary(node, count);
   return 0;

@@ -1,6 +1,7 @@
 #include "vedrin/diagnostic_notes.h"
 
 #include "vedrin/cp932_quote.h"
+#include "vedrin/host_text.h"
 
 namespace vedrin {
 
@@ -13,6 +14,10 @@ std::string quote_for_note(const std::string& text, std::size_t limit) {
   std::size_t cut = 0;
   for (std::size_t next = 0; next <= limit; next += cp932_character_length(text, next)) cut = next;
   return text.substr(0, cut) + "...";
+}
+
+std::string quote_name_for_note(const std::string& name, std::size_t limit) {
+  return quote_for_note(console_name(name), limit);
 }
 
 }  // namespace vedrin

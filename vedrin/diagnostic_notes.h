@@ -34,6 +34,10 @@ auto with_notes(Check&& check, const std::function<void()>& notes) -> decltype(c
 // across the screen however long the text in the input is.
 std::string quote_for_note(const std::string& text, std::size_t limit = 64);
 
+// A file or folder name as a note quotes it: as diagnostics show names
+// (console_name, host_text.h), then cut like any quoted text.
+std::string quote_name_for_note(const std::string& name, std::size_t limit = 128);
+
 }  // namespace vedrin
 
 #endif

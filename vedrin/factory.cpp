@@ -6,6 +6,7 @@
 
 #include "vedrin/file_guard.h"
 #include "vedrin/host_path.h"
+#include "vedrin/host_text.h"
 #include "vedrin/input_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
@@ -36,13 +37,13 @@ void ensure_directory(const std::string& directory) {
     const bool made = fs::create_directory(path, ec);
     if (made && file_guard::active()) file_guard::active()->made_folder(path);
     if (ec) {
-      error_at({}, message("cannot make directory `%1%'") % directory,
+      error_at({}, message("cannot make directory `%1%'") % console_name(directory),
                [&] { note_unmade_directory(directory); });
     }
     status = fs::status(path, ec);
   }
   if (!fs::is_directory(status)) {
-    error_at({}, message("%1% is not directory") % directory, [&] { note_not_a_directory(directory); });
+    error_at({}, message("%1% is not directory") % console_name(directory), [&] { note_not_a_directory(directory); });
   }
 }
 

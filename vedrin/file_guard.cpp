@@ -11,6 +11,7 @@
 
 #include "vedrin/folder_lock.h"
 #include "vedrin/host_path.h"
+#include "vedrin/host_text.h"
 #include "vedrin/interrupt_cleanup.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
@@ -123,7 +124,7 @@ void file_guard::commit() {
       }
     }
   }
-  if (refused) reporter().error(message("cannot create file `%1%'") % *refused);
+  if (refused) reporter().error(message("cannot create file `%1%'") % console_name(*refused));
   committed_ = true;
 }
 

@@ -95,9 +95,9 @@ std::vector<std::string> included_names(const std::string& text) {
 void note_includes(const std::string& path, const std::string& text) {
   const std::vector<std::string> names = included_names(text);
   if (names.empty()) {
-    note_at(source_position(), message(file_includes_nothing) % quote_for_note(path));
+    note_at(source_position(), message(file_includes_nothing) % quote_name_for_note(path, 64));
   } else {
-    note_at(source_position(), message(file_includes) % quote_for_note(path) % path_list(names));
+    note_at(source_position(), message(file_includes) % quote_name_for_note(path, 64) % path_list(names));
   }
 }
 
@@ -120,11 +120,11 @@ void lint_included_implementation(const source_position& include, const std::str
   const std::string read = with_lf_line_ends(head_of_file(path, own->size() + 64 * 1024));
   if (read == *own) return;
   lint_warning("stale-implementation", include,
-               message(stale_implementation) % quote_for_note(name) % quote_for_note(path), [&] {
+               message(stale_implementation) % quote_name_for_note(name, 64) % quote_name_for_note(path, 64), [&] {
                  note_includes(path, read);
                  note_at(source_position(), message(run_wrote) % implementation_oil);
                  note_includes(implementation_oil, *own);
-                 note_at(source_position(), message(stale_implementation_fix) % quote_for_note(path));
+                 note_at(source_position(), message(stale_implementation_fix) % quote_name_for_note(path, 64));
                });
 }
 
@@ -136,9 +136,9 @@ void lint_output_directories(const std::vector<std::string>& directories) {
   }
   if (unused.empty()) return;
   lint_warning("repeated-n", source_position(),
-               message(repeated_n) % directories.size() % quote_for_note(directories.front()), [&] {
+               message(repeated_n) % directories.size() % quote_name_for_note(directories.front(), 64), [&] {
                  for (const std::string& directory : unused) {
-                   note_at(source_position(), message(unused_n) % quote_for_note(directory));
+                   note_at(source_position(), message(unused_n) % quote_name_for_note(directory, 64));
                  }
                });
 }

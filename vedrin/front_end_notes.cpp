@@ -9,6 +9,7 @@
 #include "vedrin/closest_name.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/diagnostic_notes.h"
+#include "vedrin/host_text.h"
 #include "vedrin/module_registry.h"
 #include "vedrin/reporter.h"
 
@@ -139,7 +140,10 @@ std::string name_list(const std::vector<std::string>& names) {
 }
 
 std::string path_list(const std::vector<std::string>& paths) {
-  return listed(paths, longest_listed_path, longest_path_list);
+  std::vector<std::string> shown;
+  shown.reserve(paths.size());
+  for (const std::string& path : paths) shown.push_back(console_name(path));
+  return listed(shown, longest_listed_path, longest_path_list);
 }
 
 bool note_closest(const source_position& position, const std::string& word,

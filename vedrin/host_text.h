@@ -28,6 +28,18 @@ std::string printable_text(const std::string& text);
 // The escape of one character or byte, as printable_text writes it.
 std::string escaped(const host_character& character);
 
+// A file or folder name as a diagnostic shows it, in the console's CP932.
+// On Windows the name itself: its markers become characters or escapes on
+// the way out (host_console.h). On POSIX hosts a name is bytes, and two
+// kinds meet in one path: what the command line gives is the terminal's
+// UTF-8, what an OIL file includes is CP932 like that file. So each part
+// between slashes that is well-formed UTF-8 outside ASCII is shown by its
+// characters, as printable_text writes them; any other part keeps its
+// bytes, which the console line quotes where they are no CP932
+// (cp932_quote.h). A CP932 part that also reads as UTF-8 (a few pairs of
+// half-width katakana do) is taken for UTF-8.
+std::string console_name(const std::string& name);
+
 }  // namespace vedrin
 
 #endif

@@ -2,6 +2,7 @@
 // terminals and file names nira meets there; a byte outside a well-formed
 // sequence (an overlong form, a surrogate, a code past U+10FFFF, a lone
 // continuation byte) is a byte of its own.
+#include <algorithm>
 #include <stdexcept>
 
 #include "vedrin/cp932.h"
@@ -65,6 +66,34 @@ std::vector<host_character> host_characters(const std::string& text) {
     at += length;
   }
   return characters;
+}
+
+namespace {
+
+bool is_utf8_outside_ascii(const std::string& part) {
+  bool outside_ascii = false;
+  for (const host_character& character : host_characters(part)) {
+    if (!character.decoded) return false;
+    if (character.code >= 0x80) outside_ascii = true;
+  }
+  return outside_ascii;
+}
+
+}  // namespace
+
+std::string console_name(const std::string& name) {
+  const bool ascii = std::all_of(name.begin(), name.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (ascii) return name;
+  std::string shown;
+  for (std::size_t begin = 0; begin <= name.size();) {
+    std::size_t end = name.find('/', begin);
+    if (end == std::string::npos) end = name.size();
+    const std::string part = name.substr(begin, end - begin);
+    shown += is_utf8_outside_ascii(part) ? printable_text(part) : part;
+    if (end < name.size()) shown += '/';
+    begin = end + 1;
+  }
+  return shown;
 }
 
 }  // namespace vedrin

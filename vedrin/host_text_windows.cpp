@@ -38,4 +38,6 @@ std::vector<host_character> host_characters(const std::string& text) {
   return characters;
 }
 
+std::string console_name(const std::string& name) { return name; }
+
 }  // namespace vedrin

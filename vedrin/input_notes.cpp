@@ -1,6 +1,7 @@
 // The notes about the command line, the input files and the output folder,
 // with their Japanese form, and the usage lines printed after the usage
 // text. A note is looked up like every message: keyed by its English text.
+#include "vedrin/host_text.h"
 #include "vedrin/input_notes.h"
 
 #include <algorithm>
@@ -72,7 +73,8 @@ const message_pair texts[] = {
 // How many steps of a long include chain are shown at each end.
 const std::size_t shown_chain_end = 4;
 
-// The regular files beside `name`, for the closest name to a mistyped one.
+// The regular files beside `name`, as diagnostics show names, for the
+// closest name to a mistyped one.
 // A folder of thousands is not read to the end: the note needs a few.
 std::vector<std::string> files_beside(const std::string& name) {
   namespace fs = std::filesystem;
@@ -85,7 +87,7 @@ std::vector<std::string> files_beside(const std::string& name) {
     std::error_code type_ec;
     if (!it->is_regular_file(type_ec)) continue;
     const fs::path found = path.has_parent_path() ? folder / it->path().filename() : it->path().filename();
-    names.push_back(found.generic_string());
+    names.push_back(console_name(found.generic_string()));
   }
   std::sort(names.begin(), names.end());  // the same note whatever order the folder lists
   return names;
@@ -94,11 +96,11 @@ std::vector<std::string> files_beside(const std::string& name) {
 }  // namespace
 
 void note_unopened_file(const source_position& at, const std::string& name) {
-  const std::string shown = quote_for_note(name, 128);
+  const std::string shown = quote_name_for_note(name);
   switch (kind_of_input(name)) {
     case input_kind::missing:
       note_at(at, message("there is no such file"));
-      note_closest(at, name, files_beside(name));
+      note_closest(at, console_name(name), files_beside(name));
       break;
     case input_kind::directory:
       note_at(at, message("`%1%' is a folder, not a file") % shown);
@@ -115,7 +117,7 @@ void note_unopened_file(const source_position& at, const std::string& name) {
 void note_unmade_directory(const std::string& directory) {
   namespace fs = std::filesystem;
   const fs::path parent = fs::path(host_path(directory)).parent_path();
-  const std::string shown = quote_for_note(host_name(parent), 128);
+  const std::string shown = quote_name_for_note(host_name(parent));
   const source_position none;
   if (parent.empty()) {
     note_at(none, message("no folder may be made in `%1%' (permission denied)") % ".");
@@ -137,7 +139,7 @@ void note_unmade_directory(const std::string& directory) {
 
 void note_not_a_directory(const std::string& directory) {
   const source_position none;
-  const std::string shown = quote_for_note(directory, 128);
+  const std::string shown = quote_name_for_note(directory);
   note_at(none, kind_of_input(directory) == input_kind::device
                     ? message("`%1%' is a device, not a file") % shown
                     : message("`%1%' is a file, not a folder") % shown);
@@ -147,7 +149,7 @@ void note_not_a_directory(const std::string& directory) {
 void note_include_folders(const source_position& at, const std::string& name,
                           const std::vector<std::string>& folders) {
   note_at(at, message("the #include names `%1%'; the folders searched are %2%") %
-                  quote_for_note(name, 128) % path_list(folders));
+                  quote_name_for_note(name) % path_list(folders));
 }
 
 void note_include_chain(const std::vector<include_step>& chain, std::size_t loop_start,
@@ -165,12 +167,12 @@ void note_include_chain(const std::vector<include_step>& chain, std::size_t loop
       continue;
     }
     const include_step& step = chain[i];
-    note_at(step.at, message("`%1%' includes `%2%' here") % quote_for_note(step.at.file(), 128) %
-                         quote_for_note(step.included, 128));
+    note_at(step.at, message("`%1%' includes `%2%' here") % quote_name_for_note(step.at.file()) %
+                         quote_name_for_note(step.included));
   }
   if (loop) {
     note_at(chain.back().at, message("`%1%' is being read already: the includes form a loop") %
-                                 quote_for_note(chain.back().included, 128));
+                                 quote_name_for_note(chain.back().included));
   } else {
     note_at({}, message("the includes nest deeper than %1% files") % deepest);
   }
@@ -179,7 +181,7 @@ void note_include_chain(const std::vector<include_step>& chain, std::size_t loop
 void note_empty_input(const std::string& file) {
   const source_position none;
   note_at(none, message("`%1%' is empty: it holds nothing but blank lines and comments") %
-                    quote_for_note(file, 128));
+                    quote_name_for_note(file));
   note_at(none, message("a configuration begins with `#include \"implementation.oil\"', which "
                         "gives OIL_VERSION and the IMPLEMENTATION section"));
 }
@@ -193,7 +195,7 @@ void note_no_input_file(const cmdline::option_array& options) {
       const bool oil_name = value.size() > 4 && value.compare(value.size() - 4, 4, ".oil") == 0;
       if (!oil_name && kind_of_input(value) != input_kind::file) continue;
       note_at({}, message("`%1%' took `%2%' as its folder; the input file comes last: `%1% <folder> %2%'") %
-                      option % quote_for_note(value, 128));
+                      option % quote_name_for_note(value));
       return;
     }
   }

@@ -1,3 +1,4 @@
+#include "vedrin/host_text.h"
 #include "vedrin/output_notes.h"
 
 #include <cstring>
@@ -37,11 +38,11 @@ const message_pair* output_note_texts_end() { return std::end(texts); }
 
 void report_cannot_create(const std::string& path) {
   const char* kind = non_regular_kind(path);
-  error_at(source_position(), message("cannot create file `%1%'") % path, [&] {
+  error_at(source_position(), message("cannot create file `%1%'") % console_name(path), [&] {
     if (!kind) return;
     note_at(source_position(),
             message("`%1%' is a %2%: a generated file takes the place of a regular file or of a symbolic link to one only") %
-                quote_for_note(path, 1024) % lookup(kind));
+                quote_name_for_note(path, 1024) % lookup(kind));
   });
 }
 

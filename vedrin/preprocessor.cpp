@@ -9,6 +9,7 @@
 // whenever the sequence jumps (a join, a multi-line comment, the start or
 // end of an included file), so the positions are exactly those a stream of
 // text with "# line file" markers between the lines would give.
+#include "vedrin/host_text.h"
 #include "vedrin/preprocessor.h"
 
 #include <algorithm>
@@ -163,7 +164,7 @@ void note_include_search(const source_position& at, const std::string& name, boo
   if (definition_file && !settings.definition_directory.empty()) {
     note_at(at, message("the definition files of the modules are found along -I: `-I %1%' where "
                         "nira is installed, `-I data' in the source tree") %
-                    quote_for_note(settings.definition_directory, 128));
+                    quote_name_for_note(settings.definition_directory));
   }
 }
 
@@ -229,7 +230,7 @@ bool preprocessor::open(const std::string& file_name) {
   if (file_name.empty()) return false;
   close();
   if (!open_file(file_name, pimpl_->context_)) {
-    error_at({}, message("cannot open file `%1%'") % file_name,
+    error_at({}, message("cannot open file `%1%'") % console_name(file_name),
              [&] { note_unopened_file({}, file_name); });
   }
   pimpl_->context_.name = std::make_shared<const std::string>(file_name);
@@ -377,7 +378,7 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
   // A file that exists but cannot be read would silently lose its lines.
   file_context included;
   if (!open_file(found.path, included)) {
-    error_at(p.current_position(), message("cannot open file `%1%'") % found.path,
+    error_at(p.current_position(), message("cannot open file `%1%'") % console_name(found.path),
              [&] { note_unopened_file(p.current_position(), found.path); });
   }
   included.name = std::make_shared<const std::string>(found.path);

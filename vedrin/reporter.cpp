@@ -6,6 +6,7 @@
 #include <iostream>
 
 #include "vedrin/cp932_quote.h"
+#include "vedrin/host_text.h"
 #include "vedrin/message.h"
 
 namespace vedrin {
@@ -59,19 +60,20 @@ void reporter::write(const std::string* file, int line, const char* level,
   text.reserve(160);
   text += program_name;
   text += ": ";
+  const std::size_t quoted_start = text.size();
   if (file) {
     char digits[16];
     char* end = std::to_chars(digits, digits + sizeof digits, line).ptr;
-    text += *file;
+    text += console_name(*file);
     text += ':';
     text.append(digits, end - digits);
     text += ": ";
   }
   if (level) text += lookup(level);
-  const std::size_t message_start = text.size();
   message.append_to(text);
-  // The message may quote input bytes; the console gets CP932 only.
-  escape_non_cp932(text, message_start);
+  // The file name and the message may quote input bytes; the console gets
+  // CP932 only.
+  escape_non_cp932(text, quoted_start);
   text += '\n';
   stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
   // A unit-buffered stream (standard error) has flushed at the write already.

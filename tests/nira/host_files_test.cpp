@@ -147,6 +147,33 @@ TEST(host_files, names_outside_ascii_in_the_banners_and_the_database) {
   }
 }
 
+// Diagnostics name files in the console's CP932, as the banners do: a name
+// the command line gives shows its characters (an escape where CP932 has
+// none), at the head of a line as inside a message, while a name that an
+// OIL file includes, CP932 like the file, keeps its bytes.
+TEST(host_files, names_outside_ascii_in_diagnostics) {
+  scoped_temp_dir work;
+  const std::string folder = host_name_of_utf8("\u30c4\u00e4");
+  write_file(work.file(folder + "/bad.oil"), "CPU");
+  write_file(work.file("include.oil"), "#include \"\x83\x63.oil\"\n");
+  const struct {
+    std::string input;
+    std::string first_line_begins;
+  } cases[] = {
+      {folder + "/none.oil", "nira: error: cannot open file `\x83\x63\\u00E4/none.oil'\n"},
+      {folder + "/bad.oil", "nira: \x83\x63\\u00E4/bad.oil:1: error: "},
+      {"include.oil", "nira: include.oil:1: error: "},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first_line_begins);
+    const process_result r = run_nira({"-I", data_dir(), c.input}, work.path());
+    EXPECT_EQ(1, r.status);
+    EXPECT_EQ(0u, r.err.find(c.first_line_begins)) << r.err;
+    EXPECT_EQ(std::string::npos, r.err.find("\\x")) << r.err;  // no byte needed quoting
+  }
+  EXPECT_NE(std::string::npos, run_nira({"-I", data_dir(), "include.oil"}, work.path()).err.find("/\x83\x63.oil"));
+}
+
 #ifdef _WIN32
 
 std::string backslashed(std::string path) {

@@ -54,6 +54,21 @@ TEST(host_text, bytes_outside_utf8_are_escaped) {
   for (const auto& c : cases) EXPECT_EQ(c.second, printable_text(c.first)) << c.second;
 }
 
+// A name's parts between slashes: one in UTF-8 (from the command line)
+// shows its characters, one in CP932 (from an #include) or in no encoding
+// keeps its bytes, also side by side in one path.
+TEST(host_text, console_names_show_each_part_in_its_own_encoding) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"out/can_drv_def.h", "out/can_drv_def.h"},
+      {"\xe3\x83\x84\xc3\xa4/a.oil", "\x83\x63\\u00E4/a.oil"},
+      {"\x83\x63/\x95\x5c.oil", "\x83\x63/\x95\x5c.oil"},
+      {"\xe3\x83\x84/\x83\x63.oil", "\x83\x63/\x83\x63.oil"},
+      {"a\xff/", "a\xff/"},
+      {"/\xc3\xa4", "/\\u00E4"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.second, console_name(c.first)) << c.second;
+}
+
 #else
 
 TEST(host_text, windows_names_keep_every_utf16_text) {
