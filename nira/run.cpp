@@ -61,6 +61,25 @@ bool holds_no_text(const vedrin::source_text& text) {
   return true;
 }
 
+// The text goes with the return: the tokens keep their texts and positions,
+// and the lines are not read again.
+void cut_into_tokens(vedrin::osek::oil_parser& parser, vedrin::source_text text,
+                     vedrin::syntax::token_list& tokens) {
+  parser.tokenize(text, tokens);
+}
+
+// Cuts `text` into the tokens of `tree` and parses them into it. An empty
+// input fails at its end, where the error can name no line.
+bool parse_input(vedrin::osek::oil_parser& parser, vedrin::source_text text,
+                 const std::string& input_file, vedrin::syntax::parse_tree& tree) {
+  const bool empty_input = holds_no_text(text);
+  cut_into_tokens(parser, std::move(text), tree.tokens());
+  const vedrin::syntax::token_list& tokens = tree.tokens();
+  return vedrin::with_notes(
+      [&] { return parser.parse_tokens(tokens.begin(), tokens.end(), tree); },
+      [&] { if (empty_input) vedrin::note_empty_input(input_file); });
+}
+
 // The lint checks of every enabled module, over the complete model. They
 // run before any file is written, so with -Werror a warning ends the run
 // like an error and leaves no module file behind.
@@ -141,9 +160,6 @@ int run_sequence(int argc, const char* const argv[]) {
     text = preprocessor.collect();
     preprocessor.close();
   }
-  // An empty input fails at its end, where the error can name no line.
-  const bool empty_input = holds_no_text(text);
-
   // 4. Pre-scan OIL_VERSION from the source_text.
   vedrin::osek::oil_version version;
   version.prescan(text);
@@ -164,30 +180,15 @@ int run_sequence(int argc, const char* const argv[]) {
     factory->register_module(entry.first, entry.second(factory));
   }
 
-  // 9. Tokens and parse tree; a failed parse returns 1.
-  const std::shared_ptr<vedrin::osek::oil_parser> parser = factory->create_parser();
-  vedrin::syntax::token_list tokens;
-  parser->tokenize(text, tokens);
-  // The token list keeps the tokens' texts, and tokens carry their positions:
-  // the lines are not read again.
-  vedrin::source_text().swap(text);
-  vedrin::syntax::parse_tree tree;
-  const bool parsed = vedrin::with_notes(
-      [&] { return parser->parse_tokens(tokens.begin(), tokens.end(), tree); },
-      [&] { if (empty_input) vedrin::note_empty_input(input_file); });
-  if (!parsed) return 1;
-
-  // 10. Build the model from the parse tree. The model copies what it keeps,
-  // so the tree, and then the tokens it points into, go as soon as it is
-  // built: generation never reads them. While it is built, the CPU section
-  // gives back each object's clauses and tokens once the object is built.
+  // 9. and 10. Tokens, parse tree and the model built from them; a failed
+  // parse returns 1. The model copies what it keeps: the tree and the
+  // tokens it holds go as the model is built, and the rest right after.
   const std::shared_ptr<vedrin::osek::oil_data> model = factory->create_oil_data();
-  tree.release_tokens_from(&tokens);
-  model->set_source_tree(&tree);
-  model->build(nullptr, tree.front());
-  model->set_source_tree(nullptr);
-  tree = vedrin::syntax::parse_tree();
-  vedrin::syntax::token_list().swap(tokens);
+  {
+    vedrin::syntax::parse_tree tree;
+    if (!parse_input(*factory->create_parser(), std::move(text), input_file, tree)) return 1;
+    model->build_from(tree);
+  }
 
   // Lint warnings, before the dump as every other finding about the model.
   lint_model(*model);

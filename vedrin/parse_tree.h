@@ -7,9 +7,10 @@
 // an array node is a view of that run (a pointer and a count). A clause
 // therefore costs no allocation of its own, nodes need no destructor, and
 // the whole tree goes at once with its parse_tree. Nodes do not copy their
-// tokens either: they point into the token list the tree was matched over.
-// So the token list must outlive the parse_tree, and the parse_tree every
-// view of its nodes (the run keeps both until the model is built).
+// tokens either: they point into the token list the tree was matched over,
+// which is the tree's own (tokens()) in the run, so both go together.
+// Another token list must outlive the parse_tree, and the parse_tree every
+// view of its nodes.
 //
 // Lists in the grammar are right-nested ([item1, [item2, [item3]]]), so a
 // file with 200,000 parameters is a tree 200,000 levels deep. Nothing that
@@ -24,6 +25,7 @@
 #include <new>
 #include <vector>
 
+#include "vedrin/arena.h"
 #include "vedrin/token.h"
 
 namespace vedrin {
@@ -135,58 +137,45 @@ class parse_tree {
   // stored without passing through the appended nodes.
   // REQUIRES: count > 0; the tokens outlive the tree.
   void push_token_clause(const token* first, std::size_t count) {
-    if (count > free_count_) add_block(count);
-    tree_node* stored = free_;
+    tree_node* stored = room_for(count);
     for (std::size_t i = 0; i < count; ++i) new (stored + i) tree_node(first + i);
-    free_ += count;
-    free_count_ -= count;
     open_.push_back(tree_node(tree_array(stored, static_cast<std::uint32_t>(count))));
   }
   // An array node holding copies of `count` nodes, stored in this tree.
   tree_node store(const tree_node* nodes, std::size_t count) {
     if (count == 0) return tree_node();
-    if (count > free_count_) add_block(count);
-    tree_node* stored = free_;
+    tree_node* stored = room_for(count);
     // Clauses are short (most hold one to five nodes): a plain loop, no call.
     for (std::size_t i = 0; i < count; ++i) new (stored + i) tree_node(nodes[i]);
-    free_ += count;
-    free_count_ -= count;
     return tree_node(tree_array(stored, static_cast<std::uint32_t>(count)));
   }
 
-  // Frees the blocks made before the one holding `clause`'s children. For a
-  // reader that walks the tree in source order and is done with everything
-  // matched before `clause`: clauses are stored as they are completed, so
-  // those blocks hold only clauses that ended earlier in the source (the
-  // CPU section frees each object's clauses once the object is built).
-  // With release_tokens_from set, the tokens before `clause`'s first token
-  // go too.
+  // Frees the clauses stored before `clause`'s children. For a reader that
+  // walks the tree in source order and is done with everything matched
+  // before `clause`: clauses are stored as they are completed, so those
+  // hold only clauses that ended earlier in the source (the CPU section
+  // frees each object's clauses once the object is built). When the tree
+  // holds its tokens, the tokens before `clause`'s first token go too.
   void release_before(const tree_array& clause);
-  // `tokens`, the list the tree was matched over, gives back its tokens
-  // with the clauses: see release_before. Null: the tokens stay.
-  void release_tokens_from(token_list* tokens) { tokens_ = tokens; }
+
+  // The tokens the tree is matched over, when the tree holds them (the
+  // run's parse): they then live as long as the tree and go front first
+  // with its clauses. A tree matched over tokens kept elsewhere leaves
+  // this list empty.
+  token_list& tokens() { return tokens_; }
+  const token_list& tokens() const { return tokens_; }
 
  private:
-  // A block is raw memory: nodes are copied in as clauses are stored, so
-  // making a block costs no pass over it.
-  struct raw_delete {
-    void operator()(tree_node* nodes) const { ::operator delete(nodes); }
-  };
-  struct block {
-    std::unique_ptr<tree_node, raw_delete> nodes;
-    std::size_t size;
-  };
-  // Makes a new last block with room for at least `count` nodes.
-  void add_block(std::size_t count);
+  // Room for `count` nodes side by side. The arena's memory is raw: nodes
+  // are copied in as clauses are stored, so room costs no pass over it.
+  tree_node* room_for(std::size_t count) {
+    return static_cast<tree_node*>(nodes_.allocate(count * sizeof(tree_node), alignof(tree_node)));
+  }
 
   std::vector<tree_node> open_;
-  // Blocks never move once made, so the views into them stay valid; those
-  // before first_live_ are freed.
-  std::vector<block> blocks_;
-  std::size_t first_live_ = 0;
-  tree_node* free_ = nullptr;  // the unused end of the last block
-  std::size_t free_count_ = 0;
-  token_list* tokens_ = nullptr;  // not owning
+  // Nodes never move once stored, so the views into them stay valid.
+  arena nodes_;
+  token_list tokens_;
 };
 
 }  // namespace syntax

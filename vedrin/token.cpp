@@ -1,5 +1,6 @@
 #include "vedrin/token.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <new>
@@ -8,10 +9,6 @@ namespace vedrin {
 namespace syntax {
 
 namespace {
-// Most tokens are a few bytes, so a block holds thousands of texts; a text
-// longer than a quarter of a block gets a block of its own, which keeps
-// the unused tail of the current block small.
-constexpr std::size_t block_size = 64 * 1024;
 
 // Every byte value once, made at compile time.
 struct byte_values {
@@ -24,31 +21,7 @@ constexpr byte_values every_byte;
 
 }  // namespace
 
-const char* const token_texts::single_characters_ = every_byte.of;
-
-std::string_view token_texts::keep_in_new_block(std::string_view text, std::size_t user) {
-  if (text.size() > block_size / 4) {
-    blocks_.push_back(block{std::unique_ptr<char[]>(new char[text.size()]), user});
-    std::memcpy(blocks_.back().text.get(), text.data(), text.size());
-    return std::string_view(blocks_.back().text.get(), text.size());
-  }
-  // Not zeroed: every byte is written before it is viewed.
-  blocks_.push_back(block{std::unique_ptr<char[]>(new char[block_size]), user});
-  current_ = blocks_.size() - 1;
-  free_ = blocks_.back().text.get();
-  left_ = block_size;
-  return keep(text, user);
-}
-
-// Blocks are freed in the order they were made, up to the first that a
-// token from `first` on may still view; the block texts are still added to
-// stays.
-void token_texts::release_before(std::size_t first) {
-  while (first_live_ < blocks_.size() && first_live_ != current_ &&
-         blocks_[first_live_].last_user < first) {
-    blocks_[first_live_++].text.reset();
-  }
-}
+const char* const token_list::single_characters_ = every_byte.of;
 
 namespace {
 
@@ -92,7 +65,16 @@ void token_list::release_before(const token* first) {
   const size_type count = static_cast<size_type>(first - tokens_);
   if (count <= released_ || (count - released_) * sizeof(token) < release_stretch) return;
   run_.give_back_front(reinterpret_cast<const char*>(first));
-  texts_.release_before(count);
+  // The first text kept from `first` on marks where the texts still read
+  // begin (one-character texts view the table, not the arena); a stretch
+  // of punctuation alone leaves the texts to the next call.
+  const token* const last = tokens_ + std::min(size_, count + 1024);
+  for (const token* t = first; t != last; ++t) {
+    if (t->value().size() > 1) {
+      texts_.release_before(t->value().data());
+      break;
+    }
+  }
   released_ = count;
 }
 

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "vedrin/arena.h"
 #include "vedrin/page_memory.h"
 #include "vedrin/source_position.h"
 
@@ -58,78 +59,15 @@ static_assert(sizeof(token) <= 24, "a token is a small record: kind, text view, 
 
 static_assert(std::is_trivially_copyable<token>::value, "tokens are moved as bytes");
 
-// The texts of a token list, appended to blocks that never move, so a
-// token's view stays valid while the list grows and when it is moved.
-class token_texts {
- public:
-  token_texts() = default;
-  token_texts(token_texts&& other) noexcept { swap(other); }
-  token_texts& operator=(token_texts&& other) noexcept {
-    token_texts taken(std::move(other));
-    swap(taken);
-    return *this;
-  }
-  token_texts(const token_texts&) = delete;
-  token_texts& operator=(const token_texts&) = delete;
-
-  // A copy of `text` that lives as long as this store or until
-  // release_before passes `user`, the number of the token it is for (a
-  // one-character text views a table that lives as long as the program).
-  std::string_view keep(std::string_view text, std::size_t user) {
-    if (text.empty()) return std::string_view("", 0);
-    if (text.size() == 1) {
-      return std::string_view(single_characters_ + static_cast<unsigned char>(text[0]), 1);
-    }
-    if (text.size() <= left_) {
-      // The usual case, inline: the text fits into the current block.
-      blocks_[current_].last_user = user;
-      char* const kept = free_;
-      std::memcpy(kept, text.data(), text.size());
-      free_ += text.size();
-      left_ -= text.size();
-      return std::string_view(kept, text.size());
-    }
-    return keep_in_new_block(text, user);
-  }
-  // Frees the blocks that hold only texts of tokens numbered below `first`.
-  void release_before(std::size_t first);
-  void swap(token_texts& other) noexcept {
-    blocks_.swap(other.blocks_);
-    std::swap(first_live_, other.first_live_);
-    std::swap(current_, other.current_);
-    std::swap(free_, other.free_);
-    std::swap(left_, other.left_);
-  }
-
- private:
-  // `text` in a new block: the current one has no room for it (a text
-  // longer than a quarter of a block gets a block of its own, which keeps
-  // the unused tail of the current block small).
-  std::string_view keep_in_new_block(std::string_view text, std::size_t user);
-
-  // Every byte value once, for the one-character texts (the punctuation,
-  // about half of all tokens): they view this table instead of a copy.
-  static const char* const single_characters_;
-
-  struct block {
-    std::unique_ptr<char[]> text;
-    std::size_t last_user;  // the highest token number whose text it holds
-  };
-  std::vector<block> blocks_;
-  std::size_t first_live_ = 0;  // those before it are freed
-  std::size_t current_ = 0;     // the block free_ points into
-  char* free_ = nullptr;
-  std::size_t left_ = 0;
-};
-
 // The tokens of one input in order, side by side (the parser steps through
 // them with a pointer), with their texts. Not copyable: the copies' tokens
 // would view the original's texts.
 //
-// The tokens live in pages of their own rather than on the heap: when the
-// model has been built from the front of the input, release_before gives
-// the pages of the tokens before it (and the blocks of their texts) back,
-// so the tokens do not all stay alive until the model is complete.
+// The tokens live in pages of their own rather than on the heap, their
+// texts in an arena: when the model has been built from the front of the
+// input, release_before gives the pages of the tokens before it (and the
+// blocks of their texts) back, so the tokens do not all stay alive until
+// the model is complete.
 class token_list {
  public:
   using value_type = token;
@@ -152,7 +90,7 @@ class token_list {
   // `t` viewing a copy of its text kept by the list: the text `t` viewed
   // may go right after the call.
   token keep_text(token t) {
-    t.set_value(texts_.keep(t.value(), size_));
+    t.set_value(keep(t.value()));
     return t;
   }
   // Appends `t` with its text kept by the list.
@@ -196,12 +134,30 @@ class token_list {
   const token& back() const { return tokens_[size_ - 1]; }
 
  private:
+  // A copy of `text` kept in texts_ (a one-character text views a table
+  // that lives as long as the program).
+  std::string_view keep(std::string_view text) {
+    if (text.size() <= 1) {
+      return text.empty() ? std::string_view("", 0)
+                          : std::string_view(single_characters_ + static_cast<unsigned char>(text[0]), 1);
+    }
+    char* const kept = static_cast<char*>(texts_.allocate(text.size(), 1));
+    std::memcpy(kept, text.data(), text.size());
+    return std::string_view(kept, text.size());
+  }
+
+  // Every byte value once, for the one-character texts (the punctuation,
+  // about half of all tokens): they view this table instead of a copy.
+  static const char* const single_characters_;
+
   page_run run_;
   token* tokens_ = nullptr;  // at the start of run_
   size_type size_ = 0;
   size_type capacity_ = 0;
   size_type released_ = 0;  // the tokens before it are given back
-  token_texts texts_;
+  // The texts in the order of their tokens, so the blocks before the text
+  // of a token hold only texts of the tokens before it.
+  arena texts_;
 };
 
 }  // namespace syntax

@@ -15,7 +15,8 @@
 #include <cstddef>
 #include <memory>
 #include <new>
-#include <vector>
+
+#include "vedrin/arena.h"
 
 #if defined(__SANITIZE_ADDRESS__)
 #define VEDRIN_ELEMENTS_ONE_BY_ONE 1
@@ -42,14 +43,12 @@ class element_arena {
   void* allocate(std::size_t size, std::size_t alignment);
   // One element fewer; the last one gives every block back.
   void deallocate(void* memory) noexcept;
-  std::size_t block_count() const { return blocks_.size(); }
+  std::size_t block_count() const { return blocks_.block_count(); }
 
  private:
   element_arena() = default;
 
-  std::vector<std::unique_ptr<char[]>> blocks_;
-  char* next_ = nullptr;
-  char* end_ = nullptr;
+  arena blocks_;
   std::size_t live_ = 0;
 };
 

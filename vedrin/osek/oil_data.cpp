@@ -39,6 +39,16 @@ std::shared_ptr<oil_data> osek_sg_factory::create_oil_data() const {
 
 void oil_data::parse(const syntax::tree_array& clause) { parse_children(clause); }
 
+void oil_data::build_from(syntax::parse_tree& tree) {
+  // Cleared however the build ends: the tree goes right after it.
+  struct clear_at_end {
+    syntax::parse_tree*& tree;
+    ~clear_at_end() { tree = nullptr; }
+  } clear{source_tree_};
+  source_tree_ = &tree;
+  build(nullptr, tree.front());
+}
+
 // REQUIRES: the oil_file clause [version, implementation, cpu].
 void oil_data::parse_list(const syntax::tree_array& clause, element_list& list) {
   if (clause.size() != 3) fail_internal("oil_data::parse_list");

@@ -35,12 +35,14 @@ class oil_data : public oil_element_list {
   std::shared_ptr<oil_implementation> implementation() const;
   std::shared_ptr<oil_cpu> cpu() const;
 
-  // The tree the model is being built from, when its owner lets the model
-  // free what it is done with: the CPU section then frees each object's
-  // clauses as soon as the object is built, so the whole tree never stands
-  // beside the whole model. Null (the default) keeps the tree whole.
+  // Builds the model from the run's parse tree (its oil_file clause) and
+  // frees the tree as it goes: the CPU section frees each object's clauses
+  // and tokens as soon as the object is built, so the whole tree never
+  // stands beside the whole model. The model copies what it keeps; the
+  // tree is read no more afterwards. (build() keeps a tree whole.)
+  void build_from(syntax::parse_tree& tree);
+  // The tree build_from is building from, null outside it.
   syntax::parse_tree* source_tree() const { return source_tree_; }
-  void set_source_tree(syntax::parse_tree* tree) { source_tree_ = tree; }
 
   // Enters the element under its full_name: a section, an object type, a
   // definition or enumerator of IMPLEMENTATION, an object of the CPU
@@ -106,7 +108,7 @@ class oil_data : public oil_element_list {
   // keeps its name and its named ancestors while the model lives.
   std::unordered_map<index_key, element_ptr, index_key_hash> index_;
   mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
-  syntax::parse_tree* source_tree_ = nullptr;  // not owning
+  syntax::parse_tree* source_tree_ = nullptr;  // not owning: set by build_from
 };
 
 // ---- parameters, found by walking their object ----
