@@ -231,8 +231,9 @@ void print_usage() {
   for (const std::string& line : vedrin::registry().usage_lines) {
     out << vedrin::message(line.c_str());
   }
-  // The options the text above has never shown, after it, so that it stays
-  // as it always was; the lint warnings by the names their switches take.
+  // The options the usage text above does not list come after it, so that
+  // text stays exactly the one scripts and the manual quote; the lint
+  // warnings are listed by the names their switches take.
   out << '\n' << vedrin::message(vedrin::more_options_usage);
   out << "                        ";
   for (const std::string& name : vedrin::lint_names()) out << ' ' << name;
