@@ -35,7 +35,7 @@ void ensure_directory(const std::string& directory) {
     // Another run may make the same directory at the same moment: one that
     // exists afterwards is as good as one made here.
     const bool made = fs::create_directory(path, ec);
-    if (made && file_guard::active()) file_guard::active()->made_folder(path);
+    if (made && file_guard::active()) file_guard::active()->made_folder(directory);
     if (ec) {
       error_at({}, message("cannot make directory `%1%'") % console_name(directory),
                [&] { note_unmade_directory(directory); });

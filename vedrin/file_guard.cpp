@@ -40,16 +40,20 @@ file_guard::file_guard() : previous_(innermost) {
 // stays.
 file_guard::~file_guard() {
   for (entry& e : entries_) discard_staged(e.file, e.in_place);
-  if (!committed_) {
-    for (const std::filesystem::path& folder : made_folders_) {
+  for (const made& m : made_folders_) {
+    if (!committed_) {
       std::error_code ignored;
-      std::filesystem::remove(folder, ignored);
+      std::filesystem::remove(m.folder, ignored);
     }
+    release_on_interrupt(m.held);
   }
   innermost = previous_;
 }
 
-void file_guard::made_folder(const std::filesystem::path& folder) { made_folders_.push_back(folder); }
+void file_guard::made_folder(const std::string& folder) {
+  made_folders_.push_back(made{host_path(folder), -1});
+  made_folders_.back().held = hold_folder_on_interrupt(folder);
+}
 
 file_guard* file_guard::active() { return innermost; }
 

@@ -39,8 +39,8 @@ class file_guard {
   stage_outcome stage(const std::string& path, const std::string& text);
 
   // Records the output folder the run has just made for this set; without
-  // a commit the guard removes it again.
-  void made_folder(const std::filesystem::path& folder);
+  // a commit the guard removes it again, and so does an interrupt.
+  void made_folder(const std::string& folder);
 
   // Puts every written file in place, under the lock of each output
   // folder (folder_lock.h). Reports "cannot create file" for a rename the
@@ -57,7 +57,11 @@ class file_guard {
   bool already_in_place();
 
   std::vector<entry> entries_;
-  std::vector<std::filesystem::path> made_folders_;
+  struct made {
+    std::filesystem::path folder;
+    int held = -1;  // its slot of the interrupt cleanup
+  };
+  std::vector<made> made_folders_;
   bool committed_ = false;
   file_guard* previous_;
 };

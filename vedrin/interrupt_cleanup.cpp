@@ -32,7 +32,7 @@ const std::size_t path_capacity = 4096;
 // file at a time.
 const int slot_count = 32;
 
-enum slot_state : int { slot_free = 0, slot_temporary };
+enum slot_state : int { slot_free = 0, slot_temporary, slot_folder };
 
 volatile std::sig_atomic_t states[slot_count];
 char paths[slot_count][path_capacity];
@@ -47,19 +47,31 @@ void remove_path(const char* path) {
 #endif
 }
 
-}  // namespace
+// Removes the folder `path` when it is empty.
+void remove_empty_folder(const char* path) {
+#ifndef _WIN32
+  ::rmdir(path);  // safe in a signal handler; refuses a folder that holds anything
+#else
+  RemoveDirectoryW(host_path(path).c_str());
+#endif
+}
 
-int hold_on_interrupt(const std::string& path) {
+int hold(const std::string& path, slot_state state) {
   if (path.size() >= path_capacity) return -1;
   for (int i = 0; i < slot_count; ++i) {
     if (states[i] != slot_free) continue;
     std::memcpy(paths[i], path.c_str(), path.size() + 1);
     std::atomic_signal_fence(std::memory_order_seq_cst);
-    states[i] = slot_temporary;
+    states[i] = state;
     return i;
   }
   fail_internal("interrupt cleanup table full");
 }
+
+}  // namespace
+
+int hold_on_interrupt(const std::string& path) { return hold(path, slot_temporary); }
+int hold_folder_on_interrupt(const std::string& path) { return hold(path, slot_folder); }
 
 void release_on_interrupt(int slot_index) {
   if (slot_index < 0 || slot_index >= slot_count) return;
@@ -76,6 +88,11 @@ void remove_held_files() {
     const std::sig_atomic_t state = states[i];
     std::atomic_signal_fence(std::memory_order_seq_cst);
     if (state == slot_temporary) remove_path(paths[i]);
+  }
+  for (int i = 0; i < slot_count; ++i) {
+    const std::sig_atomic_t state = states[i];
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+    if (state == slot_folder) remove_empty_folder(paths[i]);
   }
 }
 

@@ -2,9 +2,10 @@
 // any instruction, so the files to remove must be known in advance: a run
 // holds each temporary file it creates in a fixed table, and the signal
 // handler removes them, then ends the program by the same signal, so that a
-// shell or make sees an interrupted command. Only temporary files are held:
-// their names carry the process number, so no other run's file can stand
-// under one. The handler only reads the table (unlink on paths copied in
+// shell or make sees an interrupted command. Only temporary files are held,
+// whose names carry the process number, so no other run's file can stand
+// under one, and the output folder the run made, which goes only when
+// empty. The handler only reads the table (unlink on paths copied in
 // beforehand): it never allocates, locks or touches a stream.
 //
 // SIGPIPE is ignored while a run lasts: a reader of -layout or -debug that
@@ -25,11 +26,17 @@ namespace vedrin {
 int hold_on_interrupt(const std::string& path);
 void release_on_interrupt(int slot);  // -1 is ignored
 
+// The same for a folder the run has made: it is removed after every held
+// file, when it is empty by then (a folder another run has begun to fill,
+// or that holds files put in place, stays).
+int hold_folder_on_interrupt(const std::string& path);
+
 // Empties the table; for a fresh in-process run.
 void release_all_on_interrupt();
 
-// Removes every held file; what the signal handler does before the program
-// ends. Safe inside a signal handler.
+// Removes every held file, then every held folder that is empty; what the
+// signal handler does before the program ends. Safe inside a signal
+// handler.
 void remove_held_files();
 
 // While one lives, SIGINT, SIGTERM and SIGHUP remove the held files and end

@@ -290,7 +290,7 @@ syscall_entry after_temporary_created(int count) {
 }
 
 // A signal while the temporary files are written: the run removes them,
-// and no module file takes its name. A signal once the renames have begun
+// and the output folder it made, and no module file takes its name. A signal once the renames have begun
 // waits for the last of them: the whole set is in place, and the run ends
 // by the signal all the same.
 TEST_F(interrupted_runs, while_the_files_are_written_and_renamed) {
@@ -320,6 +320,7 @@ TEST_F(interrupted_runs, while_the_files_are_written_and_renamed) {
     EXPECT_EQ("", result.err);
     if (!c.whole_set) {
       expect_nothing_of_the_run_left();
+      EXPECT_FALSE(fs::exists(work_.file("out")));  // the run made it, and it goes with the run
       continue;
     }
     EXPECT_EQ(std::vector<std::string>{}, temporary_files(work_.file("out")));
