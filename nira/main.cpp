@@ -4,11 +4,13 @@
 #include "nira/exit_status.h"
 #include "nira/host_arguments.h"
 #include "nira/run.h"
+#include "vedrin/heap_settings.h"
 #include "vedrin/host_console.h"
 
 // Even the copy of the command line needs memory: without it, the program
 // ends as a run out of memory does.
 int main(int argc, char* argv[]) {
+  vedrin::keep_freed_blocks_for_reuse();
   return nira::exit_status_of([&] {
     const std::vector<std::string> words = nira::host_arguments(argc, argv);
     std::vector<const char*> pointers;
