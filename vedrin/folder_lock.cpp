@@ -100,10 +100,16 @@ void close_unused(folder&) {}
 }  // namespace
 
 folder_locks::folder_locks(const std::vector<std::string>& files) {
+  // A set usually lies in one folder: each name is opened once, and
+  // folders reached by two names are told apart by their identity below.
+  std::vector<std::string> names;
+  for (const std::string& file : files) names.push_back(folder_name(file));
+  std::sort(names.begin(), names.end());
+  names.erase(std::unique(names.begin(), names.end()), names.end());
   std::vector<folder> folders;
-  for (const std::string& file : files) {
+  for (const std::string& name : names) {
     folder f;
-    if (open_folder(folder_name(file), f)) folders.push_back(f);
+    if (open_folder(name, f)) folders.push_back(f);
   }
   std::sort(folders.begin(), folders.end(), before);
   for (std::size_t i = 0; i < folders.size(); ++i) {
