@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include <fcntl.h>
@@ -124,28 +125,34 @@ bool rename_over(const std::string& from, const std::string& to) { return std::r
 // its place would make ext4 bring the new file to the disk first (it does
 // so when a rename replaces a file): the slowest step of a run that writes
 // the same implementation.oil as the run before. False when the file
-// differs, or cannot be read or touched.
-bool holds_already(const std::string& target, const std::string& text) {
+// differs, or cannot be read or touched. Allocates nothing: it runs while
+// the temporary file exists.
+bool holds_already(const std::string& target, const std::string& text) noexcept {
   const int descriptor = open(target.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return false;
   struct stat status;
   bool same = fstat(descriptor, &status) == 0 && S_ISREG(status.st_mode) &&
               static_cast<std::size_t>(status.st_size) == text.size();
-  // One byte more than the text, so that a file grown meanwhile shows.
-  std::string bytes(same ? text.size() + 1 : 0, '\0');
-  std::size_t got = 0;
-  while (same && got < bytes.size()) {
-    const ssize_t n = read(descriptor, &bytes[got], bytes.size() - got);
-    if (n <= 0) break;
-    got += static_cast<std::size_t>(n);
+  char chunk[4096];
+  std::size_t compared = 0;
+  while (same) {
+    const ssize_t n = read(descriptor, chunk, sizeof chunk);
+    if (n <= 0) {
+      same = n == 0 && compared == text.size();
+      break;
+    }
+    const std::size_t got = static_cast<std::size_t>(n);
+    // A file grown meanwhile shows as more bytes than the text.
+    same = got <= text.size() - compared && std::memcmp(text.data() + compared, chunk, got) == 0;
+    compared += got;
   }
-  same = same && got == text.size() && bytes.compare(0, got, text) == 0 && futimens(descriptor, nullptr) == 0;
+  same = same && futimens(descriptor, nullptr) == 0;
   close(descriptor);
   return same;
 }
 #else
 // On Windows every file is put in place anew.
-bool holds_already(const std::string&, const std::string&) { return false; }
+bool holds_already(const std::string&, const std::string&) noexcept { return false; }
 #endif
 
 }  // namespace
