@@ -1,33 +1,35 @@
 #include "vedrin/osek/indirectnm_com/can_com_api_text.h"
 
-#include <ostream>
-#include <string>
-
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
 
 namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
 
-void write_api_header(const std::vector<const oil_ipdu::idb*>& ipdus, std::ostream& out) {
-  out << "\n" << cp932("/* 送受信データ共用体定義 */\n") << "union APIDataType {\n";
-  for (const oil_ipdu::idb* ipdu : ipdus) out << ipdu->structure_text;
-  out << "\tUINT8 byte[8];\n\tUINT16 word[4];\n};\n"
-      << "\n"
-      << cp932("/* APIバッファ外部参照 */\n")
-      << "extern union APIDataType  api_rcvdata[CAN_COM_NUM_RCVDATA];\n"
-      << "extern union APIDataType  api_snddata[CAN_COM_NUM_SNDDATA];\n"
-      << "\n"
-      << cp932("/* ユーザアクセス用マクロ */\n");
-  for (const oil_ipdu::idb* ipdu : ipdus) out << ipdu->macro_text;
-  out << "\n";
+std::string can_com_api_header_text(const com_records& records) {
+  std::string text = "\n";
+  text += cp932("/* 送受信データ共用体定義 */\n");
+  text += "union APIDataType {\n";
+  for (const ipdu_row& ipdu : records.ipdus) text += structure_text(ipdu.name, ipdu.fields);
+  text += "\tUINT8 byte[8];\n\tUINT16 word[4];\n};\n\n";
+  text += cp932("/* APIバッファ外部参照 */\n");
+  text += "extern union APIDataType  api_rcvdata[CAN_COM_NUM_RCVDATA];\n"
+          "extern union APIDataType  api_snddata[CAN_COM_NUM_SNDDATA];\n\n";
+  text += cp932("/* ユーザアクセス用マクロ */\n");
+  for (const ipdu_row& ipdu : records.ipdus) {
+    text += macro_text(ipdu.name, ipdu.number, ipdu.received, ipdu.fields);
+  }
+  text += "\n";
+  return text;
 }
 
-void write_api_source(std::ostream& out) {
-  out << "\n"
-      << cp932("/* 送受信データの実体 */\n")
-      << "union APIDataType api_rcvdata[CAN_COM_NUM_RCVDATA];\n"
-      << "union APIDataType api_snddata[CAN_COM_NUM_SNDDATA];\n";
+std::string can_com_api_source_text() {
+  std::string text = "\n";
+  text += cp932("/* 送受信データの実体 */\n");
+  text += "union APIDataType api_rcvdata[CAN_COM_NUM_RCVDATA];\n"
+          "union APIDataType api_snddata[CAN_COM_NUM_SNDDATA];\n";
+  return text;
 }
 
 }  // namespace indirectnm_com

@@ -4,18 +4,18 @@
 #ifndef VEDRIN_OSEK_INDIRECTNM_COM_CAN_COM_API_TEXT_H
 #define VEDRIN_OSEK_INDIRECTNM_COM_CAN_COM_API_TEXT_H
 
-#include <iosfwd>
-#include <vector>
+#include <string>
 
-#include "vedrin/osek/indirectnm_com/oil_ipdu.h"
+#include "vedrin/osek/indirectnm_com/com_records.h"
 
 namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
 
-// The IPDU records in filing (declaration) order.
-void write_api_header(const std::vector<const oil_ipdu::idb*>& ipdus, std::ostream& out);
-void write_api_source(std::ostream& out);
+// The text between the include guard lines; the IPDUs in declaration order.
+std::string can_com_api_header_text(const com_records& records);
+// The text below the include lines.
+std::string can_com_api_source_text();
 
 }  // namespace indirectnm_com
 }  // namespace osek

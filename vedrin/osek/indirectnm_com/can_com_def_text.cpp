@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "vedrin/message.h"
@@ -25,7 +26,7 @@ namespace {
 
 message_format line(const char* utf8) { return message_format(cp932(utf8)); }
 
-void write_settings(const oil_cancom::idb& com, std::ostream& out) {
+void write_settings(const com_settings& com, std::ostream& out) {
   out << cp932("/* ECU情報 */\n")
       << cp932("/* 電源投入後から初期化完了までの時間(ms) */\n")
       << line("#define CAN_ECU_INIT_TIME\t\t(%1%)\n\n") % com.init_interval
@@ -52,22 +53,20 @@ void write_settings(const oil_cancom::idb& com, std::ostream& out) {
              com.receive_interrupt;
 }
 
-void write_node_monitor(const kernel_id::id_list* nodes, std::ostream& out) {
+void write_node_monitor(const std::vector<node_row>& nodes, std::ostream& out) {
   std::string lines = cp932("/* ノード監視 */\n");
-  if (nodes) {
-    for (const auto& node : *nodes) {
-      lines += "#define ";
-      lines += indirectnm_common::node_macro_name(node->name());
-      lines += "\t\t\t\t( ";
-      lines += std::to_string(node->number());
-      lines += " )\n";
-    }
+  for (const node_row& node : nodes) {
+    lines += "#define ";
+    lines += indirectnm_common::node_macro_name(node.name);
+    lines += "\t\t\t\t( ";
+    lines += std::to_string(node.number);
+    lines += " )\n";
   }
   lines += "\n";
   out << lines;
 }
 
-void write_own_node(const oil_cancom::idb& com, std::ostream& out) {
+void write_own_node(const com_settings& com, std::ostream& out) {
   out << line("#define CAN_COM_OWN_NODE_CANID\t((UINT16)(%1%))\t/* COM自ノードCAN-ID */\n") %
              own_node_can_id_text(com.own_node_can_id)
       << line("#define CAN_COM_OWN_NODE_IDX\t(%1%)\t\t/* COM自ノードコールバックインデックス */\n\n") %
@@ -78,11 +77,13 @@ void write_own_node(const oil_cancom::idb& com, std::ostream& out) {
 
 }  // namespace
 
-void write_can_com_definitions(const std::vector<const oil_cancom::idb*>& coms,
-                               const kernel_id::id_list* nodes, std::ostream& out) {
-  for (const oil_cancom::idb* com : coms) write_settings(*com, out);
-  write_node_monitor(nodes, out);
-  for (const oil_cancom::idb* com : coms) write_own_node(*com, out);
+std::string can_com_def_text(const com_records& records) {
+  std::ostringstream out;
+  out.exceptions(std::ios::badbit);
+  for (const com_settings& com : records.settings) write_settings(com, out);
+  write_node_monitor(records.nodes, out);
+  for (const com_settings& com : records.settings) write_own_node(com, out);
+  return out.str();
 }
 
 }  // namespace indirectnm_com

@@ -38,7 +38,13 @@ const message_pair messages[] = {
      "%2%オブジェクトの名前`%1%'はDBCファイルに書けません: DBCの名前は32文字以内のC識別子です"},
     {"MESSAGE `%1%' of IPDU `%2%' has the name of the DBC signal that carries the data ID",
      "IPDU`%2%'のMESSAGE`%1%'は、データIDを運ぶDBC信号と同じ名前です"},
-    // Notes (oil_ipdu.cpp, oil_cancom.cpp).
+    {"`%1%(%2%)' of `%3%' object doesn't exist in `%4%' of `%5%' object",
+     "`%3%'オブジェクトの`%1%(%2%)'が`%5%'オブジェクトの`%4%'に存在しません"},
+    // Notes (oil_ipdu.cpp, com_checks.cpp).
+    {"no IPDU is received", "受信するIPDUがありません"},
+    {"no IPDU is sent", "送信するIPDUがありません"},
+    {"the received IPDUs carry CANID %1%", "受信IPDUのCANIDは%1%です"},
+    {"the sent IPDUs carry CANID %1%", "送信IPDUのCANIDは%1%です"},
     {"no %1% names `%2%' as its %3%", "`%2%'を%3%として指定している%1%がありません"},
     {"`%1%' is declared here: its MESSAGE `%2%' covers bits %3% to %4% of `%5%'",
      "`%1%'はここで宣言されています。そのMESSAGE `%2%'は`%5%'のビット%3%から%4%を占めます"},

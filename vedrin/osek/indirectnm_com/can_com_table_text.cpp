@@ -1,20 +1,17 @@
-// Every row of these tables is built from the numbers and choices the IPDU
-// and CANNODE objects put into their initial blocks: each is formatted
-// once, here, straight into the text of its table.
+// Every row of these tables is built from the numbers and choices of the
+// IPDU and CANNODE rows: each is formatted once, here, straight into the
+// text of its table.
 #include "vedrin/osek/indirectnm_com/can_com_table_text.h"
 
 #include <map>
-#include <ostream>
 #include <set>
 #include <vector>
 
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_com/com_network.h"
+#include "vedrin/osek/indirectnm_com/initial_frame.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
-#include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/osek/module_support.h"
-#include "vedrin/osek/oil_cpu.h"
-#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
@@ -58,20 +55,6 @@ std::string without_last_separator(const std::string& rows) {
 
 namespace {
 
-using ipdu_record = oil_ipdu::inib;
-using node_record = indirectnm_common::oil_cannode::inib;
-
-std::vector<const ipdu_record*> ipdu_records(const kernel_cfg::block_list& blocks) {
-  std::vector<const ipdu_record*> records;
-  records.reserve(blocks.size());
-  for (const auto& block : blocks) {
-    const auto* record = dynamic_cast<const ipdu_record*>(block.get());
-    if (!record) fail_internal("write_can_com_tables: IPDU record of another class");
-    records.push_back(record);
-  }
-  return records;
-}
-
 // The comment, the frame up to its rows, the rows without the separator
 // after the last one, and the end of the frame.
 void append_table(std::string& text, const char* comment, const char* head,
@@ -83,59 +66,59 @@ void append_table(std::string& text, const char* comment, const char* head,
 }
 
 // One row per distinct CAN-ID, in the order the CAN-IDs first appear.
-std::string can_id_rows(const std::vector<const ipdu_record*>& ipdus) {
+std::string can_id_rows(const std::vector<ipdu_row>& ipdus) {
   std::string rows;
   std::set<std::uint32_t> seen;
-  for (const ipdu_record* ipdu : ipdus) {
-    if (!seen.insert(ipdu->can_id).second) continue;
+  for (const ipdu_row& row : ipdus) {
+    if (!seen.insert(row.can_id).second) continue;
     rows += "\t{ ";
-    append_can_id(rows, ipdu->can_id);
-    rows += ipdu->data_id_format ? ", CAN_COM_DATAID_IS_DATA },\n" : ", CAN_COM_DATAID_IS_CANID },\n";
+    append_can_id(rows, row.can_id);
+    rows += row.data_id_format ? ", CAN_COM_DATAID_IS_DATA },\n" : ", CAN_COM_DATAID_IS_CANID },\n";
   }
   return rows;
 }
 
-std::string receive_rows(const std::vector<const ipdu_record*>& ipdus) {
+std::string receive_rows(const std::vector<ipdu_row>& ipdus) {
   std::string rows;
-  for (const ipdu_record* ipdu : ipdus) {
-    if (!ipdu->received) continue;
+  for (const ipdu_row& row : ipdus) {
+    if (!row.received) continue;
     rows += "\t{ ";
-    append_data_id(rows, ipdu->data_id);
+    append_data_id(rows, row.data_id);
     rows += ", ";
-    append_decimal(rows, ipdu->byte_count);
+    append_decimal(rows, row.byte_count);
     rows += ", ";
-    append_decimal(rows, ipdu->timeout);  // the mask
+    append_decimal(rows, row.timeout);  // the mask
     rows += ", ";
-    append_decimal(rows, ipdu->timeout);
+    append_decimal(rows, row.timeout);
     rows += ",\n\t\t";
-    rows += size_over_text(ipdu->size_over);
+    rows += size_over_text(row.size_over);
     rows += ", ";
-    rows += size_under_text(ipdu->size_under);
+    rows += size_under_text(row.size_under);
     rows += ",\n\t\t";
-    rows += ipdu->initial_frame;
+    rows += frame_text(row.initial_frame);
     rows += "\n\t},\n";
   }
   return rows;
 }
 
-std::string send_rows(const std::vector<const ipdu_record*>& ipdus) {
+std::string send_rows(const std::vector<ipdu_row>& ipdus) {
   std::string rows;
-  for (const ipdu_record* ipdu : ipdus) {
-    if (ipdu->received) continue;
+  for (const ipdu_row& row : ipdus) {
+    if (row.received) continue;
     rows += "\t{ ";
-    append_data_id(rows, ipdu->data_id);
+    append_data_id(rows, row.data_id);
     rows += ", ";
-    append_can_id(rows, ipdu->can_id);
+    append_can_id(rows, row.can_id);
     rows += ", ";
-    rows += send_mode_text(ipdu->transmission_mode);
-    rows += ipdu->use_send_interval ? ", CAN_TRUE,\n\t\t" : ", CAN_FALSE,\n\t\t";
-    append_decimal(rows, ipdu->byte_count);
+    rows += send_mode_text(row.transmission_mode);
+    rows += row.use_send_interval ? ", CAN_TRUE,\n\t\t" : ", CAN_FALSE,\n\t\t";
+    append_decimal(rows, row.byte_count);
     rows += ", ";
-    append_decimal(rows, ipdu->time_offset);
+    append_decimal(rows, row.time_offset);
     rows += ", ";
-    append_decimal(rows, ipdu->time_period);
+    append_decimal(rows, row.time_period);
     rows += ",\n\t\t";
-    rows += ipdu->initial_frame;
+    rows += frame_text(row.initial_frame);
     rows += "\n\t},\n";
   }
   return rows;
@@ -143,24 +126,19 @@ std::string send_rows(const std::vector<const ipdu_record*>& ipdus) {
 
 // One pass over the nodes finds the monitored node of every CAN-ID at once,
 // rather than one pass per IPDU.
-std::map<std::uint32_t, std::string> monitored_nodes_of(const kernel_cfg::block_list& nodes) {
+std::map<std::uint32_t, std::string> monitored_nodes_of(const std::vector<node_row>& nodes) {
   std::vector<node_entry> entries;
   entries.reserve(nodes.size());
-  for (const auto& block : nodes) {
-    const auto* node = dynamic_cast<const node_record*>(block.get());
-    if (!node) fail_internal("write_can_com_tables: CANNODE record of another class");
-    entries.push_back({node->name, node->own_node, node->main_use_can_id});
-  }
+  for (const node_row& node : nodes) entries.push_back({node.name, node.own_node, node.main_use_can_id});
   return monitored_nodes(entries);
 }
 
-std::string index_rows(const std::vector<const ipdu_record*>& ipdus,
-                       const kernel_cfg::block_list& nodes) {
+std::string index_rows(const std::vector<ipdu_row>& ipdus, const std::vector<node_row>& nodes) {
   const std::map<std::uint32_t, std::string> monitored = monitored_nodes_of(nodes);
   std::string rows;
-  for (const ipdu_record* ipdu : ipdus) {
-    if (!ipdu->received) continue;
-    auto found = monitored.find(ipdu->can_id);
+  for (const ipdu_row& row : ipdus) {
+    if (!row.received) continue;
+    auto found = monitored.find(row.can_id);
     rows += "\t\t";
     rows += found == monitored.end() ? std::string("CAN_COM_NO_USE") : found->second;
     rows += ",\n";
@@ -170,9 +148,8 @@ std::string index_rows(const std::vector<const ipdu_record*>& ipdus,
 
 }  // namespace
 
-void write_can_com_tables(const kernel_cfg::block_list& ipdu_blocks,
-                          const kernel_cfg::block_list& nodes, std::ostream& out) {
-  const std::vector<const ipdu_record*> ipdus = ipdu_records(ipdu_blocks);
+std::string can_com_table_text(const com_records& records) {
+  const std::vector<ipdu_row>& ipdus = records.ipdus;
   std::string text = "\n";
   append_table(text, "/* CANIDとデータID関連テーブル */\n",
                "const CANIDType CANID_TABLE[CAN_COM_NUM_CANID] = {\n", can_id_rows(ipdus),
@@ -186,10 +163,10 @@ void write_can_com_tables(const kernel_cfg::block_list& ipdu_blocks,
                "const CANSndDataType CANSNDDATA_TABLE[CAN_COM_NUM_SNDDATA] = {\n",
                send_rows(ipdus), "\n};\n");
   append_table(text, "/* ノード監視インデックステーブル */\n",
-               "const UINT16 CAN_RCV_IDX_TBL[CAN_COM_NUM_RCVDATA] = {\n", index_rows(ipdus, nodes),
+               "const UINT16 CAN_RCV_IDX_TBL[CAN_COM_NUM_RCVDATA] = {\n", index_rows(ipdus, records.nodes),
                "\n};\n");
   text += "\n";
-  out << text;
+  return text;
 }
 
 }  // namespace indirectnm_com

@@ -1,14 +1,13 @@
-// The body of can_com_table.c: the CAN-ID table, the receive and send data
-// tables and the node-monitor index table, written from the IPDU and CANNODE
-// initial blocks in filing (declaration) order.
+// The body of can_com_table.c below its include lines: the CAN-ID table,
+// the receive and send data tables and the node-monitor index table,
+// written from the IPDU and CANNODE rows in declaration order.
 #ifndef VEDRIN_OSEK_INDIRECTNM_COM_CAN_COM_TABLE_TEXT_H
 #define VEDRIN_OSEK_INDIRECTNM_COM_CAN_COM_TABLE_TEXT_H
 
 #include <cstdint>
-#include <iosfwd>
 #include <string>
 
-#include "vedrin/kernel_cfg.h"
+#include "vedrin/osek/indirectnm_com/com_records.h"
 
 namespace vedrin {
 namespace osek {
@@ -23,8 +22,7 @@ std::string data_id_text(std::uint32_t data_id);
 // empty text stays empty.
 std::string without_last_separator(const std::string& rows);
 
-void write_can_com_tables(const kernel_cfg::block_list& ipdus, const kernel_cfg::block_list& nodes,
-                          std::ostream& out);
+std::string can_com_table_text(const com_records& records);
 
 }  // namespace indirectnm_com
 }  // namespace osek

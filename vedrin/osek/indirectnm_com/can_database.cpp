@@ -12,6 +12,8 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
+#include "vedrin/osek/indirectnm_com/oil_message.h"
+#include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -165,17 +167,19 @@ void check_name(const std::string& name, const char* type) {
 
 }  // namespace
 
-void check_dbc_names(const com_network& network) {
-  for (const std::string& node : network.nodes) check_name(node, "CANNODE");
-  for (const ipdu_frame& frame : network.frames) {
-    check_name(frame.source.ipdu_name, "IPDU");
-    for (const layout_entry& entry : frame.source.layout) {
-      check_name(entry.message_name, "MESSAGE");
-      if (frame.source.data_id_format && entry.message_name == data_id_signal_name) {
+void check_dbc_names(const com_objects& objects) {
+  for (const indirectnm_common::oil_cannode* node : objects.nodes) {
+    check_name(node->name(), indirectnm_common::oil_cannode::keyword);
+  }
+  for (const oil_ipdu* ipdu : objects.ipdus) {
+    check_name(ipdu->name(), oil_ipdu::keyword);
+    for (const layout_entry& entry : ipdu->layout()) {
+      check_name(entry.message_name, oil_message::keyword);
+      if (ipdu->data_id_format() && entry.message_name == data_id_signal_name) {
         reporter().error(
             message("MESSAGE `%1%' of IPDU `%2%' has the name of the DBC signal that carries the "
                     "data ID") %
-            entry.message_name % frame.source.ipdu_name);
+            entry.message_name % ipdu->name());
       }
     }
   }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vedrin/osek/indirectnm_com/com_network.h"
+#include "vedrin/osek/indirectnm_com/com_objects.h"
 
 namespace vedrin {
 namespace osek {
@@ -64,8 +65,10 @@ can_database make_can_database(const com_network& network);
 bool is_dbc_name(const std::string& name);
 
 // Refuses (ends the run) a CANNODE, IPDU or MESSAGE name that DBC cannot
-// carry, and a MESSAGE in a data-ID frame named like the multiplexer.
-void check_dbc_names(const com_network& network);
+// carry, and a MESSAGE in a data-ID frame named like the multiplexer: the
+// nodes first, then each IPDU with the messages of its layout.
+// REQUIRES: the IPDUs' layouts have passed their checks.
+void check_dbc_names(const com_objects& objects);
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -1,11 +1,10 @@
-// One walk over the CPU section collects the IPDUs, the nodes and the
-// driver's bit rate; the frames themselves come from the IPDU objects.
+// The frames come from the IPDU objects, the bit rate from the driver's.
 #include "vedrin/osek/indirectnm_com/com_network.h"
 
+#include "vedrin/osek/indirectnm_com/com_objects.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/osek/module_support.h"
-#include "vedrin/osek/oil_data.h"
 
 namespace vedrin {
 namespace osek {
@@ -25,33 +24,24 @@ ipdu_frame frame_of(const oil_ipdu& ipdu) {
   ipdu_frame frame;
   frame.ipdu = &ipdu;
   frame.source = ipdu.initial_frame_source();
-  frame.initial_bytes = initial_frame_bytes(frame.source, ipdu.layout_fault_notes());
+  frame.initial_bytes = initial_frame_bytes(frame.source);
   return frame;
 }
 
 }  // namespace
 
-com_network collect_com_network(const oil_data& model) {
+com_network collect_com_network(const com_objects& objects) {
   com_network network;
+  network.frames.reserve(objects.ipdus.size());
+  for (const oil_ipdu* ipdu : objects.ipdus) network.frames.push_back(frame_of(*ipdu));
   std::vector<node_entry> nodes;
-  bool driver_seen = false;
-  for (const element_ptr& element : cpu_objects(model)) {
-    if (const auto* ipdu = dynamic_cast<const oil_ipdu*>(element.get())) {
-      network.frames.push_back(frame_of(*ipdu));
-    } else if (const auto* node =
-                   dynamic_cast<const indirectnm_common::oil_cannode*>(element.get())) {
-      network.nodes.push_back(node->name());
-      if (node->is_own_node()) network.own_node = node->name();
-      nodes.push_back({node->name(), node->own_node_text(), node->main_use_can_id()});
-    } else if (const auto* object = dynamic_cast<const oil_cpu::object*>(element.get())) {
-      // The driver module need not be selected; its object is read by path.
-      if (!driver_seen && object->type_keyword() == "CANDRV") {
-        driver_seen = true;
-        network.baudrate_kbps = optional_number(*object, "BAUDRATE");
-      }
-    }
+  for (const indirectnm_common::oil_cannode* node : objects.nodes) {
+    network.nodes.push_back(node->name());
+    if (node->is_own_node()) network.own_node = node->name();
+    nodes.push_back({node->name(), node->own_node_text(), node->main_use_can_id()});
   }
   network.monitored = monitored_nodes(nodes);
+  if (objects.driver) network.baudrate_kbps = optional_number(*objects.driver, "BAUDRATE");
   return network;
 }
 

@@ -17,10 +17,9 @@
 namespace vedrin {
 namespace osek {
 
-class oil_data;
-
 namespace indirectnm_com {
 
+struct com_objects;
 class oil_ipdu;
 
 // One IPDU with its frame. The IPDU belongs to the model, which must
@@ -52,9 +51,8 @@ struct com_network {
   std::uint32_t baudrate_kbps = 0;
 };
 
-// Reads the network from a checked model. Reports what the layouts and the
-// initial frames report (ends the run).
-com_network collect_com_network(const oil_data& model);
+// REQUIRES: the objects have passed check_com_objects (com_checks.h).
+com_network collect_com_network(const com_objects& objects);
 
 // The other nodes, in declaration order: those that receive what the own
 // node sends.

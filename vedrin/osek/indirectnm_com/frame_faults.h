@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
 
@@ -28,6 +29,17 @@ struct frame_fault_notes {
 // ends the run. Whichever builder meets the overlap first, the line is the same.
 [[noreturn]] void report_overlap(const layout_entry* earlier, const layout_entry& later,
                                  const frame_fault_notes& notes);
+
+// Reports the first message of `layout` that starts inside the one before
+// it, or inside the data ID byte with `data_id_format`.
+void check_overlaps(bool data_id_format, const frame_layout& layout,
+                    const frame_fault_notes& notes);
+
+// The same walk, and after each message that does not overlap: one that
+// ends beyond `size_in_bits` is "attribute `SIZEINBITS' in <ipdu> is
+// invalid value `<size>'", then the notes' `beyond`.
+void check_frame(const std::string& ipdu_name, std::uint32_t size_in_bits, bool data_id_format,
+                 const frame_layout& layout, const frame_fault_notes& notes);
 
 }  // namespace indirectnm_com
 }  // namespace osek

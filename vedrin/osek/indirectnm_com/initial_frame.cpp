@@ -5,9 +5,7 @@
 
 #include <algorithm>
 
-#include "vedrin/message.h"
 #include "vedrin/osek/module_support.h"
-#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
@@ -80,38 +78,14 @@ std::uint64_t carried_initial_value(const layout_entry& entry) {
   return entry.message_size >= 64 ? value : value & ((std::uint64_t{1} << entry.message_size) - 1);
 }
 
-namespace {
-
-// The bit after the last bit any message of the layout takes.
-std::uint64_t layout_end(const frame_layout& layout) {
-  std::uint64_t end = 0;
-  for (const layout_entry& entry : layout) {
-    end = std::max(end, std::uint64_t{entry.bit_position} + entry.message_size);
-  }
-  return end;
-}
-
-}  // namespace
-
 std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source,
                                                const frame_fault_notes& notes) {
+  check_frame(source.ipdu_name, source.size_in_bits, source.data_id_format, source.layout, notes);
   frame_bits bits;
   if (source.data_id_format) bits.append_byte(source.data_id);
-  const layout_entry* previous = nullptr;  // null: the data ID byte, or nothing yet
   for (const layout_entry& entry : source.layout) {
-    const std::uint64_t begin = entry.bit_position;
-    if (begin < bits.fill_position()) report_overlap(previous, entry, notes);
-    if (begin + entry.message_size > source.size_in_bits) {
-      error_at({},
-               message("attribute `%1%' in %2% is invalid value `%3%'") % "SIZEINBITS" %
-                   source.ipdu_name % source.size_in_bits,
-               [&] {
-                 if (notes.beyond) notes.beyond(entry, layout_end(source.layout));
-               });
-    }
-    bits.fill_zero_to(begin);
+    bits.fill_zero_to(entry.bit_position);
     bits.append_bits(carried_initial_value(entry), entry.message_size);
-    previous = &entry;
   }
   bits.fill_zero_to(64);
   return bits.bytes();

@@ -67,16 +67,14 @@ std::uint64_t message_piece_count(std::uint64_t bit_position, std::uint64_t size
 
 bit_field_list split_bit_fields(bool data_id_format, const frame_layout& layout,
                                 const frame_fault_notes& notes) {
+  check_overlaps(data_id_format, layout, notes);
   bit_field_list fields;
   fields.reserve(16);  // a frame's bytes and a few split messages
   field_splitter splitter(fields);
   if (data_id_format) splitter.reserve_to(8);
-  const layout_entry* previous = nullptr;  // null: the data ID byte, or nothing yet
   for (const layout_entry& entry : layout) {
     splitter.reserve_to(entry.bit_position);
-    if (entry.bit_position < splitter.fill_position()) report_overlap(previous, entry, notes);
     splitter.add_message(entry.message_name, entry.message_size);
-    previous = &entry;
   }
   splitter.reserve_to(64);
   return fields;

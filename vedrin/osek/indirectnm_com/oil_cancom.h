@@ -1,7 +1,6 @@
-// CANCOM: the timing and queue settings of the COM layer. Its identifier
-// record gathers, besides its own six values, what can_com_def.h needs from
-// the rest of the model: the main cycle and receive-interrupt setting of
-// CANCOMMON, the IPDU counts and the own node.
+// CANCOM: the timing and queue settings of the COM layer, six values that
+// can_com_def.h prints beside what it reads of other objects
+// (com_records.h).
 #ifndef VEDRIN_OSEK_INDIRECTNM_COM_OIL_CANCOM_H
 #define VEDRIN_OSEK_INDIRECTNM_COM_OIL_CANCOM_H
 
@@ -34,29 +33,19 @@ class oil_cancom : public oil_cpu::object {
    public:
     bool must_resolve() const override { return com_module_selected(); }
   };
-  class inib : public osek_kernel_cfg_base::initial_block {};
-  class idb : public osek_kernel_id_base::id_number {
-   public:
-    std::uint32_t send_interval = 0;
-    std::uint32_t send_stop = 0;
-    std::uint32_t init_interval = 0;
-    std::uint32_t event_interval = 0;
-    std::uint32_t receive_queues = 0;
-    std::uint32_t send_queues = 0;
-    std::uint32_t main_cycle = 0;
-    std::string receive_interrupt;  // "CAN_TRUE" or "CAN_FALSE"
-    std::uint32_t can_id_count = 0;
-    std::uint32_t sent_count = 0;
-    std::uint32_t received_count = 0;
-    std::string own_node_name;  // empty when there is no own node
-    std::uint32_t own_node_can_id = 0;
-  };
 
   void parse(const syntax::tree_array& clause) override;
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
-  // Gathers the record from the whole CPU section and checks the timing
-  // against the main cycle (ends the run on the first failure).
-  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+  // No writer files records of the model's objects for this module: its
+  // files are made from com_records.h.
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override { return nullptr; }
+  std::shared_ptr<kernel_id::id_number> make_id_number() override { return nullptr; }
+
+  std::uint32_t send_interval() const { return send_interval_; }
+  std::uint32_t send_stop() const { return send_stop_; }
+  std::uint32_t init_interval() const { return init_interval_; }
+  std::uint32_t event_interval() const { return event_interval_; }
+  std::uint32_t receive_queues() const { return receive_queues_; }
+  std::uint32_t send_queues() const { return send_queues_; }
 
  private:
   std::uint32_t send_interval_ = 0;

@@ -90,6 +90,7 @@ void oil_ipdu::parse(const syntax::tree_array& clause) {
   size_in_bits_ = to_uint32(*head[0]);
   const std::string& property = *head[1];
   received_ = std::string_view(property) != "SENT";
+  property_received_ = std::string_view(property) == "RECEIVED";
   if (received_) {
     parse_received(property);
   } else {
@@ -289,8 +290,8 @@ struct placed_network_message {
 
 // Who names whom, from one walk over the CPU section: the network messages
 // of each IPDU in declaration order, and the first message of each network
-// message. Every IPDU asks twice per writer that collects, so the model
-// keeps the index once made (oil_data::derived).
+// message. Every IPDU asks for its layout, so the model keeps the index
+// once made (oil_data::derived).
 struct reference_index {
   explicit reference_index(const oil_data& model);
   std::unordered_map<std::string, std::vector<const oil_networkmessage*>> network_messages;
@@ -446,35 +447,6 @@ frame_fault_notes oil_ipdu::layout_fault_notes() const {
     note_bits_needed(ipdu, bits_needed);
   };
   return notes;
-}
-
-// ---- records ----
-
-std::shared_ptr<kernel_cfg::initial_block> oil_ipdu::make_initial_block() {
-  auto block = std::make_shared<inib>();
-  block->received = received_;
-  block->data_id_format = data_id_format_;
-  block->use_send_interval = use_send_interval_;
-  block->can_id = can_id_;
-  block->data_id = data_id_;
-  block->timeout = timeout_;
-  block->byte_count = byte_count();
-  block->transmission_mode = transmission_mode_;
-  block->size_over = size_over_;
-  block->size_under = size_under_;
-  block->initial_frame = initial_frame_text(initial_frame_source(), layout_fault_notes());
-  block->time_offset = time_offset_;
-  block->time_period = time_period_;
-  return block;
-}
-
-std::shared_ptr<kernel_id::id_number> oil_ipdu::make_id_number() {
-  auto record = named_id_number<idb>(*this);
-  const bit_field_list fields =
-      split_bit_fields(data_id_format_, layout(), layout_fault_notes());
-  record->structure_text = structure_text(name(), fields);
-  record->macro_text = macro_text(name(), id(), received_, fields);
-  return record;
 }
 
 }  // namespace indirectnm_com

@@ -1,8 +1,9 @@
-// IPDU: one CAN frame this node sends or receives. Its initial block feeds
-// the rows of can_com_table.c, its identifier record the bit-field
-// structure and access macros of can_com_api.h. Sent and received IPDUs are
-// numbered separately; the number is the index of the IPDU's buffer and of
-// its row in the send or receive table.
+// IPDU: one CAN frame this node sends or receives, with the layout of the
+// messages it carries. Its values give its row of can_com_table.c, its
+// layout the bit-field structure and access macros of can_com_api.h
+// (com_records.h). Sent and received IPDUs are numbered separately; the
+// number is the index of the IPDU's buffer and of its row in the send or
+// receive table.
 #ifndef VEDRIN_OSEK_INDIRECTNM_COM_OIL_IPDU_H
 #define VEDRIN_OSEK_INDIRECTNM_COM_OIL_IPDU_H
 
@@ -29,42 +30,19 @@ class oil_ipdu : public oil_cpu::object {
    public:
     bool must_resolve() const override { return com_module_selected(); }
   };
-  // What the COM tables are written from: the IPDU's numbers and choices,
-  // formatted where the tables write them, and its initial frame text.
-  class inib : public osek_kernel_cfg_base::initial_block {
-   public:
-    bool received = false;
-    bool data_id_format = false;  // the data ID is carried in the frame
-    bool use_send_interval = false;
-    std::uint32_t can_id = 0;
-    std::uint32_t data_id = 0;
-    std::uint32_t timeout = 0;
-    std::uint32_t byte_count = 0;          // the DLC
-    std::uint32_t transmission_mode = 0;   // transmission_mode_index
-    std::uint32_t size_over = 0;           // size_handling_index
-    std::uint32_t size_under = 0;
-    std::uint32_t time_offset = 0;
-    std::uint32_t time_period = 0;
-    std::string initial_frame;  // initial_frame_text
-  };
-  class idb : public osek_kernel_id_base::id_number {
-   public:
-    std::string structure_text;  // the IPDU's struct inside union APIDataType
-    std::string macro_text;      // the access macros of its message fields
-  };
 
   void parse(const syntax::tree_array& clause) override;
-  // The table texts; reports layout and frame errors.
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
-  // The API texts; reports layout and bit-position errors.
-  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+  // No writer files records of the model's objects for this module: its
+  // files are made from com_records.h.
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override { return nullptr; }
+  std::shared_ptr<kernel_id::id_number> make_id_number() override { return nullptr; }
 
   // The network messages naming this IPDU, in ascending bit position, each
   // with the first message naming it. Reports an IPDU or network message
   // that nothing names and a message of the wrong direction.
   frame_layout collect_layout() const;
-  // collect_layout, worked out at the first call and kept: the table and
-  // API records and the CAN database all read it. A layout that reports a
+  // collect_layout, worked out at the first call and kept: the checks, the
+  // records and the CAN database all read it. A layout that reports a
   // fault ends the run, so a kept one has passed.
   const frame_layout& layout() const;
   // What the initial frame is built from: the IPDU's values and its layout.
@@ -90,12 +68,22 @@ class oil_ipdu : public oil_cpu::object {
   std::uint32_t timeout() const { return timeout_; }
   // Received IPDUs only; 0 for sent ones.
   std::uint32_t first_timeout() const { return first_timeout_; }
+  // Sent IPDUs of an event mode: USESNDINTERVAL.
+  bool use_send_interval() const { return use_send_interval_; }
+  // Received IPDUs: DLCSIZEOVER and DLCSIZEUNDER (size_handling_index); 0
+  // for sent ones.
+  std::uint32_t size_over() const { return size_over_; }
+  std::uint32_t size_under() const { return size_under_; }
+  // IPDUPROPERTY is RECEIVED. received() is true for any value but SENT;
+  // the two differ only for a value of a definition file of one's own.
+  bool property_received() const { return property_received_; }
 
  private:
   void parse_sent(const std::string& property);
   void parse_received(const std::string& property);
 
   bool received_ = false;
+  bool property_received_ = false;
   std::uint32_t size_in_bits_ = 0;
   std::uint32_t transmission_mode_ = 0;
   bool use_send_interval_ = false;

@@ -12,15 +12,6 @@ void oil_message::parse(const syntax::tree_array& clause) {
   network_message_name_ = reference_value(*this, "NETWORKMESSAGE", "NETWORKMESSAGE_TYPE");
 }
 
-std::shared_ptr<kernel_cfg::initial_block> oil_message::make_initial_block() {
-  // An empty record: no table of this module lists these objects.
-  return std::make_shared<inib>();
-}
-
-std::shared_ptr<kernel_id::id_number> oil_message::make_id_number() {
-  return named_id_number<idb>(*this);
-}
-
 void number_message_objects(const element_list& objects) { number_objects<oil_message>(objects); }
 
 }  // namespace indirectnm_com

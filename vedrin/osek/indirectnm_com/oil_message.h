@@ -24,12 +24,11 @@ class oil_message : public oil_cpu::object {
    public:
     bool must_resolve() const override { return com_module_selected(); }
   };
-  class inib : public osek_kernel_cfg_base::initial_block {};
-  class idb : public osek_kernel_id_base::id_number {};
 
   void parse(const syntax::tree_array& clause) override;
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
-  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+  // No file lists these objects as records: their IPDU's layout carries them.
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override { return nullptr; }
+  std::shared_ptr<kernel_id::id_number> make_id_number() override { return nullptr; }
 
   const std::string& network_message_name() const { return network_message_name_; }
   bool received() const { return received_; }

@@ -10,15 +10,6 @@ void oil_networkmessage::parse(const syntax::tree_array& clause) {
   ipdu_name_ = reference_value(*this, "IPDU", "IPDU_TYPE");
 }
 
-std::shared_ptr<kernel_cfg::initial_block> oil_networkmessage::make_initial_block() {
-  // An empty record: no table of this module lists these objects.
-  return std::make_shared<inib>();
-}
-
-std::shared_ptr<kernel_id::id_number> oil_networkmessage::make_id_number() {
-  return named_id_number<idb>(*this);
-}
-
 void number_networkmessage_objects(const element_list& objects) {
   number_objects<oil_networkmessage>(objects);
 }

@@ -24,12 +24,11 @@ class oil_networkmessage : public oil_cpu::object {
    public:
     bool must_resolve() const override { return com_module_selected(); }
   };
-  class inib : public osek_kernel_cfg_base::initial_block {};
-  class idb : public osek_kernel_id_base::id_number {};
 
   void parse(const syntax::tree_array& clause) override;
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
-  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+  // No file lists these objects as records: their IPDU's layout carries them.
+  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override { return nullptr; }
+  std::shared_ptr<kernel_id::id_number> make_id_number() override { return nullptr; }
 
   const std::string& ipdu_name() const { return ipdu_name_; }
   std::uint32_t bit_position() const { return bit_position_; }

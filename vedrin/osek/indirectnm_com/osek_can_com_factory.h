@@ -1,5 +1,5 @@
-// The "can_com" sub-factory: the CANCOM object type and the two files
-// can_com_def.h and can_com_table.c. The other COM object types are
+// The "can_com" sub-factory: the CANCOM object type and every file of the
+// communication module (com_files.h). The other COM object types are
 // built by the "can_api" sub-factory of the same registry entry.
 #ifndef VEDRIN_OSEK_INDIRECTNM_COM_OSEK_CAN_COM_FACTORY_H
 #define VEDRIN_OSEK_INDIRECTNM_COM_OSEK_CAN_COM_FACTORY_H
@@ -7,47 +7,25 @@
 #include <memory>
 #include <string>
 
-#include "vedrin/osek/osek_kernel_cfg_base.h"
-#include "vedrin/osek/osek_kernel_id_base.h"
 #include "vedrin/osek/osek_sub_factory.h"
 
 namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
 
-// Writer of can_com_def.h; its body comes from the factory's header function.
-class osek_can_com_def : public osek_kernel_id_base {
- public:
-  explicit osek_can_com_def(const std::string& header_path);
-};
-
-// Writer of can_com_table.c.
-class osek_can_com_table_cfg : public osek_kernel_cfg_base {
- public:
-  osek_can_com_table_cfg(const std::string& source_path, const std::string& header_path);
-  void write_includes(std::ostream& out) override;
-};
-
 class osek_can_com_factory : public osek_sub_factory {
  public:
   explicit osek_can_com_factory(const std::shared_ptr<osek_sg_factory>& main);
 
-  std::string def_file_name() const override;
-  std::string table_file_name() const override;
-  std::shared_ptr<osek_kernel_id_base> create_def_writer(const std::string& header) override;
-  std::shared_ptr<osek_kernel_cfg_base> create_table_writer(const std::string& source,
-                                                            const std::string& header) override;
-  std::shared_ptr<const kernel_cfg_function_list> kernel_cfg_functions() const override;
-  std::shared_ptr<const kernel_id_function_list> kernel_id_functions() const override;
   const builder_list& spec_builders() const override;
   const builder_list& ref_def_builders() const override;
   const builder_list& object_builders() const override;
   std::shared_ptr<oil_cpu::ref_param> create_ref_param(const std::string& keyword) const override;
   const checker_list& checkers() const override;
   bool is_enabled(std::string& value) const override;
-  // The definitions header and the table source, then with -dbc the CAN
-  // database can_com.dbc, and with -layout the frame pictures on standard
-  // output.
+  // The API files, the definitions header and the table source, then with
+  // -dbc the CAN database can_com.dbc, and with -layout the frame pictures
+  // on standard output.
   void generate(const oil_data& root) override;
 };
 

@@ -19,8 +19,6 @@ const message_pair messages[] = {
      "CANNODEオブジェクトの属性値`%1%'にTRUEを複数設定することはできません"},
     {"attribute `%1%' in %2% and `%3%' in %4% are `%5%'",
      "属性`%1%'(%2%) と`%3%'(%4%) が共に`%5%'です"},
-    {"`%1%(%2%)' of `%3%' object doesn't exist in `%4%' of `%5%' object",
-     "`%3%'オブジェクトの`%1%(%2%)'が`%5%'オブジェクトの`%4%'に存在しません"},
     {"OWNNODE ( Attribute `%1%' of `%2%' object is specified for `%3%' ) is undefined.",
      "OWNNODE ( `%2%'オブジェクトの属性`%1%'を`%3%'に指定 ) が未定義です"},
     // Notes (oil_cancommon.cpp, oil_cannode.cpp, main_cycle_notes.cpp).
@@ -46,10 +44,6 @@ const message_pair messages[] = {
      "MAINUSECANID = <そのノードが送信するCAN-ID>; }を設定してください"},
     {"the NODEIDs free are %1%; give `%2%' one of them",
      "空いているNODEIDは%1%です。`%2%'にそのいずれかを指定してください"},
-    {"no IPDU is received", "受信するIPDUがありません"},
-    {"no IPDU is sent", "送信するIPDUがありません"},
-    {"the received IPDUs carry CANID %1%", "受信IPDUのCANIDは%1%です"},
-    {"the sent IPDUs carry CANID %1%", "送信IPDUのCANIDは%1%です"},
     {"%1% of `%2%' is %3% and MAINCYCLE of `%4%' is %5%: %1% must be a multiple of it and at "
      "least %6%",
      "`%2%'の%1%は%3%、`%4%'のMAINCYCLEは%5%です。%1%はその倍数で、かつ%6%以上でなければ"

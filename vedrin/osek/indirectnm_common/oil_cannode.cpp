@@ -1,6 +1,5 @@
 // The node values, the own-node rule and the uniqueness of node
-// identifiers. The IPDU objects are read by their type keyword and dotted
-// paths, so this module does not depend on the communication module.
+// identifiers.
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
 
 #include <algorithm>
@@ -21,33 +20,7 @@ namespace {
 
 unsigned own_nodes = 0;
 
-const char not_in_ipdu[] = "`%1%(%2%)' of `%3%' object doesn't exist in `%4%' of `%5%' object";
 const char equal_values[] = "attribute `%1%' in %2% and `%3%' in %4% are `%5%'";
-
-// The CAN identifiers of the IPDU objects, split by direction. Every node
-// needs them, so the model keeps them once made (oil_data::derived).
-struct ipdu_ids {
-  explicit ipdu_ids(const oil_data& model);
-  std::vector<std::uint32_t> received;
-  std::vector<std::uint32_t> sent;
-};
-
-ipdu_ids::ipdu_ids(const oil_data& model) {
-  for (const element_ptr& element : cpu_objects(model)) {
-    const oil_cpu::object* object = as_object(element.get());
-    if (!object || object->type_keyword() != "IPDU") continue;
-    const std::uint32_t can_id = optional_number(*object, "CANID");
-    if (optional_value(*object, "IPDUPROPERTY") == "RECEIVED") {
-      received.push_back(can_id);
-    } else {
-      sent.push_back(can_id);
-    }
-  }
-}
-
-bool contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) {
-  return std::find(ids.begin(), ids.end(), id) != ids.end();
-}
 
 // The notes name the first two own nodes: enough to see the conflict, and
 // a count of hundreds would say nothing more.
@@ -85,31 +58,6 @@ void check_own_node_count(const oil_cannode& node) {
                                    "{ OWNCANID = <its CAN-ID>; }; every other node has "
                                    "OWNNODE = FALSE"));
              });
-  }
-}
-
-// "0x220, 0x230" without repeats, or null when there is none.
-std::string distinct_ids(const std::vector<std::uint32_t>& ids) {
-  std::vector<std::uint32_t> distinct;
-  for (std::uint32_t id : ids) {
-    if (!contains(distinct, id)) distinct.push_back(id);
-  }
-  return hex_id_list(distinct);
-}
-
-// After "`N(ATTRIBUTE)' of `CANNODE' object doesn't exist in `CANID' of
-// `IPDU' object": the node, the identifier in hexadecimal and the CAN-IDs
-// the IPDUs of that direction do carry.
-void note_not_in_ipdu(const oil_cannode& node, const char* path, std::uint32_t id,
-                      const std::vector<std::uint32_t>& carried, bool received) {
-  note_declared(node);
-  note_identifier(attribute_position(node, path), id);
-  if (carried.empty()) {
-    note_at({}, received ? message("no IPDU is received") : message("no IPDU is sent"));
-  } else {
-    note_at({}, (received ? message("the received IPDUs carry CANID %1%")
-                          : message("the sent IPDUs carry CANID %1%")) %
-                    distinct_ids(carried));
   }
 }
 
@@ -186,26 +134,6 @@ void oil_cannode::parse(const syntax::tree_array& clause) {
 
 std::shared_ptr<kernel_cfg::initial_block> oil_cannode::make_initial_block() {
   check_own_node_count(*this);
-  if (any_option({"-indirectnm_canmw", "-indirectnm_cancom"})) {
-    const ipdu_ids& ids = root()->derived<ipdu_ids>();
-    if (!is_own_node() && !contains(ids.received, main_use_can_id_)) {
-      error_at({},
-               message(not_in_ipdu) % decimal(main_use_can_id_) % "MAINUSECANID" % "CANNODE" %
-                   "CANID" % "IPDU",
-               [&] {
-                 note_not_in_ipdu(*this, "OWNNODE.FALSE.MAINUSECANID", main_use_can_id_,
-                                  ids.received, true);
-               });
-    }
-    if (is_own_node() && !contains(ids.sent, own_can_id_)) {
-      error_at({},
-               message(not_in_ipdu) % decimal(own_can_id_) % "OWNNODE" % "CANNODE" % "CANID" %
-                   "IPDU",
-               [&] {
-                 note_not_in_ipdu(*this, "OWNNODE.TRUE.OWNCANID", own_can_id_, ids.sent, false);
-               });
-    }
-  }
   auto block = std::make_shared<inib>();
   block->name = name();
   block->own_node = own_node_;

@@ -46,14 +46,15 @@ class oil_cannode : public oil_cpu::object {
 
   // The base parse, then the node's values; counts the own node.
   void parse(const syntax::tree_array& clause) override;
-  // Checks the own-node count and, with communication, that the node's
-  // identifier is one an IPDU carries.
+  // Checks the own-node count.
   std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
   std::shared_ptr<kernel_id::id_number> make_id_number() override;
 
   std::uint32_t node_id() const { return node_id_; }
   const std::string& own_node_text() const { return own_node_; }
   bool is_own_node() const { return own_node_ == "TRUE"; }
+  // OWNCANID of the own node; 0 for the others.
+  std::uint32_t own_can_id() const { return own_can_id_; }
   std::uint32_t main_use_can_id() const { return main_use_can_id_; }
   std::uint32_t delta_inc() const { return delta_inc_; }
   std::uint32_t delta_dec() const { return delta_dec_; }

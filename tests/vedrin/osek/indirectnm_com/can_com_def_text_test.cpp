@@ -1,6 +1,5 @@
 #include "vedrin/osek/indirectnm_com/can_com_def_text.h"
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,16 +21,9 @@ TEST(can_com_def_text, own_node_can_id_has_three_digits_at_least) {
   EXPECT_EQ("0xffffffff", own_node_can_id_text(0xffffffffu));  // the widest fills the digit buffer
 }
 
-std::shared_ptr<kernel_id::id_number> node(const std::string& name, int number) {
-  auto record = std::make_shared<kernel_id::id_number>();
-  record->set(name, number);
-  return record;
-}
-
 // Every macro line, in order, with the value its records gave.
 TEST(can_com_def_text, each_value_of_one_cancom_in_its_macro_line) {
-  oil_cancom::idb com;
-  com.set("COM", 0);
+  com_settings com;
   com.init_interval = 100;
   com.receive_queues = 4;
   com.send_queues = 3;
@@ -45,9 +37,9 @@ TEST(can_com_def_text, each_value_of_one_cancom_in_its_macro_line) {
   com.receive_interrupt = "CAN_FALSE";
   com.own_node_name = "ECU_A";
   com.own_node_can_id = 0x12;
-  const kernel_id::id_list nodes = {node("ECU_A", 0), node("ECU_B", 1)};
-  std::ostringstream out;
-  write_can_com_definitions({&com}, &nodes, out);
+  com_records records;
+  records.settings = {com};
+  records.nodes = {{"ECU_A", 0, "TRUE", 0}, {"ECU_B", 1, "FALSE", 0x20}};
   std::vector<std::string> expected = {
       "#define CAN_ECU_INIT_TIME\t\t(100)",
       "#define CAN_COM_NUM_RCVQUE\t\t(4)\t\t\t\t/* 受信キューの数 */",
@@ -67,13 +59,11 @@ TEST(can_com_def_text, each_value_of_one_cancom_in_its_macro_line) {
       "#define CAN_COM_NM_INDIRECT",
   };
   for (std::string& line : expected) line = utf8_to_cp932(line);
-  EXPECT_EQ(expected, nira_test::value_lines(out.str()));
+  EXPECT_EQ(expected, nira_test::value_lines(can_com_def_text(records)));
 }
 
 TEST(can_com_def_text, without_cancom_no_macro_line) {
-  std::ostringstream out;
-  write_can_com_definitions({}, nullptr, out);
-  EXPECT_EQ(std::vector<std::string>(), nira_test::value_lines(out.str()));
+  EXPECT_EQ(std::vector<std::string>(), nira_test::value_lines(can_com_def_text({})));
 }
 
 }  // namespace

@@ -1,0 +1,54 @@
+// The objects the communication module reads, sorted by type in one walk
+// over the CPU section: its own CANCOM and IPDU objects, the nodes, the
+// CANCOMMON whose main cycle it counts in and the CANDRV whose bit rate
+// -layout shows. The checks and the records of the module are made from
+// this one reading.
+#ifndef VEDRIN_OSEK_INDIRECTNM_COM_COM_OBJECTS_H
+#define VEDRIN_OSEK_INDIRECTNM_COM_COM_OBJECTS_H
+
+#include <vector>
+
+#include "vedrin/osek/oil_cpu.h"
+
+namespace vedrin {
+namespace osek {
+
+class oil_data;
+
+namespace indirectnm_common {
+class oil_cannode;
+}
+
+namespace indirectnm_com {
+
+class oil_cancom;
+class oil_ipdu;
+
+// An object of the CPU section as the checks meet it, in declaration
+// order: one of the module's own, a node, or an object of another module.
+struct checked_object {
+  enum class kind { com, ipdu, node, other };
+  kind type;
+  oil_cpu::object* object;
+};
+
+// Every pointer is into the model, which must outlive this record; each
+// list is in declaration order.
+struct com_objects {
+  std::vector<const oil_cancom*> coms;
+  std::vector<const oil_ipdu*> ipdus;
+  std::vector<const indirectnm_common::oil_cannode*> nodes;
+  std::vector<checked_object> checked;  // every object of the CPU section
+  const oil_cpu::object* cancommon = nullptr;  // the last CANCOMMON, or null
+  // The first CANDRV, or null; the driver module need not be selected.
+  const oil_cpu::object* driver = nullptr;
+};
+
+// REQUIRES: a built model.
+com_objects read_com_objects(const oil_data& model);
+
+}  // namespace indirectnm_com
+}  // namespace osek
+}  // namespace vedrin
+
+#endif
