@@ -1,8 +1,8 @@
 // Whole runs of the COM module on configurations with one fault each: the
 // diagnostic that ends the run, with its arguments, and the fact that no
 // module file is left behind. Several cases pin which of two faults
-// surfaces first: identifier records (can_com_api.h) are built before
-// initial blocks, and objects are asked in declaration order.
+// surfaces first: the checks of CANCOM and the layouts come before those of
+// the initial frames, and objects are met in declaration order.
 #include <fstream>
 #include <string>
 #include <vector>
@@ -105,7 +105,7 @@ TEST(com_run_errors, each_fault_ends_the_run_with_its_message) {
        "  NETWORKMESSAGE N_S { IPDU = SHORT; BITPOSITION = 12; };\n"
        "  MESSAGE M_S { MESSAGEPROPERTY = SEND; MESSAGESIZE = 8; NETWORKMESSAGE = N_S; };\n",
        "nira: error: attribute `SIZEINBITS' in SHORT is invalid value `16'\n"},
-      {"a frame fault waits for the records: a CANCOM declared later reports first",
+      {"a frame fault waits for the layouts: a CANCOM declared later reports first",
        "  IPDU SHORT { SIZEINBITS = 16; IPDUPROPERTY = SENT { TRANSMISSIONMODE = DIRECT { }; };\n"
        "               CANID = 0x300; };\n"
        "  NETWORKMESSAGE N_S { IPDU = SHORT; BITPOSITION = 12; };\n"
