@@ -17,7 +17,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::ostringstream diagnostics;
   vedrin::set_diagnostic_stream(&diagnostics);
-  vedrin::reset_error_budget();
   try {
     const vedrin::dbc::warning_switches switches;
     const vedrin::dbc::database db = vedrin::dbc::read_dbc(text, "input.dbc", switches);

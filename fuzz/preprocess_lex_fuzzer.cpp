@@ -8,29 +8,33 @@
 #include <string>
 
 #include "fuzz_support.h"
-#include "nira/process_state.h"
+#include "nira/installed_modules.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/osek/oil_parser.h"
 #include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/preprocessor.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_context.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace {
 
 void preprocess_and_tokenize(const std::string& file) {
+  const char* argv[] = {"nira", nullptr};
+  vedrin::run_context context;
+  context.options = vedrin::cmdline::parse("", 1, argv);
+  context.oil_version = "2.5";
   vedrin::source_text text;
   {
-    vedrin::preprocessor preprocessor;
+    vedrin::preprocessor preprocessor(context.front_end, context.own_texts);
     if (!preprocessor.open(file)) return;
     text = preprocessor.collect();
     preprocessor.close();
   }
-  const char* argv[] = {"nira", nullptr};
-  const vedrin::cmdline::option_array options = vedrin::cmdline::parse("", 1, argv);
-  auto factory = std::make_shared<vedrin::osek::osek_sg_factory>(vedrin::run_context{options, "", "2.5"});
+  auto factory = std::make_shared<vedrin::osek::osek_sg_factory>(context);
   vedrin::osek::current_factory() = factory;
   vedrin::syntax::token_list tokens;
-  factory->create_parser()->tokenize(text, tokens);
+  vedrin::osek::oil_parser(context.front_end.shift_jis).tokenize(text, tokens);
 }
 
 }  // namespace
@@ -38,7 +42,8 @@ void preprocess_and_tokenize(const std::string& file) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string file = nira_fuzz::scratch_directory() + "/input.oil";
   nira_fuzz::write_bytes(file, data, size);
-  nira::reset_process_state();
+  nira::install_modules();
+  const vedrin::run_diagnostics run;
   std::ostringstream diagnostics;
   vedrin::set_diagnostic_stream(&diagnostics);
   try {

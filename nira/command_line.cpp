@@ -109,17 +109,12 @@ void note_illegal_option(const std::string& word) {
                    [&] { note_illegal_option(word); });
 }
 
-void select_language(const vedrin::cmdline::option_array& options) {
-  if (options.has("-lj") || options.has("--japanese")) vedrin::select_japanese();
-  vedrin::prepare_out_of_memory_line();
+void select_language(const vedrin::cmdline::option_array& options, vedrin::run_diagnostics& diagnostics) {
+  if (options.has("-lj") || options.has("--japanese")) diagnostics.select_japanese();
 }
 
-void configure_front_end(const vedrin::cmdline::option_array& options) {
-  vedrin::front_end_settings& settings = vedrin::front_end();
-  std::vector<std::string> directories;
-  options.get_all("-I", directories);
-  settings.include_directories.insert(settings.include_directories.end(), directories.begin(),
-                                      directories.end());
+void configure_front_end(const vedrin::cmdline::option_array& options, vedrin::front_end_settings& settings) {
+  options.get_all("-I", settings.include_directories);
   settings.shift_jis = options.has("-sjis");
   settings.definition_directory = definition_directory();
 }
@@ -128,10 +123,9 @@ void configure_front_end(const vedrin::cmdline::option_array& options) {
 // them errors and -Wno-error takes that back; the last word for a name wins.
 // A name the program does not know is an illegal option, as gcc's habit of
 // ignoring it would hide a typo that silences nothing.
-void configure_lint(const vedrin::cmdline::option_array& options) {
+void configure_lint(const vedrin::cmdline::option_array& options, vedrin::lint_settings& lint) {
   std::vector<std::string> values;
   options.get_all("-W", values);
-  vedrin::lint_settings& lint = vedrin::lint();
   const std::vector<std::string>& names = vedrin::lint_names();
   for (const std::string& value : values) {
     const bool off = value.compare(0, 3, "no-") == 0;
@@ -198,11 +192,12 @@ std::string recognised_option_words() {
   return program_option_words + vedrin::registry().option_words;
 }
 
-command_line_outcome check_options(const vedrin::cmdline::option_array& options,
+command_line_outcome check_options(vedrin::run_context& context, vedrin::run_diagnostics& diagnostics,
                                    std::string& input_file) {
-  select_language(options);
+  const vedrin::cmdline::option_array& options = context.options;
+  select_language(options, diagnostics);
   check_words_are_unicode(options);
-  configure_front_end(options);
+  configure_front_end(options, context.front_end);
   if (options.has("-h") || options.has("--help")) {
     print_usage();
     return command_line_outcome::help;
@@ -211,14 +206,14 @@ command_line_outcome check_options(const vedrin::cmdline::option_array& options,
     print_version();
     return command_line_outcome::version;
   }
-  configure_lint(options);
+  configure_lint(options, diagnostics.lint);
   check_input_words(options);
   std::vector<std::string> output_directories;
   options.get_all("-n", output_directories);
   vedrin::lint_output_directories(output_directories);
   for (vedrin::option_check check : vedrin::registry().option_checks) check(options);
   refuse_implementation_oil_as_input(options.input_files().front());
-  write_implementation_oil(options);
+  write_implementation_oil(options, context.own_texts);
   input_file = options.input_files().front();
   return command_line_outcome::run;
 }

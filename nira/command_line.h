@@ -7,15 +7,19 @@
 #include <string>
 
 #include "vedrin/cmdline.h"
+#include "vedrin/run_context.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace nira {
 
 // The program's own option words followed by those of the registered modules.
 std::string recognised_option_words();
 
-// Selects the language, hands -I and -sjis to the front end, answers the
-// help and version requests, takes the -W switches, checks the input words
-// and the modules' own options, and writes implementation.oil.
+// Selects the run's language, puts -I and -sjis into the context's front-end
+// settings, answers the help and version requests, takes the -W switches
+// into the run's diagnostics, checks the input words and the modules' own
+// options of `context.options`, and writes implementation.oil (kept in the
+// context's own texts).
 // For the help or version request its text has been printed and nothing
 // else happens; otherwise the single input word is stored in `input_file`.
 // Every failed check ends the run through the reporter.
@@ -24,7 +28,7 @@ enum class command_line_outcome {
   help,     // the usage text: exit status 1
   version,  // the version line: exit status 0
 };
-command_line_outcome check_options(const vedrin::cmdline::option_array& options,
+command_line_outcome check_options(vedrin::run_context& context, vedrin::run_diagnostics& diagnostics,
                                    std::string& input_file);
 
 // The usage text and every module's usage lines on the diagnostic stream.

@@ -55,7 +55,7 @@ void refuse_implementation_oil_as_input(const std::string& input_file) {
 // could not be saved: a stale file of another module set is never read in
 // its place. A directory, FIFO or device where the file goes is an error:
 // that is no file the next run could read either.
-void write_implementation_oil(const vedrin::cmdline::option_array& options) {
+void write_implementation_oil(const vedrin::cmdline::option_array& options, vedrin::own_texts& own) {
   if (vedrin::non_regular_kind(implementation_oil_name)) vedrin::report_cannot_create(implementation_oil_name);
   std::string text = implementation_oil_text(options);
   if (!vedrin::save_file(implementation_oil_name, text)) {
@@ -70,7 +70,7 @@ void write_implementation_oil(const vedrin::cmdline::option_array& options) {
                                                            "same; a later run or tool reads what is on disk"));
                          });
   }
-  vedrin::remember_own_text(implementation_oil_name, std::move(text));
+  own.remember(implementation_oil_name, std::move(text));
 }
 
 }  // namespace nira

@@ -13,8 +13,7 @@
 
 #include "nira/command_line.h"
 #include "nira/exit_status.h"
-#include "nira/process_state.h"
-#include "vedrin/allocation_watch.h"
+#include "nira/installed_modules.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/file_guard.h"
@@ -34,6 +33,7 @@
 #include "vedrin/preprocessor.h"
 #include "vedrin/reporter.h"
 #include "vedrin/run_context.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace nira {
 
@@ -117,24 +117,26 @@ void check_standard_output() {
 // of one set; the checks that run while the texts are made may still stop
 // the run, and then the guard removes the temporaries and the folder is as
 // it was. Only when every text is complete are they all put in place.
-void generate_module_files(const vedrin::osek::oil_data& model) {
+void generate_module_files(const vedrin::osek::oil_data& model, const vedrin::run_context& context) {
   vedrin::file_guard guard;
   for (const auto& entry : vedrin::osek::current_factory()->modules()) {
     std::string value;
     if (entry.second->is_enabled(value)) entry.second->generate(model);
   }
-  vedrin::check_no_allocation_failed();
+  context.allocations.check();
   check_standard_output();
   guard.commit();
 }
 
 // Answers the exit status of a run that ends normally or by the help request.
-int run_sequence(int argc, const char* const argv[]) {
-  // 1. Command line, its checks and implementation.oil.
-  const vedrin::cmdline::option_array options =
-      vedrin::cmdline::parse(recognised_option_words(), argc, argv);
+int run_sequence(vedrin::run_diagnostics& diagnostics, int argc, const char* const argv[]) {
+  // 1. Command line, its checks and implementation.oil. The run's context
+  // gathers what the steps after it are given.
+  vedrin::run_context context;
+  context.options = vedrin::cmdline::parse(recognised_option_words(), argc, argv);
+  const vedrin::cmdline::option_array& options = context.options;
   std::string input_file;
-  switch (check_options(options, input_file)) {
+  switch (check_options(context, diagnostics, input_file)) {
     case command_line_outcome::help:
       return 1;
     case command_line_outcome::version:
@@ -149,7 +151,7 @@ int run_sequence(int argc, const char* const argv[]) {
   // 3. Preprocess input_file into the source_text.
   vedrin::source_text text;
   {
-    vedrin::preprocessor preprocessor;
+    vedrin::preprocessor preprocessor(context.front_end, context.own_texts);
     // open() reports an unreadable file itself; it answers false without a
     // word only for an empty name (an argument typed as ""), which must not
     // pass for an empty configuration.
@@ -162,12 +164,10 @@ int run_sequence(int argc, const char* const argv[]) {
   }
   // 4. Pre-scan OIL_VERSION from the source_text.
   vedrin::osek::oil_version version;
-  version.prescan(text);
+  version.prescan(text, context.front_end.shift_jis);
 
-  // 5. The run's context: options, the invocation shown in file banners and
-  // the version; 6. the main factory made from it.
-  vedrin::run_context context;
-  context.options = options;
+  // 5. The invocation shown in file banners and the version complete the
+  // context; 6. the main factory is made from it.
   context.invocation = invocation_text(argc, argv);
   context.oil_version = version.name();
   auto factory = std::make_shared<vedrin::osek::osek_sg_factory>(context);
@@ -186,7 +186,8 @@ int run_sequence(int argc, const char* const argv[]) {
   const std::shared_ptr<vedrin::osek::oil_data> model = factory->create_oil_data();
   {
     vedrin::syntax::parse_tree tree;
-    if (!parse_input(*factory->create_parser(), std::move(text), input_file, tree)) return 1;
+    vedrin::osek::oil_parser parser(context.front_end.shift_jis);
+    if (!parse_input(parser, std::move(text), input_file, tree)) return 1;
     model->build_from(tree);
   }
 
@@ -199,17 +200,25 @@ int run_sequence(int argc, const char* const argv[]) {
   // 12.-14. The module files, under a file_guard. The model is handed on
   // to the exit first: nothing that could fail may follow the renames.
   if (leave_model_to_exit) keep_until_exit(model);
-  generate_module_files(*model);
+  generate_module_files(*model, context);
   return 0;
 }
 
 }  // namespace
 
 int run(int argc, const char* const argv[]) {
-  reset_process_state();
+  // The registry is the program's: nira-import, built on the same base,
+  // adds its own texts to it.
+  install_modules();
+  // Standard output belongs to the process: a failed write of an earlier
+  // run's -layout or -debug text is not this run's.
+  std::cout.clear();
+  // The run's language and lint switches, and with them every diagnostic
+  // of the run, down to the out-of-memory line of its ending.
+  vedrin::run_diagnostics diagnostics;
   // A signal from here on removes the run's temporary and module files.
   const vedrin::interrupt_handling interrupts;
-  return exit_status_of([&] { return run_sequence(argc, argv); });
+  return exit_status_of([&] { return run_sequence(diagnostics, argc, argv); });
 }
 
 namespace {

@@ -10,8 +10,9 @@ namespace nira {
 
 // Runs the generator on argv[1] .. argv[argc-1]; answers the exit status
 // (0 when the run completed, 1 for every other ending).
-// Every run starts from the state of a freshly started program (see
-// process_state.h), so runs can follow one another in one process.
+// Everything a run sets up (its context, its diagnostics) is made by the
+// run and ends with it, so runs can follow one another in one process and
+// each behaves as in a freshly started program.
 int run(int argc, const char* const argv[]);
 
 // main()'s run: the same run, for a process that ends right after it, so

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "vedrin/dbc/dbc_warnings.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace nira_import {
 
@@ -20,7 +21,9 @@ struct import_options {
 enum class command_line_outcome { run, help, version };
 
 // Reports a bad command line through the reporter (ending the run).
-command_line_outcome read_command_line(int argc, const char* const argv[], import_options& options);
+// -lj selects Japanese in the run's `diagnostics`.
+command_line_outcome read_command_line(int argc, const char* const argv[], import_options& options,
+                                       vedrin::run_diagnostics& diagnostics);
 
 void print_usage();
 

@@ -18,6 +18,7 @@
 #include "vedrin/interrupt_cleanup.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace nira_import {
 
@@ -100,8 +101,10 @@ void write_summary(const std::string& node, const mapping_count& count) {
 }
 
 int run(int argc, const char* const argv[]) {
+  // The run's language: a run after this one in the process starts in English.
+  vedrin::run_diagnostics diagnostics;
   import_options options;
-  switch (read_command_line(argc, argv, options)) {
+  switch (read_command_line(argc, argv, options, diagnostics)) {
     case command_line_outcome::help:
       print_usage();
       return 0;

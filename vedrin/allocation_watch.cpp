@@ -6,14 +6,13 @@
 namespace vedrin {
 
 namespace {
-volatile bool failed = false;
+volatile unsigned long failures = 0;
 }  // namespace
 
-bool an_allocation_failed() { return failed; }
-void reset_allocation_watch() { failed = false; }
+allocation_watch::allocation_watch() : failures_before_(failures) {}
 
-void check_no_allocation_failed() {
-  if (failed) throw std::bad_alloc();
+void allocation_watch::check() const {
+  if (failures != failures_before_) throw std::bad_alloc();
 }
 
 }  // namespace vedrin
@@ -42,7 +41,7 @@ void* operator new(std::size_t size) {
     if (void* memory = std::malloc(size)) return memory;
     const std::new_handler handler = std::get_new_handler();
     if (!handler) {
-      vedrin::failed = true;
+      vedrin::failures = vedrin::failures + 1;
       throw std::bad_alloc();
     }
     handler();

@@ -112,10 +112,10 @@ void lint_sjis_backslash(const source_position& line) {
 }
 
 void lint_included_implementation(const source_position& include, const std::string& name,
-                                  const std::string& path) {
+                                  const std::string& path, const own_texts& own_files) {
   if (last_component(name) != implementation_oil || !lint_enabled("stale-implementation")) return;
-  const std::string* own = own_text_of(implementation_oil);
-  if (!own || own_text_of(path)) return;  // no text of this run, or its very file
+  const std::string* own = own_files.text_of(implementation_oil);
+  if (!own || own_files.text_of(path)) return;  // no text of this run, or its very file
   // Enough to tell it from the run's text and to list what it includes.
   const std::string read = with_lf_line_ends(head_of_file(path, own->size() + 64 * 1024));
   if (read == *own) return;

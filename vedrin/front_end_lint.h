@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/own_text.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
@@ -28,7 +29,7 @@ void lint_sjis_backslash(const source_position& line);
 // file in the working directory, and `path` is another file whose text
 // differs from what this run wrote (line ends aside).
 void lint_included_implementation(const source_position& include, const std::string& name,
-                                  const std::string& path);
+                                  const std::string& path, const own_texts& own);
 
 // -Wrepeated-n: the values of -n, in command-line order; the files go into
 // the first, and every other folder among them is named as unused.

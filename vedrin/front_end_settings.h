@@ -1,6 +1,7 @@
 // Settings of the front end taken from the command line before
 // preprocessing starts: the -I directories in order and the -sjis switch
-// (which the preprocessor and the lexer both read).
+// (which the preprocessor and the lexer both read). The run keeps them in
+// its context and hands them to the preprocessor and the lexer.
 #ifndef VEDRIN_FRONT_END_SETTINGS_H
 #define VEDRIN_FRONT_END_SETTINGS_H
 
@@ -16,9 +17,6 @@ struct front_end_settings {
   // under a definition file not found; empty when unknown.
   std::string definition_directory;
 };
-
-front_end_settings& front_end();
-void reset_front_end();
 
 // A Shift-JIS lead byte (0x81-0x9F, 0xE0-0xEF).
 inline bool is_sjis_lead_byte(unsigned char c) {

@@ -18,8 +18,8 @@ namespace {
 // A device is found, and then refused when it is opened. The run's own
 // implementation.oil is found whether or not it could be saved: the run
 // reads its text from memory.
-bool is_candidate(const std::string& path) {
-  if (own_text_of(path)) return true;
+bool is_candidate(const std::string& path, const own_texts& own) {
+  if (own.text_of(path)) return true;
   const input_kind kind = kind_of_input(path);
   return kind == input_kind::file || kind == input_kind::device;
 }
@@ -42,11 +42,12 @@ namespace {
 
 // One pass over the candidates for `name`, appended to `result`.
 bool search(const std::string& name, bool quoted, const std::vector<std::string>& including_files,
-            const std::vector<std::string>& include_directories, include_search_result& result) {
+            const std::vector<std::string>& include_directories, const own_texts& own,
+            include_search_result& result) {
   auto tried = [&](const std::string& candidate) {
     result.path = candidate;
     result.tried.push_back(candidate);
-    result.found = is_candidate(candidate);
+    result.found = is_candidate(candidate, own);
     return result.found;
   };
   if (quoted) {
@@ -88,14 +89,15 @@ std::string with_slashes(std::string name, bool shift_jis) {
 // passes fail the error names the last candidate as written.
 include_search_result find_include(const std::string& name, bool quoted,
                                    const std::vector<std::string>& including_files,
-                                   const std::vector<std::string>& include_directories, bool shift_jis) {
+                                   const std::vector<std::string>& include_directories,
+                                   const own_texts& own, bool shift_jis) {
   include_search_result result;
-  if (search(name, quoted, including_files, include_directories, result)) return result;
+  if (search(name, quoted, including_files, include_directories, own, result)) return result;
 #ifndef _WIN32
   const std::string slashed = with_slashes(name, shift_jis);
   if (slashed != name) {
     const std::string as_written = result.path;
-    if (search(slashed, quoted, including_files, include_directories, result)) return result;
+    if (search(slashed, quoted, including_files, include_directories, own, result)) return result;
     result.path = as_written;
   }
 #else

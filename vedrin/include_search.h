@@ -12,6 +12,8 @@
 
 namespace vedrin {
 
+class own_texts;
+
 struct include_search_result {
   bool found = false;
   std::string path;                // the winner, or the last candidate tried
@@ -23,11 +25,12 @@ struct include_search_result {
 // name with a backslash that is found nowhere is looked for once more with
 // '/' for each backslash (not inside a Shift-JIS character when
 // `shift_jis`); `tried` then holds both passes, `path` the last candidate
-// as written.
+// as written. A file of `own` (the run's own implementation.oil) exists
+// whether or not it could be saved.
 include_search_result find_include(const std::string& name, bool quoted,
                                    const std::vector<std::string>& including_files,
                                    const std::vector<std::string>& include_directories,
-                                   bool shift_jis = false);
+                                   const own_texts& own, bool shift_jis);
 
 // The directory part of a file name as opened ("" for a plain name).
 std::string directory_of(const std::string& file_name);

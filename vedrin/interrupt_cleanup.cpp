@@ -149,6 +149,7 @@ interrupt_handling::~interrupt_handling() {
     installed[i] = false;
   }
   if (pipe_ignored) sigaction(SIGPIPE, &previous_pipe, nullptr);
+  release_all_on_interrupt();
   pipe_ignored = false;
 }
 
@@ -202,6 +203,7 @@ interrupt_handling::interrupt_handling() { handler_installed = SetConsoleCtrlHan
 interrupt_handling::~interrupt_handling() {
   if (handler_installed) SetConsoleCtrlHandler(on_console_event, FALSE);
   handler_installed = false;
+  release_all_on_interrupt();
 }
 
 interrupts_deferred::interrupts_deferred() { InterlockedExchange(&renaming, 1); }

@@ -31,7 +31,7 @@ void release_on_interrupt(int slot);  // -1 is ignored
 // or that holds files put in place, stays).
 int hold_folder_on_interrupt(const std::string& path);
 
-// Empties the table; for a fresh in-process run.
+// Empties the table, as the end of a run's interrupt_handling does.
 void release_all_on_interrupt();
 
 // Removes every held file, then every held folder that is empty; what the
@@ -45,6 +45,9 @@ void remove_held_files();
 // previous handling comes back when it ends. On Windows, Ctrl+C, Ctrl+Break
 // and the closing of the console remove the held files and end the
 // program with exit status 130, as a POSIX shell shows an interrupt.
+// The table belongs to the process, since a signal handler is given
+// nothing but the signal; the run's interrupt_handling empties it when it
+// ends, so a run that stopped holding a file leaves it to no later run.
 class interrupt_handling {
  public:
   interrupt_handling();

@@ -4,12 +4,11 @@
 #include <utility>
 
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 
 namespace {
-
-lint_settings settings;
 
 // The switch as the warning line names it; the message has been looked up
 // and formatted already, so the line is taken whole, never as a format.
@@ -21,10 +20,14 @@ message_format with_switch(const message_format& message, const std::string& swi
   return message_format::finished(std::move(text));
 }
 
-}  // namespace
+// Outside every run: every warning on, none an error.
+const lint_settings& settings() {
+  static const lint_settings none;
+  const run_diagnostics* diagnostics = current_diagnostics();
+  return diagnostics ? diagnostics->lint : none;
+}
 
-lint_settings& lint() { return settings; }
-void reset_lint() { settings = lint_settings(); }
+}  // namespace
 
 const std::vector<std::string>& lint_names() {
   static const std::vector<std::string> names = {
@@ -38,14 +41,14 @@ const std::vector<std::string>& lint_names() {
 }
 
 bool lint_enabled(const std::string& name) {
-  const std::vector<std::string>& silenced = settings.silenced;
+  const std::vector<std::string>& silenced = settings().silenced;
   return std::find(silenced.begin(), silenced.end(), name) == silenced.end();
 }
 
 void lint_warning(const std::string& name, const source_position& position,
                   const message_format& message, const std::function<void()>& notes) {
   if (!lint_enabled(name)) return;
-  if (settings.as_errors) error_at(position, with_switch(message, "-Werror=" + name), notes);
+  if (settings().as_errors) error_at(position, with_switch(message, "-Werror=" + name), notes);
   warning_at(position, with_switch(message, "-W" + name), notes);
 }
 

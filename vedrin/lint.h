@@ -18,13 +18,12 @@
 
 namespace vedrin {
 
+// One run's switches; the run keeps them in its run_diagnostics
+// (vedrin/run_diagnostics.h), which the functions below read.
 struct lint_settings {
   std::vector<std::string> silenced;  // names given as -Wno-<name>
   bool as_errors = false;             // -Werror
 };
-
-lint_settings& lint();
-void reset_lint();  // every warning on, none an error; for a fresh run
 
 // Every lint warning the program can give, by name, in the order the
 // guide lists them.

@@ -7,13 +7,11 @@
 
 #include "vedrin/message_catalog.h"
 #include "vedrin/module_registry.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 
 namespace {
-
-int language = 0;
-const char* (*translation)(const char*) = nullptr;
 
 // The main catalog as a map from English text to the CP932 Japanese text;
 // built on the first translated lookup. The first pair of a repeated key counts.
@@ -32,7 +30,7 @@ const std::map<std::string, std::string>& main_map() {
   return map;
 }
 
-const char* search_translation(const char* english) {
+const char* search_translation(const char* english, int language) {
   for (message_hook hook : registry().hooks) {
     const char* answer = hook(english, language);
     if (answer != english) return answer;
@@ -42,47 +40,33 @@ const char* search_translation(const char* english) {
   return it == map.end() ? english : it->second.c_str();
 }
 
-// The answers already found, by the address of the English text: nearly
-// every text is a literal, asked for again at every message that uses it,
-// and searching the module tables and the catalog each time cost more than
-// formatting the line. An address may also hold a text made at run time,
-// so an entry counts only while the text there is still the same.
-struct found_translation {
-  std::string english;
-  const char* answer;
-};
-std::unordered_map<const char*, found_translation>& found_translations() {
-  static std::unordered_map<const char*, found_translation> found;
-  return found;
-}
-
-const char* translate(const char* english) {
-  found_translation& entry = found_translations()[english];
+// The answers already found are kept by the run, by the address of the
+// English text: nearly every text is a literal, asked for again at every
+// message that uses it, and searching the module tables and the catalog
+// each time cost more than formatting the line. An address may also hold a
+// text made at run time, so an entry counts only while the text there is
+// still the same.
+const char* translate(run_diagnostics& diagnostics, const char* english) {
+  run_diagnostics::found_translation& entry = diagnostics.found_translations()[english];
   if (!entry.answer || entry.english != english) {
     entry.english = english;
-    entry.answer = search_translation(english);
+    entry.answer = search_translation(english, diagnostics.language());
   }
   return entry.answer;
 }
 
 }  // namespace
 
-const char* lookup(const char* english) { return translation ? translation(english) : english; }
+const char* lookup(const char* english) {
+  run_diagnostics* diagnostics = current_diagnostics();
+  return diagnostics && diagnostics->language() != 0 ? translate(*diagnostics, english) : english;
+}
 
 message_format message(const char* english) { return message_format(lookup(english)); }
 
-int language_index() { return language; }
-
-void select_japanese() {
-  language = 1;
-  found_translations().clear();  // the module hooks may have changed since
-  translation = &translate;
-}
-
-void reset_language() {
-  language = 0;
-  found_translations().clear();
-  translation = nullptr;
+int language_index() {
+  const run_diagnostics* diagnostics = current_diagnostics();
+  return diagnostics ? diagnostics->language() : 0;
 }
 
 const char* lookup_in_table(const message_pair* begin, const message_pair* end,

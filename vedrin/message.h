@@ -21,10 +21,9 @@ const char* lookup(const char* english);
 // message("redefinition of `%1%'") % name.
 message_format message(const char* english);
 
-// 0 for English (the default), 1 for Japanese.
+// 0 for English, 1 for Japanese: the language of the run in progress
+// (vedrin/run_diagnostics.h), English outside every run.
 int language_index();
-void select_japanese();
-void reset_language();  // back to English; for a fresh in-process run
 
 // A module's translation function: answers a pointer to its own text for
 // the language index, or the very pointer it was given.

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <system_error>
-#include <vector>
 
 #include "vedrin/file_save.h"
 #include "vedrin/host_path.h"
@@ -12,17 +11,6 @@ namespace fs = std::filesystem;
 namespace vedrin {
 
 namespace {
-
-struct own_file {
-  fs::path directory;  // absolute, as it was when the file was saved
-  fs::path name;
-  std::string text;
-};
-
-std::vector<own_file>& own_files() {
-  static std::vector<own_file> files;
-  return files;
-}
 
 // The directory and the name within it that a save of `path` writes.
 void split(const std::string& path, fs::path& directory, fs::path& name) {
@@ -34,27 +22,25 @@ void split(const std::string& path, fs::path& directory, fs::path& name) {
 
 }  // namespace
 
-void remember_own_text(const std::string& path, std::string text) {
+void own_texts::remember(const std::string& path, std::string text) {
   std::error_code ec;
   own_file file;
   split(path, file.directory, file.name);
   file.directory = fs::absolute(file.directory, ec);
   if (ec) return;
   file.text = std::move(text);
-  own_files().push_back(std::move(file));
+  files_.push_back(std::move(file));
 }
 
-const std::string* own_text_of(const std::string& path) {
-  if (own_files().empty()) return nullptr;
+const std::string* own_texts::text_of(const std::string& path) const {
+  if (files_.empty()) return nullptr;
   fs::path directory, name;
   split(path, directory, name);
-  for (const own_file& file : own_files()) {
+  for (const own_file& file : files_) {
     std::error_code ec;
     if (name == file.name && fs::equivalent(directory, file.directory, ec) && !ec) return &file.text;
   }
   return nullptr;
 }
-
-void forget_own_texts() { own_files().clear(); }
 
 }  // namespace vedrin

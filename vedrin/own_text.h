@@ -13,20 +13,32 @@
 #ifndef VEDRIN_OWN_TEXT_H
 #define VEDRIN_OWN_TEXT_H
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace vedrin {
 
-// Remembers `text` as the content of the file `path` (relative to the
-// working directory, which stays the same for the run), whether or not
-// the save of it succeeded: the run reads what it meant to write.
-void remember_own_text(const std::string& path, std::string text);
+// The texts one run has written, by file; the run makes the list and hands
+// it to the front end, so a later run starts with none.
+class own_texts {
+ public:
+  // Remembers `text` as the content of the file `path` (relative to the
+  // working directory, which stays the same for the run), whether or not
+  // the save of it succeeded: the run reads what it meant to write.
+  void remember(const std::string& path, std::string text);
 
-// The remembered text of the file `path` leads to, or null.
-const std::string* own_text_of(const std::string& path);
+  // The remembered text of the file `path` leads to, or null.
+  const std::string* text_of(const std::string& path) const;
 
-// Forgets every text; for a fresh in-process run.
-void forget_own_texts();
+ private:
+  struct own_file {
+    std::filesystem::path directory;  // absolute, as it was when the file was saved
+    std::filesystem::path name;
+    std::string text;
+  };
+  std::vector<own_file> files_;
+};
 
 }  // namespace vedrin
 

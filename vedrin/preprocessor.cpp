@@ -65,8 +65,8 @@ std::size_t skip_blanks(const std::string& line, std::size_t i) {
 // input_file.h tells which names are no input file). A file this run has
 // written itself (implementation.oil) is read from the run's own text:
 // another run may have replaced the file since.
-bool open_file(const std::string& name, file_context& file) {
-  if (const std::string* own = own_text_of(name)) {
+bool open_file(const std::string& name, const own_texts& own_files, file_context& file) {
+  if (const std::string* own = own_files.text_of(name)) {
     file.buffer.reset(new char[own->size()]);
     std::memcpy(file.buffer.get(), own->data(), own->size());
     file.capacity = file.end = own->size();
@@ -148,7 +148,7 @@ std::vector<std::string> searched_folders(bool quoted, const std::vector<std::st
 // (impl_*.oil, which implementation.oil includes) the -I that finds it.
 void note_include_search(const source_position& at, const std::string& name, bool quoted,
                          const std::vector<std::string>& including_files,
-                         const include_search_result& found) {
+                         const include_search_result& found, const front_end_settings& settings) {
   // A file beside a plain-named main input and the plain name itself are
   // the same candidate: each is named once.
   std::vector<std::string> tried;
@@ -156,7 +156,6 @@ void note_include_search(const source_position& at, const std::string& name, boo
     if (std::find(tried.begin(), tried.end(), path) == tried.end()) tried.push_back(path);
   }
   note_at(at, message("looked for it as %1%") % path_list(tried));
-  const front_end_settings& settings = front_end();
   note_include_folders(at, name, searched_folders(quoted, including_files, settings.include_directories));
   if (settings.include_directories.empty()) note_at(at, message("no -I directory was given"));
   const bool definition_file = name.compare(0, 5, "impl_") == 0 && name.size() > 9 &&
@@ -223,13 +222,14 @@ struct preprocessor::impl {
   }
 };
 
-preprocessor::preprocessor() : pimpl_(new impl) {}
+preprocessor::preprocessor(const front_end_settings& settings, const own_texts& own)
+    : settings_(settings), own_(own), pimpl_(new impl) {}
 preprocessor::~preprocessor() = default;
 
 bool preprocessor::open(const std::string& file_name) {
   if (file_name.empty()) return false;
   close();
-  if (!open_file(file_name, pimpl_->context_)) {
+  if (!open_file(file_name, own_, pimpl_->context_)) {
     error_at({}, message("cannot open file `%1%'") % console_name(file_name),
              [&] { note_unopened_file({}, file_name); });
   }
@@ -273,7 +273,7 @@ bool preprocessor::process_line() {
     std::size_t comment_start = 0;
     std::vector<std::size_t> sjis_joins;
     const bool complete =
-        make_logical_line(p.buf_, read_next, front_end().shift_jis, &comment_start, &sjis_joins);
+        make_logical_line(p.buf_, read_next, settings_.shift_jis, &comment_start, &sjis_joins);
     for (std::size_t join : sjis_joins) {
       lint_sjis_backslash(source_position(p.context_.name, first_line + static_cast<int>(join)));
     }
@@ -365,19 +365,19 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
     including_files.push_back(*it->name);
   }
   const include_search_result found =
-      find_include(name, quoted, including_files, front_end().include_directories, front_end().shift_jis);
+      find_include(name, quoted, including_files, settings_.include_directories, own_, settings_.shift_jis);
   if (!found.found) {
     error_at(p.current_position(), message("%1%: no such file") % found.path,
-             [&] { note_include_search(p.current_position(), name, quoted, including_files, found); });
+             [&] { note_include_search(p.current_position(), name, quoted, including_files, found, settings_); });
   }
-  lint_included_implementation(p.current_position(), name, found.path);
+  lint_included_implementation(p.current_position(), name, found.path, own_);
   if (p.include_stack_.size() >= max_include_depth) {
     with_notes([] { reporter().fatal(message("too much nesting level for #include files")); },
                [&] { note_nesting(p, found.path); });
   }
   // A file that exists but cannot be read would silently lose its lines.
   file_context included;
-  if (!open_file(found.path, included)) {
+  if (!open_file(found.path, own_, included)) {
     error_at(p.current_position(), message("cannot open file `%1%'") % console_name(found.path),
              [&] { note_unopened_file(p.current_position(), found.path); });
   }

@@ -15,9 +15,14 @@
 
 namespace vedrin {
 
+struct front_end_settings;
+class own_texts;
+
 class preprocessor {
  public:
-  preprocessor();
+  // REQUIRES: `settings` and `own` outlive the preprocessor; `own` holds
+  // the files this run has written, which are read from it instead of the disk.
+  preprocessor(const front_end_settings& settings, const own_texts& own);
   virtual ~preprocessor();
   preprocessor(const preprocessor&) = delete;
   preprocessor& operator=(const preprocessor&) = delete;
@@ -48,6 +53,8 @@ class preprocessor {
   bool read_logical_line();
   bool handle_include(const std::string& line, std::size_t argument);
 
+  const front_end_settings& settings_;
+  const own_texts& own_;
   std::unique_ptr<impl> pimpl_;
 };
 

@@ -8,6 +8,7 @@
 #include "vedrin/cp932_quote.h"
 #include "vedrin/host_text.h"
 #include "vedrin/message.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 
@@ -15,35 +16,15 @@ const char* program_name = "nira";
 
 namespace {
 std::ostream* redirected_stream = nullptr;
-int budget = 1;
 }  // namespace
 
 std::ostream& diagnostic_stream() { return redirected_stream ? *redirected_stream : std::cerr; }
 void set_diagnostic_stream(std::ostream* stream) { redirected_stream = stream; }
 
-namespace {
-const char english_out_of_memory[] = "nira: fatal error: out of memory\n";
-char out_of_memory_text[256];
-}  // namespace
-
-// Without the memory to make it, the line stays in English.
-void prepare_out_of_memory_line() {
-  std::memcpy(out_of_memory_text, english_out_of_memory, sizeof english_out_of_memory);
-  try {
-    std::string line = program_name;
-    line += ": ";
-    line += lookup("fatal error: ");
-    line += lookup("out of memory");
-    line += '\n';
-    if (line.size() < sizeof out_of_memory_text) std::memcpy(out_of_memory_text, line.c_str(), line.size() + 1);
-  } catch (const std::bad_alloc&) {
-  }
+const char* out_of_memory_line() {
+  const run_diagnostics* diagnostics = current_diagnostics();
+  return diagnostics ? diagnostics->out_of_memory_line() : "nira: fatal error: out of memory\n";
 }
-
-const char* out_of_memory_line() { return out_of_memory_text[0] ? out_of_memory_text : english_out_of_memory; }
-
-int error_budget() { return budget; }
-void reset_error_budget() { budget = 1; }
 
 reporter::reporter() : stream_(diagnostic_stream()) {}
 reporter::reporter(std::ostream& stream) : stream_(stream) {}
@@ -80,10 +61,6 @@ void reporter::write(const std::string* file, int line, const char* level,
   if (!(stream_.flags() & std::ios::unitbuf)) stream_.flush();
 }
 
-void reporter::spend_error() {
-  if (--budget <= 0) throw terminator();
-}
-
 void reporter::warning(const message_format& message) {
   write(nullptr, 0, "warning: ", message);
 }
@@ -92,12 +69,10 @@ void reporter::warning(const std::string& file, int line, const message_format& 
 }
 void reporter::error(const message_format& message) {
   write(nullptr, 0, "error: ", message);
-  spend_error();
-  throw terminator();  // unreachable while the budget is 1; keeps [[noreturn]] true
+  throw terminator();
 }
 void reporter::error(const std::string& file, int line, const message_format& message) {
   write(&file, line, "error: ", message);
-  spend_error();
   throw terminator();
 }
 void reporter::fatal(const message_format& message) {

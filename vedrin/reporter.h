@@ -43,7 +43,6 @@ class reporter {
 
  private:
   void write(const std::string* file, int line, const char* level, const message_format& message);
-  void spend_error();
 
   std::ostream& stream_;
 };
@@ -75,15 +74,10 @@ extern const char* program_name;
 std::ostream& diagnostic_stream();
 void set_diagnostic_stream(std::ostream* stream);  // null restores std::cerr
 
-// The line "nira: fatal error: out of memory" in the selected language,
-// made in advance: it is written when no allocation can be counted on.
-// prepare_out_of_memory_line() makes it anew once the language is known.
-void prepare_out_of_memory_line();
+// The line "nira: fatal error: out of memory" in the language of the run
+// in progress, made in advance: it is written when no allocation can be
+// counted on. Outside every run, in English.
 const char* out_of_memory_line();
-
-// The number of errors still allowed; starts at 1 and is reset per run.
-int error_budget();
-void reset_error_budget();
 
 // A broken internal invariant (a parse-tree shape that cannot happen): never
 // an input error. Reported by the entry function as "internal error".

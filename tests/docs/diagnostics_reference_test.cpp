@@ -30,6 +30,7 @@
 #include "support/process.h"
 #include "vedrin/message.h"
 #include "vedrin/message_catalog.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace fs = std::filesystem;
 using namespace nira_test;
@@ -150,9 +151,9 @@ const std::string* message_line(const std::vector<std::string>& lines, const std
 }
 
 std::string translation_of(const std::string& english) {
-  vedrin::select_japanese();
+  vedrin::run_diagnostics japanese;
+  japanese.select_japanese();
   std::string answer = vedrin::lookup(english.c_str());
-  vedrin::reset_language();
   return answer;
 }
 

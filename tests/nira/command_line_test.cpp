@@ -18,7 +18,23 @@
 namespace nira_test {
 namespace {
 
-class command_line_test : public run_fixture {};
+class command_line_test : public run_fixture {
+ protected:
+  // The command-line step alone over `args` (after argv[0] "nira"), into a
+  // context and diagnostics of the caller's; an error ends only the step.
+  void check(const std::vector<std::string>& args, vedrin::run_context& context,
+             vedrin::run_diagnostics& diagnostics) {
+    std::vector<const char*> argv{"nira"};
+    for (const std::string& a : args) argv.push_back(a.c_str());
+    context.options =
+        vedrin::cmdline::parse(nira::recognised_option_words(), static_cast<int>(argv.size()), argv.data());
+    std::string input_file;
+    try {
+      nira::check_options(context, diagnostics, input_file);
+    } catch (const vedrin::reporter::terminator&) {
+    }
+  }
+};
 
 struct check_case {
   const char* name;
@@ -145,12 +161,19 @@ TEST_F(command_line_test, lint_switches_apply_in_command_line_order) {
   const std::vector<std::string>& names = vedrin::lint_names();
   if (names.empty()) GTEST_SKIP() << "no lint warning defined yet";
   const std::string name = names.front();
-  run({"-Wno-" + name, "-Werror", "-Wno-error", "-W" + name, "-Wno-" + name, "-Werror", "a.oil", "b.oil"});
-  EXPECT_FALSE(vedrin::lint_enabled(name));
-  EXPECT_TRUE(vedrin::lint().as_errors);
-  run({"-Wno-" + name, "-W" + name, "a.oil", "b.oil"});
+  {
+    vedrin::run_context context;
+    vedrin::run_diagnostics diagnostics;
+    check({"-Wno-" + name, "-Werror", "-Wno-error", "-W" + name, "-Wno-" + name, "-Werror", "a.oil", "b.oil"},
+          context, diagnostics);
+    EXPECT_FALSE(vedrin::lint_enabled(name));
+    EXPECT_TRUE(diagnostics.lint.as_errors);
+  }
+  vedrin::run_context context;
+  vedrin::run_diagnostics diagnostics;
+  check({"-Wno-" + name, "-W" + name, "a.oil", "b.oil"}, context, diagnostics);
   EXPECT_TRUE(vedrin::lint_enabled(name));
-  EXPECT_FALSE(vedrin::lint().as_errors);
+  EXPECT_FALSE(diagnostics.lint.as_errors);
 }
 
 // A directory where implementation.oil goes is no file any run could read
@@ -171,13 +194,15 @@ TEST_F(command_line_test, readable_template_lets_the_run_go_on) {
 }
 
 TEST_F(command_line_test, include_directories_and_shift_jis_reach_the_front_end) {
-  run({"-I", "d1", "-sjis", "-Id2", "-I", "d3", "-h"});
-  EXPECT_EQ((std::vector<std::string>{"d1", "d2", "d3"}), vedrin::front_end().include_directories);
-  EXPECT_TRUE(vedrin::front_end().shift_jis);
+  vedrin::run_context context;
+  vedrin::run_diagnostics diagnostics;
+  check({"-I", "d1", "-sjis", "-Id2", "-I", "d3", "-h"}, context, diagnostics);
+  EXPECT_EQ((std::vector<std::string>{"d1", "d2", "d3"}), context.front_end.include_directories);
+  EXPECT_TRUE(context.front_end.shift_jis);
 }
 
-// A second run in the same process starts from a fresh state: language,
-// error budget and front-end settings of the first run are gone.
+// A second run in the same process starts from a fresh state: the language
+// of the first run is gone.
 TEST_F(command_line_test, second_run_starts_fresh) {
   run({"-lj", "-I", "d1", "-sjis", "a", "b"});
   EXPECT_EQ(1, run({"-I", "d2", "a", "b"}));
@@ -185,8 +210,6 @@ TEST_F(command_line_test, second_run_starts_fresh) {
             "nira: note: the words taken for input files are a, b; nira reads one file, which may #include "
             "the others\n",
             diagnostics());
-  EXPECT_EQ((std::vector<std::string>{"d2"}), vedrin::front_end().include_directories);
-  EXPECT_FALSE(vedrin::front_end().shift_jis);
 }
 
 TEST(recognised_option_words, program_words_then_module_words) {

@@ -11,24 +11,15 @@
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace nira {
 namespace {
 
 class exit_status_test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    vedrin::reset_language();
-    vedrin::prepare_out_of_memory_line();
-    vedrin::reset_error_budget();
-    vedrin::set_diagnostic_stream(&out_);
-  }
-  void TearDown() override {
-    vedrin::set_diagnostic_stream(nullptr);
-    vedrin::reset_language();
-    vedrin::prepare_out_of_memory_line();
-    vedrin::reset_error_budget();
-  }
+  void SetUp() override { vedrin::set_diagnostic_stream(&out_); }
+  void TearDown() override { vedrin::set_diagnostic_stream(nullptr); }
   std::ostringstream out_;
 };
 
@@ -63,7 +54,6 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     out_.str("");
-    vedrin::reset_error_budget();
     EXPECT_EQ(c.status, exit_status_of(c.sequence));
     EXPECT_EQ(c.text, out_.str());
     EXPECT_EQ(c.how, last_ending());
@@ -71,8 +61,8 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
 }
 
 TEST_F(exit_status_test, internal_error_and_out_of_memory_are_translated_standard_exception_is_not) {
-  vedrin::select_japanese();
-  vedrin::prepare_out_of_memory_line();  // as the command line does once it has chosen the language
+  vedrin::run_diagnostics japanese;
+  japanese.select_japanese();  // as the command line does for -lj
   EXPECT_EQ(1, exit_status_of([]() -> int { throw 1; }));
   EXPECT_EQ(std::string("nira: ") + vedrin::cp932("内部エラーが発生しました") + "\n", out_.str());
   out_.str("");

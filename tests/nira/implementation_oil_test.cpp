@@ -10,6 +10,7 @@
 
 #include "nira/command_line.h"
 #include "nira/run_fixture.h"
+#include "vedrin/front_end_settings.h"
 #include "vedrin/own_text.h"
 #include "vedrin/preprocessor.h"
 
@@ -103,20 +104,20 @@ TEST_F(implementation_oil_file, an_include_reads_the_runs_own_text_however_it_na
 #endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.include + " from " + c.input);
-    vedrin::forget_own_texts();
-    nira::write_implementation_oil(options_of({}));
+    vedrin::own_texts own_files;
+    nira::write_implementation_oil(options_of({}), own_files);
     ASSERT_EQ(own, read_generated(work_.file("implementation.oil")));
     write_file(work_.file("other.tmp"), others);
     fs::rename(work_.file("other.tmp"), work_.file("implementation.oil"));
     write_file(work_.file(c.input), "#include " + c.include + "\n");
 
-    vedrin::preprocessor preprocessor;
+    const vedrin::front_end_settings settings;
+    vedrin::preprocessor preprocessor(settings, own_files);
     preprocessor.open(c.input);
     std::string text;
     for (const vedrin::source_line& line : preprocessor.collect()) text += line.text;
     EXPECT_EQ(c.text, text);
   }
-  vedrin::forget_own_texts();
 }
 
 }  // namespace

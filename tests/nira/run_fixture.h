@@ -13,8 +13,6 @@
 
 #include "nira/run.h"
 #include "support/process.h"
-#include "vedrin/front_end_settings.h"
-#include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
 namespace nira_test {
@@ -26,13 +24,8 @@ class run_fixture : public ::testing::Test {
     std::filesystem::current_path(work_.path());
     vedrin::set_diagnostic_stream(&diagnostics_);
   }
-  // A run leaves its language and settings behind; later tests must not
-  // inherit them.
   void TearDown() override {
     vedrin::set_diagnostic_stream(nullptr);
-    vedrin::reset_language();
-    vedrin::reset_error_budget();
-    vedrin::reset_front_end();
     std::filesystem::current_path(previous_);
   }
 

@@ -24,7 +24,6 @@ std::ostream& operator<<(std::ostream& os, const rule_outcome& o) {
 rule_outcome run_rule(rule_function rule, const token_list& tokens) {
   std::ostringstream diagnostics;
   vedrin::set_diagnostic_stream(&diagnostics);
-  vedrin::reset_error_budget();
   token_iterator position = tokens.begin();
   static const token sentinel_token;
   parse_tree output;
@@ -35,7 +34,6 @@ rule_outcome run_rule(rule_function rule, const token_list& tokens) {
   } catch (const vedrin::reporter::terminator&) {
   }
   vedrin::set_diagnostic_stream(nullptr);
-  vedrin::reset_error_budget();
   result.diagnostic = diagnostics.str();
   if (result.matched) {
     EXPECT_EQ(output.size(), 2u) << "a rule appends exactly one clause";

@@ -20,9 +20,9 @@ struct rule_outcome {
 bool operator==(const rule_outcome& a, const rule_outcome& b);
 std::ostream& operator<<(std::ostream& os, const rule_outcome& o);
 
-// Runs `rule` from the first token with a fresh error budget, catching the
-// reporter's terminator. Also checks the rule contract: exactly one child
-// appended on success; nothing appended and nothing consumed on failure.
+// Runs `rule` from the first token, catching the reporter's terminator.
+// Also checks the rule contract: exactly one child appended on success;
+// nothing appended and nothing consumed on failure.
 rule_outcome run_rule(vedrin::syntax::rule_function rule, const vedrin::syntax::token_list& tokens);
 
 }  // namespace nira_test

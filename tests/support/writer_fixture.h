@@ -16,12 +16,10 @@ namespace nira_test {
 class writer_fixture : public ::testing::Test {
  protected:
   writer_fixture() {
-    vedrin::reset_error_budget();
     vedrin::set_diagnostic_stream(&diagnostics_);
   }
   ~writer_fixture() override {
     vedrin::set_diagnostic_stream(nullptr);
-    vedrin::reset_error_budget();
   }
 
   // What the reporter printed so far.

@@ -148,7 +148,6 @@ TEST_F(cfg_base_save, unwritable_directory_is_reported_and_no_file_is_left) {
 
 TEST_F(cfg_base_save, missing_directory_or_directory_path_is_reported) {
   for (const std::string& path : {dir_.file("none/x.c"), dir_.path()}) {
-    vedrin::reset_error_budget();
     EXPECT_THROW(text_writer(path, "text\n").save(), vedrin::reporter::terminator) << path;
   }
   EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + dir_.file("none/x.c") +

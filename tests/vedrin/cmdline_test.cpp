@@ -11,6 +11,7 @@
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace cmdline {
@@ -28,8 +29,6 @@ using word_list = std::vector<std::string>;
 class cmdline_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_error_budget();
-    reset_language();
     set_diagnostic_stream(&diagnostics_);
   }
   void TearDown() override { set_diagnostic_stream(nullptr); }
@@ -115,14 +114,14 @@ TEST_F(cmdline_test, value_option_at_the_end_reports_the_match_text) {
   };
   for (const auto& c : cases) {
     diagnostics_.str("");
-    reset_error_budget();
     EXPECT_THROW(parse_words(c.first), reporter::terminator);
     EXPECT_EQ(c.second, diagnostics_.str());
   }
 }
 
 TEST_F(cmdline_test, missing_argument_message_is_translated) {
-  select_japanese();
+  run_diagnostics japanese;
+  japanese.select_japanese();
   EXPECT_THROW(parse_words({"-n"}), reporter::terminator);
   EXPECT_EQ(std::string("nira: ") + cp932("エラー: ") + cp932("-nの引数がありません") + "\n",
             diagnostics_.str());

@@ -1,6 +1,6 @@
 // What the signal handler removes: the held temporary files, and nothing
-// once they are released (put in place, or removed by the run). A fresh
-// run holds nothing of an earlier one.
+// once they are released (put in place, or removed by the run), nor once
+// the run's interrupt handling has ended.
 #include "vedrin/interrupt_cleanup.h"
 
 #include <filesystem>
@@ -8,9 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "nira/process_state.h"
 #include "support/process.h"
-#include "vedrin/own_text.h"
 
 namespace {
 
@@ -41,15 +39,14 @@ TEST_F(interrupt_cleanup_test, a_path_longer_than_any_the_system_opens_is_not_he
   EXPECT_EQ(-1, vedrin::hold_on_interrupt(std::string(5000, 'a')));
 }
 
-TEST_F(interrupt_cleanup_test, a_fresh_run_holds_and_reads_back_nothing_of_an_earlier_one) {
+TEST_F(interrupt_cleanup_test, a_run_that_ends_holding_a_file_leaves_it_to_no_later_run) {
   write_file(dir_.file(".earlier.h.1.tmp"), "x");
-  vedrin::hold_on_interrupt(dir_.file(".earlier.h.1.tmp"));
-  write_file(dir_.file("implementation.oil"), "on disk");
-  vedrin::remember_own_text(dir_.file("implementation.oil"), "earlier run's");
-  nira::reset_process_state();
+  {
+    const vedrin::interrupt_handling run;
+    vedrin::hold_on_interrupt(dir_.file(".earlier.h.1.tmp"));
+  }
   vedrin::remove_held_files();
   EXPECT_TRUE(exists(".earlier.h.1.tmp"));
-  EXPECT_EQ(nullptr, vedrin::own_text_of(dir_.file("implementation.oil")));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace {
@@ -15,16 +16,10 @@ namespace {
 class lint_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_error_budget();
-    reset_language();
-    reset_lint();
     set_diagnostic_stream(&out_);
   }
   void TearDown() override {
     set_diagnostic_stream(nullptr);
-    reset_lint();
-    reset_language();
-    reset_error_budget();
   }
 
   // Writes one warning with one note; answers whether it ended the run.
@@ -39,24 +34,24 @@ class lint_test : public ::testing::Test {
   }
 
   std::ostringstream out_;
+  run_diagnostics run_;  // the switches of the test's run
 };
 
 TEST_F(lint_test, warning_names_its_switch_and_keeps_its_notes) {
   EXPECT_FALSE(warn());
   EXPECT_EQ("nira: a.oil:5: warning: value `0x1FF' is cut [-Wsome-name]\nnira: a.oil:2: note: declared here\n",
             out_.str());
-  EXPECT_EQ(1, error_budget());
 }
 
 TEST_F(lint_test, silenced_warning_writes_nothing_even_as_error) {
-  lint().silenced.push_back("some-name");
-  lint().as_errors = true;
+  run_.lint.silenced.push_back("some-name");
+  run_.lint.as_errors = true;
   EXPECT_FALSE(warn());
   EXPECT_EQ("", out_.str());
 }
 
 TEST_F(lint_test, werror_makes_it_an_error_that_ends_the_run) {
-  lint().as_errors = true;
+  run_.lint.as_errors = true;
   EXPECT_TRUE(warn());
   EXPECT_EQ("nira: a.oil:5: error: value `0x1FF' is cut [-Werror=some-name]\nnira: a.oil:2: note: declared here\n",
             out_.str());

@@ -16,6 +16,7 @@
 
 #include "vedrin/message.h"
 #include "vedrin/message_catalog.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace {
@@ -102,8 +103,8 @@ TEST(message_format_test, finished_texts_are_taken_whole) {
 // has placeholders, against boost::format.
 TEST(message_format_test, every_core_text_formats_as_before_in_both_languages) {
   for (bool japanese : {false, true}) {
-    reset_language();
-    if (japanese) select_japanese();
+    run_diagnostics run;
+    if (japanese) run.select_japanese();
     for (const message_table& table : core_message_tables()) {
       for (const message_pair* p = table.begin; p != table.end; ++p) {
         const char* text = lookup(p->english);
@@ -119,7 +120,6 @@ TEST(message_format_test, every_core_text_formats_as_before_in_both_languages) {
       }
     }
   }
-  reset_language();
 }
 
 }  // namespace

@@ -12,14 +12,14 @@
 
 #include "vedrin/message_catalog.h"
 #include "vedrin/module_registry.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace {
 
 class message_test : public ::testing::Test {
  protected:
-  void SetUp() override { reset_language(); }
-  void TearDown() override { reset_language(); }
+  run_diagnostics run_;  // the test's own run: English until it selects Japanese
 };
 
 TEST_F(message_test, english_answers_the_very_text_given) {
@@ -32,7 +32,7 @@ TEST_F(message_test, english_answers_the_very_text_given) {
 }
 
 TEST_F(message_test, japanese_comes_from_the_main_catalog_by_content) {
-  select_japanese();
+  run_.select_japanese();
   EXPECT_EQ(1, language_index());
   const struct {
     const char* english;
@@ -53,13 +53,13 @@ TEST_F(message_test, japanese_comes_from_the_main_catalog_by_content) {
 }
 
 TEST_F(message_test, japanese_placeholders_take_arguments_in_english_order) {
-  select_japanese();
+  run_.select_japanese();
   const std::string text = (message("attribute `%1%' or `%2%' of `%3%' is illegal") % "A" % "B" % "C").str();
   EXPECT_EQ("`C'の属性値`A'もしくは`B'が不正です", cp932_to_utf8(text));
 }
 
 TEST_F(message_test, unknown_texts_stay_english_even_when_only_white_space_differs) {
-  select_japanese();
+  run_.select_japanese();
   for (const char* text : {"no input file ", " no input file", "No input file", "", "something else"}) {
     EXPECT_STREQ(text, lookup(text));
   }
@@ -68,7 +68,7 @@ TEST_F(message_test, unknown_texts_stay_english_even_when_only_white_space_diffe
 TEST_F(message_test, module_hook_wins_over_the_main_catalog) {
   // The CAN common module knows this text too, with the same Japanese; the
   // hook's own converted copy is what comes back.
-  select_japanese();
+  run_.select_japanese();
   const char* english = "attribute `%1%' in %2% and `%3%' in %4% are `%5%'";
   const char* answer = lookup(english);
   EXPECT_EQ("属性`%1%'(%2%) と`%3%'(%4%) が共に`%5%'です", cp932_to_utf8(answer));
@@ -93,7 +93,7 @@ TEST_F(message_test, catalog_starts_with_the_usage_text_and_holds_sixty_more_pai
 TEST_F(message_test, added_messages_are_translated_after_the_catalog) {
   std::set<std::string> fixed;
   for (const message_pair* p = main_catalog_begin(); p != main_catalog_end(); ++p) fixed.insert(p->english);
-  select_japanese();
+  run_.select_japanese();
   const std::vector<message_table> tables = core_message_tables();
   ASSERT_GE(tables.size(), 2u);
   EXPECT_EQ(main_catalog_begin(), tables.front().begin);
@@ -117,7 +117,7 @@ TEST_F(message_test, every_japanese_text_round_trips_through_cp932) {
     SCOPED_TRACE(p->english);
     EXPECT_EQ(p->japanese, cp932_to_utf8(utf8_to_cp932(p->japanese)));
   }
-  select_japanese();
+  run_.select_japanese();
   for (const std::string& line : registry().usage_lines) {
     SCOPED_TRACE(line);
     const char* japanese = lookup(line.c_str());
@@ -127,7 +127,7 @@ TEST_F(message_test, every_japanese_text_round_trips_through_cp932) {
 }
 
 TEST_F(message_test, usage_texts_have_their_line_counts_and_no_percent_sign) {
-  select_japanese();
+  run_.select_japanese();
   const std::string english = usage_text;
   const std::string japanese = cp932_to_utf8(lookup(usage_text));
   auto lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
@@ -150,7 +150,7 @@ TEST_F(message_test, lookup_in_table_answers_the_given_pointer_when_unknown_or_e
 // Answers are remembered by the address of the English text; a text made at
 // run time may hold another text at the same address later.
 TEST_F(message_test, a_reused_address_is_looked_up_by_its_new_content) {
-  select_japanese();
+  run_.select_japanese();
   std::string text = "no input file";
   const char* address = text.c_str();
   EXPECT_EQ("入力ファイルが指定されていません", cp932_to_utf8(lookup(address)));
@@ -162,9 +162,12 @@ TEST_F(message_test, a_reused_address_is_looked_up_by_its_new_content) {
   EXPECT_EQ(lookup("error: "), lookup("error: "));
 }
 
-TEST_F(message_test, reset_language_returns_to_english) {
-  select_japanese();
-  reset_language();
+TEST_F(message_test, the_end_of_a_japanese_run_gives_the_run_before_its_english_back) {
+  {
+    run_diagnostics japanese;
+    japanese.select_japanese();
+    EXPECT_EQ(1, language_index());
+  }
   EXPECT_EQ(0, language_index());
   EXPECT_STREQ("no input file", lookup("no input file"));
 }

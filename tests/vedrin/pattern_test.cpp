@@ -273,7 +273,6 @@ std::string record_of(rule_function rule, const std::string& input) {
     failure_recording recording(tokens.begin(), tokens.end());
     token_iterator position = tokens.begin();
     parse_tree output;
-    vedrin::reset_error_budget();
     std::ostringstream ignored;
     vedrin::set_diagnostic_stream(&ignored);
     try {

@@ -1,4 +1,4 @@
-// The diagnostic line format, the error budget and the stop by terminator.
+// The diagnostic line format and the stop by terminator.
 #include "vedrin/reporter.h"
 
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/message.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace {
@@ -25,21 +26,16 @@ struct line_case {
 class reporter_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_error_budget();
-    reset_language();
     set_diagnostic_stream(&out_);
   }
   void TearDown() override {
     set_diagnostic_stream(nullptr);
-    reset_language();
-    reset_error_budget();
   }
 
-  // Runs one case on a fresh budget: whether it ended the run, and its lines.
+  // Runs one case: whether it ended the run, and its lines.
   void check(const line_case& c) {
     SCOPED_TRACE(c.name);
     out_.str("");
-    reset_error_budget();
     bool stopped = false;
     try {
       c.report();
@@ -158,13 +154,10 @@ TEST(quote_for_note, keeps_one_line_and_cuts_long_text_between_characters) {
   for (const auto& c : cases) EXPECT_EQ(c.quoted, quote_for_note(c.text, c.limit)) << c.text;
 }
 
-TEST_F(reporter_test, warnings_leave_the_error_budget_alone) {
-  for (int i = 0; i < 3; ++i) reporter().warning(message_format("w"));
-  EXPECT_EQ(1, error_budget());
+TEST_F(reporter_test, warnings_go_on_and_every_error_ends_the_run) {
+  for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(reporter().warning(message_format("w")));
   EXPECT_THROW(reporter().error(message_format("e")), reporter::terminator);
-  EXPECT_EQ(0, error_budget());
-  reset_error_budget();
-  EXPECT_EQ(1, error_budget());
+  EXPECT_THROW(reporter().error(message_format("e")), reporter::terminator);
 }
 
 TEST_F(reporter_test, explicit_stream_is_used_instead_of_the_diagnostic_stream) {
@@ -175,7 +168,8 @@ TEST_F(reporter_test, explicit_stream_is_used_instead_of_the_diagnostic_stream) 
 }
 
 TEST_F(reporter_test, japanese_translates_level_words_but_not_program_word_or_position) {
-  select_japanese();
+  run_diagnostics japanese;
+  japanese.select_japanese();
   const source_position at("a.oil", 4);
   const std::string message = cp932("`x'が再定義されました");
   EXPECT_THROW(error_at(at, vedrin::message("redefinition of `%1%'") % "x"), reporter::terminator);

@@ -84,7 +84,7 @@ void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
   std::size_t characters = 0;
   for (const source_line& line : text) characters += line.text.size();
   tokens.reserve(characters / 3 + 1);
-  oil_syntax::separator separator;
+  oil_syntax::separator separator(shift_jis_);
   separator.tokenize(text, tokens);
   tokens.shrink_to_fit();
 }

@@ -24,6 +24,8 @@ namespace osek {
 
 class oil_parser : public syntax::parser {
  public:
+  // `shift_jis`: the lexer reads strings as Shift-JIS text (-sjis).
+  explicit oil_parser(bool shift_jis = false) : shift_jis_(shift_jis) {}
   // Matches oil_file; on success appends the root clause (three children) to `result`.
   // A token after the CPU section is a syntax error.
   bool parse_tokens(syntax::token_list::const_iterator begin,
@@ -33,6 +35,9 @@ class oil_parser : public syntax::parser {
                     syntax::token_list::const_iterator end, syntax::parse_tree& result);
   // Fills `tokens` from the text with the current factory's separator.
   void tokenize(const source_text& text, syntax::token_list& tokens) override;
+
+ private:
+  bool shift_jis_;
 };
 
 }  // namespace osek

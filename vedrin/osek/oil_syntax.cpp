@@ -365,7 +365,7 @@ bool separator::scan_string(text_iterator& next, const text_iterator& end, token
   reader in(next, end);
   const source_position start = in.current_position();
   in.skip();
-  const bool shift_jis = front_end().shift_jis;
+  const bool shift_jis = shift_jis_;
   std::string& text = text_;
   text.clear();
   int before = '"';

@@ -21,6 +21,10 @@ namespace oil_syntax {
 
 class separator : public syntax::separator {
  public:
+  // With `shift_jis` (-sjis) a backslash after a Shift-JIS lead byte in a
+  // string is that character's second byte.
+  explicit separator(bool shift_jis = false) : shift_jis_(shift_jis) {}
+
   // Cuts the whole of `text` into `tokens`, as calling next_token until it
   // answers false and appending each token would: the tokens that lie
   // within one line (nearly all) are scanned in one loop over the line and
@@ -65,6 +69,7 @@ class separator : public syntax::separator {
   // The text of the last token scanned, which that token views: it lives
   // until the next call, and the token list keeps a copy.
   std::string text_;
+  bool shift_jis_;
 };
 
 }  // namespace oil_syntax

@@ -14,7 +14,8 @@ class oil_version : public oil_element {
 
   // Fills the version from the first tokens of the text, before any factory
   // exists: OIL_VERSION = "x" ; or OIL_VERSION = "x" : "text" ; else empty.
-  void prescan(const source_text& text);
+  // `shift_jis` as the lexer of the run takes it (-sjis).
+  void prescan(const source_text& text, bool shift_jis = false);
 };
 
 }  // namespace osek

@@ -24,7 +24,6 @@ struct read_result {
 read_result read(const std::string& text) {
   std::ostringstream said;
   vedrin::set_diagnostic_stream(&said);
-  vedrin::reset_error_budget();
   read_result result;
   try {
     result.db = read_dbc(text, "t.dbc", warning_switches());

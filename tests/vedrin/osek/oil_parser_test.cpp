@@ -23,12 +23,10 @@ using vedrin::syntax::parse_tree;
 class oil_parser_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    vedrin::reset_error_budget();
     vedrin::set_diagnostic_stream(&diagnostics_);
   }
   void TearDown() override {
     vedrin::set_diagnostic_stream(nullptr);
-    vedrin::reset_error_budget();
     vedrin::osek::current_factory().reset();
   }
 
@@ -75,7 +73,6 @@ TEST_F(oil_parser_test, token_after_the_cpu_section_is_a_syntax_error) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     diagnostics_.str("");
-    vedrin::reset_error_budget();
     token_list tokens = nira_test::oil_tokens(head + c.tail);
     EXPECT_THROW(parser_.parse_tokens(tokens.begin(), tokens.end(), result_),
                  vedrin::reporter::terminator);

@@ -58,17 +58,14 @@ struct lex_case {
 class oil_syntax_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_error_budget();
-    reset_language();
-    reset_front_end();
     reset_registry();
     set_diagnostic_stream(&diagnostics_);
   }
   void TearDown() override {
     set_diagnostic_stream(nullptr);
-    reset_front_end();
-    reset_error_budget();
   }
+
+  bool shift_jis_ = false;  // -sjis of the test's run
 
   // The tokens as "kind:value@line" separated by blanks, "stopped" for a
   // run that ended; the diagnostics are left in diagnostics_. The text is
@@ -85,8 +82,7 @@ class oil_syntax_test : public ::testing::Test {
   }
   std::string cut(const source_text& text, bool whole) {
     diagnostics_.str("");
-    reset_error_budget();
-    separator lexer;
+    separator lexer(shift_jis_);
     syntax::token_list list;
     std::string out;
     const auto write = [&out](const syntax::token& t) {
@@ -178,7 +174,7 @@ TEST_F(oil_syntax_test, shift_jis_strings) {
             "nira: a.oil:1: note: the `\\' is the second byte of a Shift-JIS character: the string "
             "holds Shift-JIS text, and `-sjis' reads it as such\n",
             diagnostics_.str());
-  front_end().shift_jis = true;
+  shift_jis_ = true;
   EXPECT_EQ("string:\x95\\@1", tokens(input));
   EXPECT_EQ("", diagnostics_.str());
   EXPECT_EQ("string:\\@1", tokens("\"\\\""));

@@ -15,19 +15,15 @@ namespace {
 class reserved_names_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_error_budget();
-    reset_language();
     set_diagnostic_stream(&diagnostics_);
   }
   void TearDown() override {
     set_diagnostic_stream(nullptr);
-    reset_error_budget();
   }
 
   // The diagnostics for one identifier, and whether the check stopped the run.
   std::string check(const std::string& name, bool* stopped) {
     diagnostics_.str("");
-    reset_error_budget();
     syntax::token t;
     t.set_value(name);
     t.position = source_position("a.oil", 7);

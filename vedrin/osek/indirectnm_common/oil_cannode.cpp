@@ -18,13 +18,25 @@ namespace indirectnm_common {
 
 namespace {
 
-unsigned own_nodes = 0;
-
 const char equal_values[] = "attribute `%1%' in %2% and `%3%' in %4% are `%5%'";
+
+// How many CANNODE objects of the model have OWNNODE = TRUE; counted once
+// per model, as every node's check asks.
+struct own_node_count {
+  explicit own_node_count(const oil_data& model);
+  unsigned count = 0;
+};
+
+own_node_count::own_node_count(const oil_data& model) {
+  for (const auto& node : objects_of<oil_cannode>(cpu_objects(model))) {
+    if (node->is_own_node()) ++count;
+  }
+}
 
 // The notes name the first two own nodes: enough to see the conflict, and
 // a count of hundreds would say nothing more.
 void check_own_node_count(const oil_cannode& node) {
+  const unsigned own_nodes = node.root()->derived<own_node_count>().count;
   if (own_nodes >= 2) {
     error_at({},
              message("Two or more TRUE cannot be set to attribute `%1%' of CANNODE object.") %
@@ -110,8 +122,6 @@ void check_unique(const std::vector<named_value>& entries, const char* attribute
 
 }  // namespace
 
-void reset_own_node_count() { own_nodes = 0; }
-
 bool oil_cannode::ref::must_resolve() const {
   return any_option({"-indirectnm_canmw", "-indirectnm_cancom"});
 }
@@ -125,7 +135,6 @@ void oil_cannode::parse(const syntax::tree_array& clause) {
   if (is_own_node()) {
     own_can_id_ = typed_number(*this, "OWNNODE.TRUE.OWNCANID");
     main_use_can_id_ = 0;
-    ++own_nodes;
   } else {
     main_use_can_id_ = typed_number(*this, "OWNNODE.FALSE.MAINUSECANID");
     own_can_id_ = 0;

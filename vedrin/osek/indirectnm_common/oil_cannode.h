@@ -68,11 +68,6 @@ class oil_cannode : public oil_cpu::object {
   std::uint32_t delta_dec_ = 0;
 };
 
-// Starts the count of own nodes parsed in this run from 0. Called with the
-// other process state at the start of a run, and again when the CAN common
-// factory is made, so a model built without the run starts from 0 too.
-void reset_own_node_count();
-
 // Numbers the CANNODE objects from 0 (at most 255), then refuses two nodes
 // with one NODEID and two other nodes with one MAINUSECANID.
 void check_cannode_objects(const element_list& objects);

@@ -10,9 +10,7 @@ namespace osek {
 namespace indirectnm_common {
 
 osek_can_common_factory::osek_can_common_factory(const std::shared_ptr<osek_sg_factory>& main)
-    : osek_sub_factory(main) {
-  reset_own_node_count();
-}
+    : osek_sub_factory(main) {}
 
 const builder_list& osek_can_common_factory::spec_builders() const {
   static const builder_list builders = {&spec_builder<oil_cancommon>, &spec_builder<oil_cannode>};

@@ -17,8 +17,6 @@ namespace nira_test {
 inline std::string error_of(const std::function<void()>& action) {
   std::ostringstream captured;
   vedrin::set_diagnostic_stream(&captured);
-  vedrin::reset_error_budget();
-  vedrin::reset_language();
   std::string result = "(no error)";
   try {
     action();
@@ -26,7 +24,6 @@ inline std::string error_of(const std::function<void()>& action) {
     result = captured.str();
   }
   vedrin::set_diagnostic_stream(nullptr);
-  vedrin::reset_error_budget();
   return result;
 }
 

@@ -72,12 +72,10 @@ TEST(can_nm_macros, mon_node_max_line) {
 class can_nm_def_body : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_error_budget();
     set_diagnostic_stream(&diagnostics_);
   }
   void TearDown() override {
     set_diagnostic_stream(nullptr);
-    reset_error_budget();
   }
 
   void add_cannm(const std::string& name) {

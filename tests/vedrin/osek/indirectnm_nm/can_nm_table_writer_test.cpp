@@ -39,12 +39,10 @@ TEST(can_nm_node_row, pads_each_number_to_four_characters) {
 class can_nm_table_body : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_error_budget();
     set_diagnostic_stream(&diagnostics_);
   }
   void TearDown() override {
     set_diagnostic_stream(nullptr);
-    reset_error_budget();
   }
 
   void add_node(std::uint32_t node_id, std::uint32_t inc, std::uint32_t dec) {

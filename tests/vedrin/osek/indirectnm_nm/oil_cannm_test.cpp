@@ -25,7 +25,6 @@ TEST(cannm_multiple_of_main_cycle, refuses_only_a_remainder) {
   for (const limit_case& c : cases) {
     std::ostringstream diagnostics;
     set_diagnostic_stream(&diagnostics);
-    reset_error_budget();
     bool refused = false;
     try {
       check_multiple_of_main_cycle("TERROR", c.value, c.cycle, "nm");
@@ -39,7 +38,6 @@ TEST(cannm_multiple_of_main_cycle, refuses_only_a_remainder) {
                         : "",
               diagnostics.str());
   }
-  reset_error_budget();
 }
 
 }  // namespace

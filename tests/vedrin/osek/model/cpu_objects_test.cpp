@@ -34,7 +34,6 @@ std::string with_program_name(const std::string& lines) {
 std::string diagnostics_of(const std::function<void()>& query) {
   std::ostringstream diagnostics;
   set_diagnostic_stream(&diagnostics);
-  reset_error_budget();
   EXPECT_THROW(query(), reporter::terminator);
   set_diagnostic_stream(nullptr);
   return diagnostics.str();

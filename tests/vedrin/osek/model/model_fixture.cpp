@@ -104,9 +104,6 @@ source_text lines_of(const std::string& text) {
 }  // namespace
 
 void model_fixture::SetUp() {
-  reset_error_budget();
-  reset_language();
-  reset_front_end();
   reset_registry();
   references_must_resolve = true;
 }
@@ -114,14 +111,12 @@ void model_fixture::SetUp() {
 void model_fixture::TearDown() {
   current_factory().reset();
   set_diagnostic_stream(nullptr);
-  reset_error_budget();
 }
 
 build_result model_fixture::build(
     const std::string& oil, const std::vector<std::pair<std::string, std::string>>& options) {
   std::ostringstream diagnostics;
   set_diagnostic_stream(&diagnostics);
-  reset_error_budget();
   build_result result;
   try {
     const source_text text = lines_of(oil);

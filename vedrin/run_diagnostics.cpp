@@ -1,0 +1,47 @@
+#include "vedrin/run_diagnostics.h"
+
+#include <cstring>
+#include <new>
+
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+
+namespace {
+run_diagnostics* newest = nullptr;
+const char english_out_of_memory[] = "nira: fatal error: out of memory\n";
+}  // namespace
+
+run_diagnostics* current_diagnostics() { return newest; }
+
+run_diagnostics::run_diagnostics() : replaced_(newest) {
+  newest = this;
+  prepare_out_of_memory_line();
+}
+
+run_diagnostics::~run_diagnostics() { newest = replaced_; }
+
+void run_diagnostics::select_japanese() {
+  language_ = 1;
+  found_.clear();
+  prepare_out_of_memory_line();
+}
+
+// Without the memory to make it, the line stays in English.
+void run_diagnostics::prepare_out_of_memory_line() {
+  std::memcpy(out_of_memory_line_, english_out_of_memory, sizeof english_out_of_memory);
+  try {
+    std::string line = program_name;
+    line += ": ";
+    line += lookup("fatal error: ");
+    line += lookup("out of memory");
+    line += '\n';
+    if (line.size() < sizeof out_of_memory_line_) {
+      std::memcpy(out_of_memory_line_, line.c_str(), line.size() + 1);
+    }
+  } catch (const std::bad_alloc&) {
+  }
+}
+
+}  // namespace vedrin
