@@ -284,7 +284,7 @@ TEST(diagnostics_reference_contents, every_entry_is_a_message_of_the_program) {
   }
   for (const reference_entry& entry : entries()) {
     EXPECT_TRUE(known.count(entry.english))
-        << "docs/diagnostics.md:" << entry.line << " documents a text the program no longer prints: "
+        << "docs/diagnostics.md:" << entry.line << " documents a text the program does not print: "
         << entry.english;
   }
 }
