@@ -176,18 +176,24 @@ TEST_F(file_guard_test, a_save_outside_a_guard_is_in_place_at_once) {
 }
 
 // A Windows name is CP932, where the character 0x955C ends in the byte of
-// '\\': the temporary file must still go beside its target, in the same
-// folder, and take the target's name at the commit.
-TEST_F(file_guard_test, a_cp932_name_whose_trail_byte_is_a_backslash_stays_in_its_folder) {
+// '\\': the temporary file is still `.<name>.<process>.<n>.tmp` beside its
+// target, and takes the target's name at the commit.
+TEST_F(file_guard_test, a_cp932_name_whose_trail_byte_is_a_backslash_keeps_its_temporary_name) {
   const std::string name = "\x95\x5c.h";
+  const auto names = [this] {
+    std::vector<std::string> found;
+    for (const auto& entry : fs::directory_iterator(vedrin::host_path(dir_.path()))) {
+      found.push_back(vedrin::host_name(entry.path().filename()));
+    }
+    return found;
+  };
   vedrin::file_guard guard;
   text_writer(dir_.file(name), "x").save();
+  const std::vector<std::string> staged = names();
+  ASSERT_EQ(1u, staged.size());
+  EXPECT_EQ(0u, staged.front().find("." + name + ".")) << staged.front();
   guard.commit();
-  std::vector<std::string> names;
-  for (const auto& entry : fs::directory_iterator(vedrin::host_path(dir_.path()))) {
-    names.push_back(vedrin::host_name(entry.path().filename()));
-  }
-  EXPECT_EQ(std::vector<std::string>{name}, names);
+  EXPECT_EQ(std::vector<std::string>{name}, names());
 }
 
 }  // namespace
