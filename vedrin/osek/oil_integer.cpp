@@ -19,27 +19,20 @@ namespace osek {
 
 namespace {
 
-int digit_value(char c, bool hex) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (!hex) return -1;
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// The magnitude as an unsigned 64-bit number; `overflow` when it does not
-// fit even there. Answers the number of digits taken.
+// The digits from `i` on (0-9, or 0-9, a-f and A-F for hex) as an unsigned
+// 64-bit number; `overflow` when they do not fit even there. Moves `i`
+// past every digit and answers the number of digits taken. Every integer
+// value of a configuration passes here: the library's reader, with no
+// division per digit.
 std::size_t read_magnitude(std::string_view text, std::size_t& i, bool hex,
                            std::uint64_t& magnitude, bool& overflow) {
-  const std::uint64_t base = hex ? 16 : 10;
-  const std::size_t start = i;
+  const char* const first = text.data() + i;
   magnitude = 0;
-  overflow = false;
-  for (int d; i < text.size() && (d = digit_value(text[i], hex)) >= 0; ++i) {
-    if (magnitude > (std::numeric_limits<std::uint64_t>::max() - d) / base) overflow = true;
-    magnitude = magnitude * base + d;
-  }
-  return i - start;
+  const std::from_chars_result read = std::from_chars(first, text.data() + text.size(), magnitude, hex ? 16 : 10);
+  overflow = read.ec == std::errc::result_out_of_range;
+  const std::size_t taken = static_cast<std::size_t>(read.ptr - first);
+  i += taken;
+  return taken;
 }
 
 template <class T>
