@@ -1,9 +1,6 @@
-// Every object of the CPU section is asked once for its class: a type
-// compare, not a cast, and none of the module's readers walks the section
-// again.
+// Every object of the CPU section is asked once for its class, and none of
+// the module's readers walks the section again.
 #include "vedrin/osek/indirectnm_com/com_objects.h"
-
-#include <typeinfo>
 
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
@@ -21,11 +18,6 @@ namespace {
 // does not depend on the driver module.
 const char driver_keyword[] = "CANDRV";
 
-template <class T>
-const T* exactly(const oil_cpu::object& object) {
-  return typeid(object) == typeid(T) ? static_cast<const T*>(&object) : nullptr;
-}
-
 }  // namespace
 
 com_objects read_com_objects(const oil_data& model) {
@@ -37,18 +29,18 @@ com_objects read_com_objects(const oil_data& model) {
   for (const element_ptr& element : objects) {
     oil_cpu::object* object = as_object(element.get());
     if (!object) continue;
-    if (const auto* ipdu = exactly<oil_ipdu>(*object)) {
+    if (const auto* ipdu = object_of_type<oil_ipdu>(object)) {
       read.ipdus.push_back(ipdu);
       read.checked.push_back({checked_object::kind::ipdu, object});
-    } else if (const auto* node = exactly<oil_cannode>(*object)) {
+    } else if (const auto* node = object_of_type<oil_cannode>(object)) {
       read.nodes.push_back(node);
       read.checked.push_back({checked_object::kind::node, object});
-    } else if (const auto* com = exactly<oil_cancom>(*object)) {
+    } else if (const auto* com = object_of_type<oil_cancom>(object)) {
       read.coms.push_back(com);
       read.checked.push_back({checked_object::kind::com, object});
     } else {
       read.checked.push_back({checked_object::kind::other, object});
-      if (const auto* common = exactly<oil_cancommon>(*object)) {
+      if (const auto* common = object_of_type<oil_cancommon>(object)) {
         read.cancommon = common;
       } else if (!read.driver && object->type_keyword() == driver_keyword) {
         read.driver = object;

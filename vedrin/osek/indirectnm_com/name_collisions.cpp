@@ -18,9 +18,9 @@
 #include <iterator>
 #include <string>
 #include <string_view>
-#include <typeinfo>
 #include <vector>
 
+#include "vedrin/osek/indirectnm_com/com_objects.h"
 #include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
@@ -77,15 +77,6 @@ struct identifier_sources {
   word_table split_message_names;
 };
 
-// The object if it is of class T. A type compare rather than a dynamic
-// cast: every object of the CPU section is asked.
-template <class T>
-const T* object_of_type(const element_ptr& element) {
-  if (!element) return nullptr;
-  const oil_element& object = *element;  // typeid of a plain reference: no clang warning
-  return typeid(object) == typeid(T) ? static_cast<const T*>(element.get()) : nullptr;
-}
-
 // The network messages by name, for the messages to find their bit
 // positions: indexes into `list`, from 1.
 struct network_index {
@@ -96,7 +87,7 @@ struct network_index {
 network_index index_network_messages(const element_list& objects) {
   network_index index;
   for (const element_ptr& element : objects) {
-    const auto* n = object_of_type<oil_networkmessage>(element);
+    const auto* n = object_of_type<oil_networkmessage>(element.get());
     if (!n || n->name().empty()) continue;
     index.list.push_back(n);
     index.by_name.insert(n->name(), static_cast<std::uint32_t>(index.list.size()));
@@ -130,12 +121,12 @@ identifier_sources read_sources(const element_list& objects) {
   identifier_sources sources;
   for (const element_ptr& element : objects) {
     if (!element || element->name().empty()) continue;
-    if (const auto* node = object_of_type<indirectnm_common::oil_cannode>(element)) {
+    if (const auto* node = object_of_type<indirectnm_common::oil_cannode>(element.get())) {
       sources.as_they_are.push_back(node);
-    } else if (const auto* ipdu = object_of_type<oil_ipdu>(element)) {
+    } else if (const auto* ipdu = object_of_type<oil_ipdu>(element.get())) {
       sources.ipdus.push_back(ipdu);
       sources.ipdu_names.insert(ipdu->name(), static_cast<std::uint32_t>(sources.ipdus.size()));
-    } else if (const auto* m = object_of_type<oil_message>(element)) {
+    } else if (const auto* m = object_of_type<oil_message>(element.get())) {
       add_message(*m, networks, carried, sources);
     }
   }

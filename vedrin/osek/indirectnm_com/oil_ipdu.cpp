@@ -5,11 +5,11 @@
 
 #include <algorithm>
 #include <string_view>
-#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/com_objects.h"
 #include "vedrin/osek/indirectnm_com/initial_frame.h"
 #include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
@@ -258,10 +258,7 @@ void check_shared_can_ids(const std::vector<oil_ipdu*>& ipdus) {
 void check_ipdus(const element_list& objects) {
   std::vector<oil_ipdu*> ipdus;
   for (const element_ptr& element : objects) {
-    // A type compare, not a dynamic cast of every object of the model.
-    if (!element) continue;
-    const oil_element& object = *element;  // typeid of a plain reference: no clang warning
-    if (typeid(object) == typeid(oil_ipdu)) ipdus.push_back(static_cast<oil_ipdu*>(element.get()));
+    if (oil_ipdu* ipdu = object_of_type<oil_ipdu>(element.get())) ipdus.push_back(ipdu);
   }
   check_shared_can_ids(ipdus);
   int sent = 0;
@@ -298,20 +295,12 @@ struct reference_index {
   std::unordered_map<std::string, const oil_message*> first_message;
 };
 
-// The type keyword picks the candidates; only they are cast.
 reference_index::reference_index(const oil_data& model) {
   for (const element_ptr& element : cpu_objects(model)) {
-    const oil_cpu::object* object = as_object(element.get());
-    if (!object) continue;
-    const std::string& type = object->type_keyword();
-    if (type == oil_networkmessage::keyword) {
-      if (const auto* n = dynamic_cast<const oil_networkmessage*>(object)) {
-        network_messages[n->ipdu_name()].push_back(n);
-      }
-    } else if (type == oil_message::keyword) {
-      if (const auto* m = dynamic_cast<const oil_message*>(object)) {
-        first_message.emplace(m->network_message_name(), m);  // keeps the first
-      }
+    if (const auto* n = object_of_type<oil_networkmessage>(element.get())) {
+      network_messages[n->ipdu_name()].push_back(n);
+    } else if (const auto* m = object_of_type<oil_message>(element.get())) {
+      first_message.emplace(m->network_message_name(), m);  // keeps the first
     }
   }
 }
