@@ -11,7 +11,6 @@
 #include "nira/installed_modules.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/osek/oil_parser.h"
-#include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/preprocessor.h"
 #include "vedrin/reporter.h"
 #include "vedrin/run_context.h"
@@ -31,8 +30,6 @@ void preprocess_and_tokenize(const std::string& file) {
     text = preprocessor.collect();
     preprocessor.close();
   }
-  auto factory = std::make_shared<vedrin::osek::osek_sg_factory>(context);
-  vedrin::osek::current_factory() = factory;
   vedrin::syntax::token_list tokens;
   vedrin::osek::oil_parser(context.front_end.shift_jis).tokenize(text, tokens);
 }
@@ -51,6 +48,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const vedrin::reporter::terminator&) {
   }
   vedrin::set_diagnostic_stream(nullptr);
-  vedrin::osek::current_factory().reset();
   return 0;
 }

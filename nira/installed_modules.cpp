@@ -1,24 +1,74 @@
-// The CAN modules compiled into this program, in their registration order.
-// That order decides the option words, usage lines, message hooks and
-// implementation.oil writers; the key order of the makers decides creation
-// and generation.
+// The table of the CAN modules compiled into this program.
 #include "nira/installed_modules.h"
 
+#include <ostream>
+#include <string>
+
 #include "vedrin/module_registry.h"
-#include "vedrin/osek/indirectnm_candrv/candrv_registration.h"
+#include "vedrin/osek/indirectnm_candrv/candrv_module.h"
 #include "vedrin/osek/indirectnm_com/can_com_registration.h"
 #include "vedrin/osek/indirectnm_common/can_common_registration.h"
 #include "vedrin/osek/indirectnm_nm/can_nm_registration.h"
 #include "vedrin/osek/model_texts.h"
+#include "vedrin/osek/module_descriptor.h"
 
 namespace nira {
 
+namespace osek = vedrin::osek;
+
+const std::vector<const osek::module_descriptor*>& installed_modules() {
+  static const std::vector<const osek::module_descriptor*> rows = {
+      &osek::indirectnm_candrv::module,
+      &osek::indirectnm_com::module,
+      &osek::indirectnm_common::module,
+      &osek::indirectnm_nm::module,
+  };
+  return rows;
+}
+
+namespace {
+
+// The IMPLEMENTATION lines of every row, in row order.
+void write_implementation_lines(std::ostream& out, const vedrin::cmdline::option_array& options) {
+  for (const osek::module_descriptor* module : installed_modules()) {
+    if (module->write_implementation) {
+      module->write_implementation(out, options);
+    } else if (module->implementation_file && osek::selects(options, *module)) {
+      out << "\t#include <" << module->implementation_file << ">\n";
+    }
+  }
+}
+
+std::string joined(const osek::row_list<const char*>& words) {
+  std::string text;
+  for (const char* word : words) {
+    if (!text.empty()) text += ' ';
+    text += word;
+  }
+  return text;
+}
+
+}  // namespace
+
 void register_installed_modules(vedrin::module_registry* r) {
-  vedrin::osek::register_model_texts(r);
-  vedrin::osek::indirectnm_candrv::register_module(r);
-  vedrin::osek::indirectnm_com::register_module(r);
-  vedrin::osek::indirectnm_common::register_module(r);
-  vedrin::osek::indirectnm_nm::register_module(r);
+  osek::register_model_texts(r);
+  r->implementation_writers.push_back(&write_implementation_lines);
+  for (const osek::module_descriptor* module : installed_modules()) {
+    r->hooks.insert(r->hooks.end(), module->messages.begin(), module->messages.end());
+    for (const char* word : module->option_words) {
+      r->option_words += ' ';
+      r->option_words += word;
+    }
+    r->usage_lines.insert(r->usage_lines.end(), module->usage_lines.begin(),
+                          module->usage_lines.end());
+    r->option_checks.insert(r->option_checks.end(), module->option_checks.begin(),
+                            module->option_checks.end());
+    for (const osek::object_type& type : module->object_types) {
+      r->object_keywords.push_back(type.keyword);
+      r->reference_keywords.push_back(type.reference_keyword);
+      if (!type.defined_by.empty()) r->defining_options[type.keyword] = joined(type.defined_by);
+    }
+  }
 }
 
 void install_modules() { vedrin::install_module_list(&register_installed_modules); }

@@ -1,17 +1,27 @@
-// The CAN modules compiled into the programs. The base and the model lie
-// below the modules and name none of them; the programs hand this list to
-// the registry (vedrin::install_module_list) before its first use.
+// The CAN modules compiled into the programs, one row each. The base and
+// the model lie below the modules and name none of them; the programs hand
+// this table to the registry (vedrin::install_module_list) before its first
+// use, and to the model through its context.
 #ifndef NIRA_INSTALLED_MODULES_H
 #define NIRA_INSTALLED_MODULES_H
 
+#include <vector>
+
 namespace vedrin {
 struct module_registry;
+namespace osek {
+struct module_descriptor;
 }
+}  // namespace vedrin
 
 namespace nira {
 
-// Registers the model's texts, then every module, in the fixed order CAN
-// driver, CAN communication, CAN common, CAN network management.
+// The rows in the fixed order CAN driver, CAN communication, CAN common,
+// CAN network management (the order of option words, usage lines, message
+// hooks and implementation.oil lines; generation follows the rows' keys).
+const std::vector<const vedrin::osek::module_descriptor*>& installed_modules();
+
+// Registers the model's texts, then what the base reads of every row.
 void register_installed_modules(vedrin::module_registry* r);
 
 // Hands the list above to the registry.

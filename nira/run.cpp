@@ -5,7 +5,9 @@
 // released, in reverse order, when it returns or unwinds.
 #include "nira/run.h"
 
+#include <cerrno>
 #include <filesystem>
+#include <new>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -24,7 +26,10 @@
 #include "vedrin/input_notes.h"
 #include "vedrin/interrupt_cleanup.h"
 #include "vedrin/message.h"
-#include "vedrin/module_registry.h"
+#include "vedrin/output_notes.h"
+#include "vedrin/output_path.h"
+#include "vedrin/osek/model_context.h"
+#include "vedrin/osek/module_descriptor.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_parser.h"
 #include "vedrin/osek/oil_queries.h"
@@ -80,15 +85,13 @@ bool parse_input(vedrin::osek::oil_parser& parser, vedrin::source_text text,
       [&] { if (empty_input) vedrin::note_empty_input(input_file); });
 }
 
-// The lint checks of every enabled module, over the complete model. They
+// The lint checks of every selected module, over the complete model. They
 // run before any file is written, so with -Werror a warning ends the run
 // like an error and leaves no module file behind.
-void lint_model(const vedrin::osek::oil_data& model) {
+void lint_model(const vedrin::osek::oil_data& model, const vedrin::osek::model_context& context) {
   const vedrin::osek::element_list& objects = vedrin::osek::cpu_objects(model);
-  for (const auto& entry : vedrin::osek::current_factory()->modules()) {
-    std::string value;
-    if (!entry.second->is_enabled(value)) continue;
-    for (vedrin::osek::checker check : entry.second->lint_checks()) check(objects);
+  for (const vedrin::osek::module_descriptor* module : context.selected_modules) {
+    for (vedrin::osek::model_check check : module->lint_checks) check(objects, context);
   }
 }
 
@@ -113,17 +116,32 @@ void check_standard_output() {
   if (!std::cout) vedrin::reporter().error(vedrin::message("cannot write standard output"));
 }
 
-// Every enabled module writes its files, in key order, as temporary files
-// of one set; the checks that run while the texts are made may still stop
-// the run, and then the guard removes the temporaries and the folder is as
-// it was. Only when every text is complete are they all put in place.
-void generate_module_files(const vedrin::osek::oil_data& model, const vedrin::run_context& context) {
+// One generated file as a temporary file of the guard's set. The C
+// library's own allocation (a FILE) can fail too: that is the run's out of
+// memory, not a file that cannot be made.
+void stage(vedrin::file_guard& guard, const vedrin::osek::file_text& file) {
+  if (guard.stage(file.path, file.bytes) == vedrin::stage_outcome::staged) return;
+  if (errno == ENOMEM) throw std::bad_alloc();
+  vedrin::report_cannot_create(file.path);
+}
+
+// Every selected module makes its files, in key order, and they become
+// temporary files of one set; a check of a later module may still stop the
+// run, and then the guard removes the temporaries and the folder is as it
+// was. Only when every text is complete are they all put in place.
+void generate_module_files(const vedrin::osek::oil_data& model,
+                           const vedrin::osek::model_context& context) {
   vedrin::file_guard guard;
-  for (const auto& entry : vedrin::osek::current_factory()->modules()) {
-    std::string value;
-    if (entry.second->is_enabled(value)) entry.second->generate(model);
+  // The folder of the files is there before any check speaks (and the
+  // guard takes it back when one refuses).
+  if (context.any_selected()) vedrin::make_output_directory(context.options);
+  for (const vedrin::osek::module_descriptor* module : context.selected_modules) {
+    if (!module->generate) continue;
+    const vedrin::osek::module_output output = module->generate(model, context);
+    for (const vedrin::osek::file_text& file : output.files) stage(guard, file);
+    std::cout << output.standard_output;
   }
-  context.allocations.check();
+  context.run.allocations.check();
   check_standard_output();
   guard.commit();
 }
@@ -167,40 +185,37 @@ int run_sequence(vedrin::run_diagnostics& diagnostics, int argc, const char* con
   version.prescan(text, context.front_end.shift_jis);
 
   // 5. The invocation shown in file banners and the version complete the
-  // context; 6. the main factory is made from it.
+  // context; the installed modules join it for the model and generation.
   context.invocation = invocation_text(argc, argv);
   context.oil_version = version.name();
-  auto factory = std::make_shared<vedrin::osek::osek_sg_factory>(context);
+  const vedrin::osek::model_context modules(context, installed_modules());
 
-  // 7. Install the main factory as the current factory.
-  vedrin::osek::current_factory() = factory;
+  // 6. The communication and network management modules still make their
+  // files through module factories, and their objects read the options
+  // through the current factory.
+  vedrin::osek::current_factory() = std::make_shared<vedrin::osek::osek_sg_factory>(context);
 
-  // 8. Make and register the module factories, in key order.
-  for (const auto& entry : vedrin::registry().makers) {
-    factory->register_module(entry.first, entry.second(factory));
-  }
-
-  // 9. and 10. Tokens, parse tree and the model built from them; a failed
+  // 7. and 8. Tokens, parse tree and the model built from them; a failed
   // parse returns 1. The model copies what it keeps: the tree and the
   // tokens it holds go as the model is built, and the rest right after.
-  const std::shared_ptr<vedrin::osek::oil_data> model = factory->create_oil_data();
+  const auto model = std::make_shared<vedrin::osek::oil_data>(&modules);
   {
     vedrin::syntax::parse_tree tree;
-    vedrin::osek::oil_parser parser(context.front_end.shift_jis);
+    vedrin::osek::oil_parser parser(context.front_end.shift_jis, &modules);
     if (!parse_input(parser, std::move(text), input_file, tree)) return 1;
     model->build_from(tree);
   }
 
   // Lint warnings, before the dump as every other finding about the model.
-  lint_model(*model);
+  lint_model(*model, modules);
 
-  // 11. -debug: dump the model to standard output.
+  // 9. -debug: dump the model to standard output.
   if (options.has("-debug")) model->dump(std::cout);
 
-  // 12.-14. The module files, under a file_guard. The model is handed on
+  // 10. The module files, under a file_guard. The model is handed on
   // to the exit first: nothing that could fail may follow the renames.
   if (leave_model_to_exit) keep_until_exit(model);
-  generate_module_files(*model, context);
+  generate_module_files(*model, modules);
   return 0;
 }
 

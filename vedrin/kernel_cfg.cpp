@@ -5,6 +5,15 @@
 
 namespace vedrin {
 
+std::string kernel_cfg_text(const std::string& banner, const std::string& body) {
+  std::string text;
+  text.reserve(banner.size() + body.size() + 1);
+  text += banner;
+  text += body;
+  text += '\n';
+  return text;
+}
+
 kernel_cfg::kernel_cfg(std::string name, std::string path, std::string header_path)
     : cfg_base(std::move(name), std::move(path)), header_path_(std::move(header_path)) {}
 

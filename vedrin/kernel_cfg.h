@@ -12,6 +12,10 @@
 
 namespace vedrin {
 
+// The text of a generated C source: the banner, the body (its include lines
+// first) and one more end of line.
+std::string kernel_cfg_text(const std::string& banner, const std::string& body);
+
 class kernel_cfg : public cfg_base {
  public:
   // What one object gives the source writers: a module derives its own

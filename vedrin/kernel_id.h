@@ -13,6 +13,11 @@
 
 namespace vedrin {
 
+// The text of a generated C header: the banner, the body between include
+// guard lines derived from the file name, and one more end of line.
+std::string kernel_id_text(const std::string& banner, const std::string& file_name,
+                           const std::string& body);
+
 class kernel_id : public cfg_base {
  public:
   class id_number {

@@ -1,6 +1,6 @@
-// What the compiled-in modules contribute to the program: factory makers by
-// module key, message hooks, option words, usage lines, implementation.oil
-// writers and the OIL keywords of their object and reference types.
+// What the base learns of the compiled-in modules: message hooks, option
+// words, usage lines, implementation.oil writers and the OIL keywords of
+// their object and reference types, all filled from the modules' rows.
 //
 // The registry is built on first use from the program's module list (the
 // fixed order CAN driver, CAN communication, CAN common, CAN network
@@ -24,20 +24,13 @@ namespace vedrin {
 namespace cmdline {
 class option_array;
 }
-namespace osek {
-class osek_sg_factory;
-class osek_sub_factory;
-}  // namespace osek
 
-using module_maker =
-    std::shared_ptr<osek::osek_sub_factory> (*)(const std::shared_ptr<osek::osek_sg_factory>& main);
 using implementation_writer = void (*)(std::ostream& out, const cmdline::option_array& options);
 // A module's check of its own options, run with the command-line checks
 // before implementation.oil is written; reports through the reporter.
 using option_check = void (*)(const cmdline::option_array& options);
 
 struct module_registry {
-  std::map<std::string, module_maker> makers;  // key order governs creation
   std::vector<message_hook> hooks;             // registration order
   // Text tables of the layers above the base (the OIL model's notes), read
   // after the base's own tables; they never repeat a key of another table.

@@ -57,28 +57,42 @@ std::string date_text() {
 
 }  // namespace
 
-void write_banner(std::ostream& out, const std::string& file_name, banner_indent short_indent) {
-  const auto& main = current_factory();
-  if (!main || !main->options().has("-withoutinfo")) {
+std::string banner(const run_context& context, const std::string& file_name,
+                   banner_indent short_indent) {
+  if (!context.options.has("-withoutinfo")) {
     // The command line holds names as the host has them: printed as CP932
     // or escapes, never in the bytes of another encoding.
-    const std::string command_line = main ? comment_safe(printable_text(main->command_line())) : std::string();
-    out << message_format("/*\n *  %1%\n *  %2% *  %3%\n *  %4%\n */\n") % file_name % date_text() %
-               version_line % command_line;
-  } else if (short_indent == banner_indent::one_blank) {
-    out << message_format("/*\n * %1%\n * %2%\n */\n") % file_name % version_line;
-  } else {
-    out << message_format("/*\n *  %1%\n *  %2%\n */\n") % file_name % version_line;
+    const std::string command_line = comment_safe(printable_text(context.invocation));
+    return (message_format("/*\n *  %1%\n *  %2% *  %3%\n *  %4%\n */\n") % file_name % date_text() %
+            version_line % command_line)
+        .str();
   }
+  if (short_indent == banner_indent::one_blank) {
+    return (message_format("/*\n * %1%\n * %2%\n */\n") % file_name % version_line).str();
+  }
+  return (message_format("/*\n *  %1%\n *  %2%\n */\n") % file_name % version_line).str();
 }
 
-std::string banner_line(const std::string& file_name) {
-  const auto& main = current_factory();
-  if (main && main->options().has("-withoutinfo")) return file_name + ", " + version_line;
+std::string banner_line(const run_context& context, const std::string& file_name) {
+  if (context.options.has("-withoutinfo")) return file_name + ", " + version_line;
   std::string date = date_text();
   if (!date.empty() && date.back() == '\n') date.pop_back();
-  return file_name + ", " + date + ", " + version_line + ", " + (main ? main->command_line() : "");
+  return file_name + ", " + date + ", " + version_line + ", " + context.invocation;
 }
+
+namespace {
+const run_context& current_context() {
+  static const run_context none;
+  const auto& main = current_factory();
+  return main ? main->context() : none;
+}
+}  // namespace
+
+void write_banner(std::ostream& out, const std::string& file_name, banner_indent short_indent) {
+  out << banner(current_context(), file_name, short_indent);
+}
+
+std::string banner_line(const std::string& file_name) { return banner_line(current_context(), file_name); }
 
 std::string comment_safe(const std::string& text) {
   std::string safe;

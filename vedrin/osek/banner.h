@@ -8,6 +8,8 @@
 #include <iosfwd>
 #include <string>
 
+#include "vedrin/run_context.h"
+
 namespace vedrin {
 namespace osek {
 
@@ -17,12 +19,18 @@ extern const char* const version_line;  // "NIRA Version 2.11"
 // sources two (the full form always uses two).
 enum class banner_indent { one_blank, two_blanks };
 
-// Reads -withoutinfo and the command line from the current factory.
-void write_banner(std::ostream& out, const std::string& file_name, banner_indent short_indent);
+// The banner of a C file, from the run's -withoutinfo and invocation.
+std::string banner(const run_context& context, const std::string& file_name,
+                   banner_indent short_indent);
 
 // The same facts on one line, for files that are not C: "name, date,
 // version, command line", or "name, version" with -withoutinfo. The
 // command line is left as the host gave it, for the file's own escaping.
+std::string banner_line(const run_context& context, const std::string& file_name);
+
+// The same for the writers of the communication module, which still reach
+// the run's context through the current factory (none: the defaults).
+void write_banner(std::ostream& out, const std::string& file_name, banner_indent short_indent);
 std::string banner_line(const std::string& file_name);
 
 // `text` made safe inside a C comment: every "*/" becomes "*\/", every line

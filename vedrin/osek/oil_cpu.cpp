@@ -13,7 +13,7 @@
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/os_level.h"
 #include "vedrin/osek/parameter_matching.h"
-#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -37,8 +37,9 @@ void oil_cpu::parse_list(const syntax::tree_array& clause, element_list& list) {
     // Nothing reads the object's clauses again: the object copies what it keeps.
     if (syntax::parse_tree* tree = root()->source_tree()) tree->release_before(node_array(item));
   });
-  if (current_options().has("-os=")) run_os_level(*this, list);
-  for (checker check : current_factory()->checkers()) check(list);
+  const model_context& context = context_of(*this);
+  if (context.options.has("-os=")) run_os_level(*this, list);
+  for (model_check check : context.checks) check(list, context);
   for (const element_ptr& child : list) {
     if (object* o = as_object(child.get())) o->resolve_all_references();
   }
@@ -64,7 +65,7 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
   const syntax::tree_array& header = clause_array(clause, 0);
   const syntax::token& keyword = clause_token(header, 0);
   const syntax::token& name = clause_token(header, 1);
-  element_ptr made = make_by_builders(item, current_factory()->object_builders());
+  element_ptr made = make_by_builders(item, context_of(*this).object_builders);
   std::shared_ptr<object> created;
   if (as_object(made.get())) created = std::static_pointer_cast<object>(std::move(made));
   if (!created) error_at(keyword.position, message("unknown object type `%1%'") % keyword.value());

@@ -62,8 +62,10 @@ class oil_cpu::object : public oil_element_list {
   // Reports every required reference of `value`'s nested parameters that
   // has no target, recursing into their own nested values.
   virtual void resolve_references(const attr_param& value);
-  virtual std::shared_ptr<kernel_cfg::initial_block> make_initial_block() = 0;
-  virtual std::shared_ptr<kernel_id::id_number> make_id_number() = 0;
+  // The records the communication module's writers file by keyword; null
+  // for an object whose module reads it through its own typed functions.
+  virtual std::shared_ptr<kernel_cfg::initial_block> make_initial_block() { return nullptr; }
+  virtual std::shared_ptr<kernel_id::id_number> make_id_number() { return nullptr; }
   // The records above, made on the first request and shared by every
   // writer after it: each module's header and table writer files every
   // object's records, and the model does not change once writing begins.

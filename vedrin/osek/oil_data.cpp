@@ -18,7 +18,6 @@
 #include "vedrin/osek/oil_implementation.h"
 #include "vedrin/osek/oil_queries.h"
 #include "vedrin/osek/oil_version.h"
-#include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -32,10 +31,6 @@ std::shared_ptr<T> child_as(const element_list& list, std::size_t i) {
   return i < list.size() ? std::dynamic_pointer_cast<T>(list[i]) : nullptr;
 }
 }  // namespace
-
-std::shared_ptr<oil_data> osek_sg_factory::create_oil_data() const {
-  return std::make_shared<oil_data>();
-}
 
 void oil_data::parse(const syntax::tree_array& clause) { parse_children(clause); }
 

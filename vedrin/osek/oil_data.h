@@ -23,10 +23,14 @@ namespace osek {
 class oil_version;
 class oil_implementation;
 class oil_cpu;
+struct model_context;
 
 class oil_data : public oil_element_list {
  public:
-  oil_data() : oil_element_list(element_kind::root) {}
+  // The context lives as long as the model is built and read (the run
+  // outlives both); null for a model that is only taken apart.
+  explicit oil_data(const model_context* context = nullptr)
+      : oil_element_list(element_kind::root), context_(context) {}
   void parse(const syntax::tree_array& clause) override;
   void parse_list(const syntax::tree_array& clause, element_list& list) override;
   void dump(std::ostream& out) const override;
@@ -42,6 +46,10 @@ class oil_data : public oil_element_list {
   // tree is read no more afterwards. (build() keeps a tree whole.)
   void build_from(syntax::parse_tree& tree);
   // The tree build_from is building from, null outside it.
+
+  // The run's options and modules the model is built with.
+  const model_context* context() const { return context_; }
+
   syntax::parse_tree* source_tree() const { return source_tree_; }
 
   // Enters the element under its full_name: a section, an object type, a
@@ -109,6 +117,7 @@ class oil_data : public oil_element_list {
   std::unordered_map<index_key, element_ptr, index_key_hash> index_;
   mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
   syntax::parse_tree* source_tree_ = nullptr;  // not owning: set by build_from
+  const model_context* context_;               // not owning
 };
 
 // ---- parameters, found by walking their object ----

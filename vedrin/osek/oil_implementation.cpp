@@ -1,8 +1,7 @@
 // The IMPLEMENTATION section: object type definitions (spec) and their
 // attribute and reference definitions. Elements are created through the
-// current factory's builder lists, so the modules decide which object and
-// reference types exist; the standard attribute types come from the main
-// factory.
+// builder lists of the model's context, so the modules decide which object
+// and reference types exist; the attribute types are the ten standard ones.
 #include "vedrin/osek/oil_implementation.h"
 
 #include <ostream>
@@ -10,7 +9,7 @@
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
 #include "vedrin/osek/oil_data.h"
-#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -44,7 +43,7 @@ void oil_implementation::parse(const syntax::tree_array& clause) {
 
 // object_definitions = object_definition object_definitions | object_definition
 void oil_implementation::parse_list(const syntax::tree_array& clause, element_list& list) {
-  const builder_list& builders = current_factory()->spec_builders();
+  const builder_list& builders = context_of(*this).spec_builders;
   for_each_list_item(clause, [&](const syntax::tree_node& item) {
     element_ptr spec = make_by_builders(item, builders);
     if (!spec) report_unknown("unknown object type `%1%'", item);
@@ -69,12 +68,12 @@ void oil_implementation::spec::dump(std::ostream& out) const {
 // attribute_definitions = attribute_item attribute_definitions | attribute_item | <empty>
 // attribute_item = [attribute_definition] | [reference_definition]
 void oil_implementation::spec::parse_list(const syntax::tree_array& clause, element_list& list) {
-  const osek_sg_factory& factory = *current_factory();
+  const model_context& context = context_of(*this);
   for_each_list_item(clause, [&](const syntax::tree_node& item) {
     const syntax::tree_array& wrapper = node_array(item);
     if (wrapper.empty()) fail_internal("spec::parse_list");
     const syntax::tree_node& definition_node = wrapper[0];
-    element_ptr definition = make_by_builders(definition_node, factory.attr_def_builders());
+    element_ptr definition = make_by_builders(definition_node, context.attr_def_builders);
     if (definition) {
       definition->build(this, definition_node);
       auto attribute = std::dynamic_pointer_cast<attr_def>(definition);
@@ -85,7 +84,7 @@ void oil_implementation::spec::parse_list(const syntax::tree_array& clause, elem
         error_at(value.position, message("`%1%' is out of range") % value.value());
       }
     } else {
-      definition = make_by_builders(definition_node, factory.ref_def_builders());
+      definition = make_by_builders(definition_node, context.ref_def_builders);
       if (!definition) report_unknown("unknown attribute type `%1%'", definition_node);
       if (!std::dynamic_pointer_cast<ref_def>(definition)) fail_internal("spec::parse_list");
       definition->build(this, definition_node);

@@ -9,7 +9,6 @@
 #include "vedrin/osek/oil_grammar.h"
 #include "vedrin/osek/oil_syntax.h"
 #include "vedrin/osek/oil_token_kind.h"
-#include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/osek/syntax_notes.h"
 #include "vedrin/pattern.h"
 #include "vedrin/reporter.h"
@@ -58,7 +57,7 @@ bool oil_parser::parse_tokens(syntax::token_list::const_iterator begin,
   syntax::token_iterator position = begin;
   const std::size_t mark = result.size();
   const bool parsed = with_notes([&] { return oil_grammar::oil_file(position, end, result); }, [=] {
-    write_syntax_notes(syntax::replay_failure(oil_grammar::oil_file, begin, end));
+    write_syntax_notes(syntax::replay_failure(oil_grammar::oil_file, begin, end), context_);
   });
   if (parsed && position != end) report_text_after_cpu_section(position, end, result, mark);
   return parsed;
@@ -69,7 +68,7 @@ bool oil_parser::parse_object(syntax::token_list::const_iterator begin,
                               syntax::parse_tree& result) {
   syntax::token_iterator position = begin;
   return with_notes([&] { return oil_grammar::object_item(position, end, result); }, [=] {
-    write_syntax_notes(syntax::replay_failure(oil_grammar::object_item, begin, end));
+    write_syntax_notes(syntax::replay_failure(oil_grammar::object_item, begin, end), context_);
   });
 }
 
@@ -87,10 +86,6 @@ void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
   oil_syntax::separator separator(shift_jis_);
   separator.tokenize(text, tokens);
   tokens.shrink_to_fit();
-}
-
-std::shared_ptr<oil_parser> osek_sg_factory::create_parser() const {
-  return std::make_shared<oil_parser>();
 }
 
 }  // namespace osek

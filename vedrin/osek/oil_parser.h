@@ -22,10 +22,16 @@ class parser {
 
 namespace osek {
 
+struct model_context;
+
 class oil_parser : public syntax::parser {
  public:
-  // `shift_jis`: the lexer reads strings as Shift-JIS text (-sjis).
-  explicit oil_parser(bool shift_jis = false) : shift_jis_(shift_jis) {}
+  // `shift_jis`: the lexer reads strings as Shift-JIS text (-sjis). The
+  // context, when given, lets the notes under a syntax error tell a run
+  // without a module option (implementation.oil then defines nothing).
+  explicit oil_parser(bool shift_jis = false, const model_context* context = nullptr)
+      : shift_jis_(shift_jis), context_(context) {}
+
   // Matches oil_file; on success appends the root clause (three children) to `result`.
   // A token after the CPU section is a syntax error.
   bool parse_tokens(syntax::token_list::const_iterator begin,
@@ -33,11 +39,12 @@ class oil_parser : public syntax::parser {
   // Matches one object_item and appends its clause.
   bool parse_object(syntax::token_list::const_iterator begin,
                     syntax::token_list::const_iterator end, syntax::parse_tree& result);
-  // Fills `tokens` from the text with the current factory's separator.
+  // Fills `tokens` from the text with the OIL lexer.
   void tokenize(const source_text& text, syntax::token_list& tokens) override;
 
  private:
   bool shift_jis_;
+  const model_context* context_;  // not owning
 };
 
 }  // namespace osek

@@ -6,7 +6,7 @@
 #include "vedrin/message.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_parser.h"
-#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -44,7 +44,7 @@ void check_os_objects(const oil_cpu& /*cpu*/, const element_list& objects) {
 
 std::shared_ptr<oil_cpu::object> make_object_from_text(oil_cpu& cpu, const std::string& text) {
   const source_text lines = {source_line{text, source_position()}};
-  oil_parser parser;
+  oil_parser parser(&context_of(cpu));
   syntax::token_list tokens;
   parser.tokenize(lines, tokens);
   syntax::parse_tree result;

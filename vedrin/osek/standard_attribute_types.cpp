@@ -1,5 +1,6 @@
-// The ten standard attribute types as the main factory offers them: a
-// definition builder per type keyword, and the value object for a keyword.
+// The ten standard attribute types: a definition builder per type keyword,
+// and the value object for a keyword; a reference comes from the module whose
+// object type has the keyword.
 #include <functional>
 #include <map>
 
@@ -10,7 +11,7 @@
 #include "vedrin/osek/oil_integer.h"
 #include "vedrin/osek/oil_string.h"
 #include "vedrin/osek/oil_symbolname.h"
-#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/osek/model_context.h"
 
 namespace vedrin {
 namespace osek {
@@ -55,25 +56,29 @@ const std::map<std::string, value_maker>& value_makers() {
 
 }  // namespace
 
-const builder_list& osek_sg_factory::own_attr_def_builders() const {
+const builder_list& standard_attr_def_builders() {
   static const builder_list builders = {&boolean_def, &enum_def,   &float_def,    &int32_def,
                                         &uint32_def,  &int64_def,  &uint64_def,   &string_def,
                                         &datatype_def, &symbolname_def};
   return builders;
 }
 
-std::shared_ptr<oil_cpu::parameter> osek_sg_factory::create_param(
-    const oil_implementation::def& definition) const {
+std::shared_ptr<oil_cpu::parameter> new_parameter(const model_context& context,
+                                                  const oil_implementation::def& definition) {
   std::shared_ptr<oil_cpu::parameter> p;
+  // Found once per definition: a value type, else the first module, in key
+  // order, whose object type has the reference keyword.
   if (!definition.chosen_value_maker()) {
-    auto it = value_makers().find(definition.type_keyword());
-    if (it != value_makers().end()) definition.choose_value_maker(it->second);
+    const std::string& keyword = definition.type_keyword();
+    auto it = value_makers().find(keyword);
+    if (it != value_makers().end()) {
+      definition.choose_value_maker(it->second);
+    } else if (const object_type* type = context.referenced_type(keyword)) {
+      definition.choose_value_maker(type->make_reference);
+    }
   }
   if (value_maker make = definition.chosen_value_maker()) {
     p = std::static_pointer_cast<oil_cpu::parameter>(make());
-  }
-  for (auto it = modules_.begin(); !p && it != modules_.end(); ++it) {
-    p = it->second->create_ref_param(definition.type_keyword());
   }
   if (!p) return nullptr;
   p->set_definition(definition);

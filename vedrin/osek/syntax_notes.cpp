@@ -14,7 +14,7 @@
 #include "vedrin/module_registry.h"
 #include "vedrin/osek/oil_grammar.h"
 #include "vedrin/osek/oil_token_kind.h"
-#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/structure_notes.h"
 #include "vedrin/osek/value_form_notes.h"
 #include "vedrin/reporter.h"
@@ -190,23 +190,13 @@ bool explain_unknown_object_type(const failure_record& r) {
   return true;
 }
 
-bool any_module_selected() {
-  const std::shared_ptr<osek_sg_factory>& factory = current_factory();
-  if (!factory) return false;
-  for (const auto& entry : factory->modules()) {
-    std::string value;
-    if (entry.second->is_enabled(value)) return true;
-  }
-  return false;
-}
-
 bool ends_with(const std::string& text, const std::string& tail) {
   return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 // "IMPLEMENTATION name { }" in implementation.oil of a run without module
 // option: the section that file is written with then.
-bool explain_empty_implementation(const failure_record& r) {
+bool explain_empty_implementation(const failure_record& r, const model_context* context) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at->kind != right_brace || at - r.begin < 3 ||
       !ends_with(at->position.file(), "implementation.oil")) {
@@ -214,7 +204,7 @@ bool explain_empty_implementation(const failure_record& r) {
   }
   const syntax::token& section = *(at - 3);
   if ((at - 1)->kind != left_brace || section.kind != section_keyword ||
-      section.value() != "IMPLEMENTATION" || any_module_selected()) {
+      section.value() != "IMPLEMENTATION" || (context && context->any_selected())) {
     return false;
   }
   note_at(at->position,
@@ -278,9 +268,9 @@ void explain_non_ascii_word(const failure_record& r) {
 
 }  // namespace
 
-void write_syntax_notes(const failure_record& r) {
+void write_syntax_notes(const failure_record& r, const model_context* context) {
   if (!r.active || !r.reported || !r.any) return;
-  if (explain_empty_implementation(r) || explain_second_version(r) ||
+  if (explain_empty_implementation(r, context) || explain_second_version(r) ||
       explain_missing_implementation(r) || explain_unknown_object_type(r)) {
     return;
   }

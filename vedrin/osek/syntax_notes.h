@@ -11,10 +11,13 @@
 namespace vedrin {
 namespace osek {
 
+struct model_context;
+
 // Writes the notes for the syntax error of `record`; nothing when the
 // record holds none (the parse stopped for another reason).
 // REQUIRES: the record's tokens are still alive.
-void write_syntax_notes(const syntax::failure_record& record);
+// `context` (may be null) tells whether the run selected a module.
+void write_syntax_notes(const syntax::failure_record& record, const model_context* context);
 
 }  // namespace osek
 }  // namespace vedrin

@@ -11,7 +11,6 @@
 #include "support/tree_dump.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/osek/oil_token_kind.h"
-#include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/reporter.h"
 
 namespace {
@@ -27,7 +26,6 @@ class oil_parser_test : public ::testing::Test {
   }
   void TearDown() override {
     vedrin::set_diagnostic_stream(nullptr);
-    vedrin::osek::current_factory().reset();
   }
 
   std::ostringstream diagnostics_;
@@ -118,12 +116,9 @@ TEST_F(oil_parser_test, object_entry_declines_an_unregistered_type) {
   EXPECT_EQ(diagnostics_.str(), "");
 }
 
-// Tokens come from the current factory's lexer and run across line ends;
-// each keeps the position of its own line. A list that already holds
-// tokens is added to.
-TEST_F(oil_parser_test, tokenize_runs_the_factory_lexer_over_every_line) {
-  vedrin::osek::current_factory() =
-      std::make_shared<vedrin::osek::osek_sg_factory>(vedrin::run_context{{}, "", "2.5"});
+// Tokens come from the OIL lexer and run across line ends; each keeps the
+// position of its own line. A list that already holds tokens is added to.
+TEST_F(oil_parser_test, tokenize_runs_the_lexer_over_every_line) {
   auto file = std::make_shared<const std::string>("in.oil");
   const vedrin::source_text text{{"OIL_VERSION = \"2.5\";\n", {file, 1}},
                                  {"\n", {file, 2}},

@@ -6,9 +6,6 @@
 #include <ostream>
 
 #include "vedrin/message.h"
-#include "vedrin/osek/object_notes.h"
-#include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
-#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
@@ -53,17 +50,6 @@ void write_can_drv_def(const drv_macro_texts& macros, std::ostream& out) {
     out << lines[i].prefix << text << cp932(lines[i].suffix);
   }
   out << "/***** End of File *****/\n\n";
-}
-
-void can_drv_def_body(const kernel_id& writer, std::ostream& out) {
-  const kernel_id::id_list* records = writer.id_numbers(oil_candrv::keyword);
-  if (!records || records->empty()) {
-    error_at({}, message("no %1% object") % oil_candrv::keyword,
-             [] { note_missing_object(oil_candrv::keyword); });
-  }
-  auto record = std::dynamic_pointer_cast<oil_candrv::idb>(records->front());
-  if (!record) fail_internal("can_drv_def_body: CANDRV record of another class");
-  write_can_drv_def(record->macros, out);
 }
 
 }  // namespace indirectnm_candrv

@@ -7,7 +7,6 @@
 #include <iosfwd>
 #include <string>
 
-#include "vedrin/kernel_id.h"
 
 namespace vedrin {
 namespace osek {
@@ -40,10 +39,6 @@ using drv_macro_texts = std::array<std::string, drv_macro_count>;
 // Writes the macro lines and the end-of-file mark. The receive interrupt
 // level is written as 0 unless receive interrupts are used.
 void write_can_drv_def(const drv_macro_texts& macros, std::ostream& out);
-
-// The module's header function: the macros of the first CANDRV object the
-// writer collected; none is "no %1% object" (ends the run).
-void can_drv_def_body(const kernel_id& writer, std::ostream& out);
 
 }  // namespace indirectnm_candrv
 }  // namespace osek

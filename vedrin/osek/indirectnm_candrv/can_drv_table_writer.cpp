@@ -9,11 +9,7 @@
 #include <ostream>
 
 #include "vedrin/message.h"
-#include "vedrin/osek/object_notes.h"
-#include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
 #include "vedrin/osek/module_support.h"
-#include "vedrin/osek/oil_cpu.h"
-#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
@@ -110,17 +106,6 @@ void write_can_drv_table(const drv_table_values& values, std::ostream& out) {
   write_slot_table(values, out);
   write_mask_table(out);
   write_asu_table(values, out);
-}
-
-void can_drv_table_body(const kernel_cfg& writer, std::ostream& out) {
-  const kernel_cfg::block_list& blocks = writer.initial_blocks(oil_candrv::keyword);
-  if (blocks.empty()) {
-    error_at({}, message("no %1% object") % oil_candrv::keyword,
-             [] { note_missing_object(oil_candrv::keyword); });
-  }
-  const auto* driver = dynamic_cast<const oil_candrv::inib*>(blocks.front().get());
-  if (!driver) fail_internal("can_drv_table_body: CANDRV record of another class");
-  write_can_drv_table(driver->values, out);
 }
 
 }  // namespace indirectnm_candrv

@@ -9,13 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "vedrin/kernel_cfg.h"
 
 namespace vedrin {
 namespace osek {
 namespace indirectnm_candrv {
 
-// What the tables are built from, as the CANDRV initial block carries it.
+// What the tables are built from, as the CANDRV object gives it.
 struct drv_table_values {
   std::string use_polling_receive;  // the USEPOLRCV text
   std::uint32_t slot_id_base = 0;   // the NM window's first identifier
@@ -24,10 +23,6 @@ struct drv_table_values {
 
 // Writes the slot identifier table, the slot mask table and the ASU table.
 void write_can_drv_table(const drv_table_values& values, std::ostream& out);
-
-// The module's source function: the tables of the first CANDRV initial
-// block the writer collected; none is "no %1% object" (ends the run).
-void can_drv_table_body(const kernel_cfg& writer, std::ostream& out);
 
 }  // namespace indirectnm_candrv
 }  // namespace osek

@@ -1,7 +1,7 @@
 // The checks of a CANDRV object, in the order they run: the typed
 // settings, the indirect NM rules, the received identifiers, the
-// controller combination; later, while the header records are made, the
-// agreement with CANCOMMON and CANNM.
+// controller combination; later, when the module generates and before any
+// text is made, the agreement with CANCOMMON and CANNM.
 #include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
 
 #include <algorithm>
@@ -11,8 +11,11 @@
 #include <utility>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_candrv/candrv_module.h"
 #include "vedrin/osek/indirectnm_candrv/candrv_notes.h"
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
+#include "vedrin/osek/indirectnm_nm/oil_cannm.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/reporter.h"
 
@@ -56,7 +59,7 @@ peer_settings read_peers(const oil_cpu::object& self) {
       peers.com_receive_interrupt = optional_value(*object, "COMUSERCVINT");
       peers.window_mask = optional_number(*object, "WINDOWMASK");
       peers.id_base = optional_number(*object, "IDBASE");
-    } else if (object->type_keyword() == "CANNM") {
+    } else if (object->type_keyword() == indirectnm_nm::oil_cannm::keyword) {
       peers.cannm = object;
       peers.nm_use_sleep = optional_value(*object, "NMUSESLEEP");
     }
@@ -96,9 +99,7 @@ bool combination_accepted(std::uint32_t channel, unsigned code) {
   return false;
 }
 
-bool oil_candrv::ref::must_resolve() const {
-  return any_option({"-indirectnm_canmw", "-indirectnm_candrv"});
-}
+bool oil_candrv::ref::must_resolve() const { return context_of(*this).selected(module); }
 
 void oil_candrv::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
@@ -122,7 +123,7 @@ void oil_candrv::parse(const syntax::tree_array& clause) {
   error_level_ = typed_number(*this, "ERRINTLEVEL");
 
   // With indirect NM the NM module itself sends and receives its frames.
-  if (any_option({"-indirectnm_canmw"})) {
+  if (context_of(*this).options.has(whole_middleware_option)) {
     const auto refuse = [this](const char* wanted, const char* attribute) {
       report_driver(*this, message(indirect_nm_rule) % wanted % attribute,
                     [&] { note_indirect_nm_rule(*this, attribute); });
@@ -170,15 +171,14 @@ void oil_candrv::read_received_ids() {
   }
 }
 
-std::shared_ptr<kernel_id::id_number> oil_candrv::make_id_number() {
-  auto record = named_id_number<idb>(*this);
+void oil_candrv::check_peers(const model_context& context) const {
   const peer_settings peers = read_peers(*this);
   const auto differ = [&](const oil_cpu::object* peer, const char* peer_attribute,
                           const char* peer_type, const char* attribute) {
     error_at({}, message(must_be_same) % peer_attribute % peer_type % attribute % "CANDRV",
              [&] { note_switch_pair(peer, peer_type, peer_attribute, *this, attribute); });
   };
-  if (any_option({"-indirectnm_canmw"}) && peers.nm_use_sleep != sleep_mode_) {
+  if (context.options.has(whole_middleware_option) && peers.nm_use_sleep != sleep_mode_) {
     differ(peers.cannm, "NMUSESLEEP", "CANNM", "USESLEEPMODE");
   }
   if (peers.com_receive_interrupt != receive_interrupt_) {
@@ -198,8 +198,10 @@ std::shared_ptr<kernel_id::id_number> oil_candrv::make_id_number() {
                note_polling_rule();
              });
   }
+}
 
-  drv_macro_texts& m = record->macros;
+drv_macro_texts oil_candrv::macros() const {
+  drv_macro_texts m;
   m[macro_baudrate] = "CAN_DRV_" + decimal(baudrate_) + "KBPS";
   m[macro_channel] = "CAN_DRV_CH" + decimal(channel_);
   m[macro_clock] = "CAN_DRV_CLK_" + decimal(clock_) + "MHZ";
@@ -218,21 +220,24 @@ std::shared_ptr<kernel_id::id_number> oil_candrv::make_id_number() {
   m[macro_receive_level] = decimal(receive_level_);
   m[macro_send_level] = decimal(send_level_);
   m[macro_error_level] = decimal(error_level_);
-  return record;
+  return m;
 }
 
-std::shared_ptr<kernel_cfg::initial_block> oil_candrv::make_initial_block() {
-  auto block = std::make_shared<inib>();
+drv_table_values oil_candrv::table_values() const {
   const peer_settings peers = read_peers(*this);
-  const std::uint32_t slot_id_base = peers.id_base
-                                     << indirectnm_common::window_shift(peers.window_mask);
-  block->values.use_polling_receive = polling_receive_;
-  block->values.slot_id_base = slot_id_base;
-  block->values.received_ids = received_ids_;
-  return block;
+  drv_table_values values;
+  values.use_polling_receive = polling_receive_;
+  values.slot_id_base = peers.id_base << indirectnm_common::window_shift(peers.window_mask);
+  values.received_ids = received_ids_;
+  return values;
 }
 
-void check_candrv_objects(const element_list& objects) {
+std::shared_ptr<kernel_id::id_number> oil_candrv::make_id_number() {
+  check_peers(context_of(*this));
+  return nullptr;
+}
+
+void check_candrv_objects(const element_list& objects, const model_context&) {
   // The driver files describe one CAN controller.
   number_objects<oil_candrv>(objects, 0, 1);
   const auto drivers = objects_of<oil_candrv>(objects);

@@ -1,6 +1,7 @@
 // CANDRV: the settings of the CAN controller driver. The object checks
 // its own settings while it is parsed; the checks against CANCOMMON and
-// CANNM need the whole model and run when the header's records are made.
+// CANNM need the whole model and run with the checks of every object
+// before any module makes text.
 #ifndef VEDRIN_OSEK_INDIRECTNM_CANDRV_OIL_CANDRV_H
 #define VEDRIN_OSEK_INDIRECTNM_CANDRV_OIL_CANDRV_H
 
@@ -14,11 +15,11 @@
 #include "vedrin/osek/module_support.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
-#include "vedrin/osek/osek_kernel_cfg_base.h"
-#include "vedrin/osek/osek_kernel_id_base.h"
 
 namespace vedrin {
 namespace osek {
+struct model_context;
+
 namespace indirectnm_candrv {
 
 class oil_candrv : public oil_cpu::object {
@@ -33,25 +34,22 @@ class oil_candrv : public oil_cpu::object {
    public:
     bool must_resolve() const override;
   };
-  // The macro texts of can_drv_def.h.
-  class idb : public osek_kernel_id_base::id_number {
-   public:
-    drv_macro_texts macros;
-  };
-  // What can_drv_table.c is written from, as numbers: the table writer
-  // formats each identifier once, where it writes it.
-  class inib : public osek_kernel_cfg_base::initial_block {
-   public:
-    drv_table_values values;
-  };
-
   // The base parse, then the settings, the indirect NM rules, the received
   // identifiers and the combination of channel, clock and ports.
   void parse(const syntax::tree_array& clause) override;
-  // The slot values, with the NM window from the (last) CANCOMMON object.
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
-  // The macros, after the consistency checks against CANCOMMON and CANNM.
+  // Refuses settings that disagree with the (last) CANCOMMON and CANNM
+  // objects: the switches they share, and polling exactly when COM does not
+  // receive by interrupt.
+  void check_peers(const model_context& context) const;
+  // check_peers, in the first round of check_every_object; the driver's
+  // files are made from its typed values, so it files no record.
   std::shared_ptr<kernel_id::id_number> make_id_number() override;
+  // The macro texts of can_drv_def.h.
+  drv_macro_texts macros() const;
+  // What can_drv_table.c is written from, as numbers (the writer formats
+  // each identifier once, where it writes it), with the NM window from the
+  // (last) CANCOMMON object.
+  drv_table_values table_values() const;
 
   const std::vector<std::uint32_t>& received_ids() const { return received_ids_; }
 
@@ -75,7 +73,7 @@ bool combination_accepted(std::uint32_t channel, unsigned code);
 
 // Numbers the CANDRV object (a second one is "too many CANDRV objects") and
 // refuses a received identifier given twice in it.
-void check_candrv_objects(const element_list& objects);
+void check_candrv_objects(const element_list& objects, const model_context& context);
 
 }  // namespace indirectnm_candrv
 }  // namespace osek

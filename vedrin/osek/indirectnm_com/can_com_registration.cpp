@@ -1,6 +1,6 @@
-// The CAN communication module's registry entry. One entry serves the two
-// sub-factories: "can_com" (definitions and tables) and "can_api" (the API
-// files).
+// The CAN communication module's row. Its files are made by its two
+// factories, "can_api" (the API files) and then "can_com" (definitions and
+// tables), which stage them under the run's file guard themselves.
 #include "vedrin/osek/indirectnm_com/can_com_registration.h"
 
 #include <iterator>
@@ -10,8 +10,13 @@
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_com/com_lint.h"
 #include "vedrin/osek/indirectnm_com/name_collisions.h"
+#include "vedrin/osek/indirectnm_com/oil_cancom.h"
+#include "vedrin/osek/indirectnm_com/oil_ipdu.h"
+#include "vedrin/osek/indirectnm_com/oil_message.h"
+#include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
 #include "vedrin/osek/indirectnm_com/osek_can_com_api_factory.h"
 #include "vedrin/osek/indirectnm_com/osek_can_com_factory.h"
+#include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -93,15 +98,9 @@ void refuse_without_com(const cmdline::option_array& options, const char* option
 }
 
 void check_view_options(const cmdline::option_array& options) {
-  if (options.has("-indirectnm_canmw") || options.has("-indirectnm_cancom")) return;
+  if (options.has(whole_middleware_option) || options.has(communication_option)) return;
   refuse_without_com(options, "-dbc");
   refuse_without_com(options, "-layout");
-}
-
-void write_implementation(std::ostream& out, const cmdline::option_array& options) {
-  if (options.has("-indirectnm_canmw") || options.has("-indirectnm_cancom")) {
-    out << "\t#include <impl_indirectnm_cancom.oil>\n";
-  }
 }
 
 std::shared_ptr<osek_sub_factory> make_com_factory(const std::shared_ptr<osek_sg_factory>& main) {
@@ -114,25 +113,42 @@ std::shared_ptr<osek_sub_factory> make_api_factory(const std::shared_ptr<osek_sg
 
 }  // namespace
 
-void register_module(module_registry* registry) {
-  if (!registry) return;
-  registry->makers["can_com"] = &make_com_factory;
-  registry->makers["can_api"] = &make_api_factory;
-  registry->hooks.push_back(&translate);
-  registry->hooks.push_back(&translate_com_lint);
-  registry->hooks.push_back(&translate_name_collisions);
-  registry->option_words += "-indirectnm_canmw -indirectnm_cancom -dbc -layout ";
-  registry->option_checks.push_back(&check_view_options);
-  registry->usage_lines.push_back(usage_lines);
-  registry->implementation_writers.push_back(&write_implementation);
-  for (const char* keyword : {"CANCOM", "IPDU", "MESSAGE", "NETWORKMESSAGE"}) {
-    registry->object_keywords.push_back(keyword);
-    registry->defining_options[keyword] = "-indirectnm_cancom -indirectnm_canmw";
-  }
-  for (const char* keyword : {"CANCOM_TYPE", "IPDU_TYPE", "MESSAGE_TYPE", "NETWORKMESSAGE_TYPE"}) {
-    registry->reference_keywords.push_back(keyword);
-  }
+namespace {
+
+template <checker Check>
+void without_context(const element_list& objects, const model_context&) {
+  Check(objects);
 }
+
+void lint(const element_list& objects, const model_context&) {
+  for (checker check : com_lint_checks()) check(objects);
+}
+
+module_output generate(const oil_data& model, const model_context&) {
+  generate_through_factory(model, "can_api", &make_api_factory);
+  return generate_through_factory(model, "can_com", &make_com_factory);
+}
+
+constexpr const char* selecting[] = {communication_option, whole_middleware_option};
+constexpr const char* words[] = {whole_middleware_option, communication_option, "-dbc", "-layout"};
+constexpr const char* usage[] = {usage_lines};
+constexpr object_type types[] = {
+    object_type_of<oil_cancom>(selecting), object_type_of<oil_ipdu>(selecting),
+    object_type_of<oil_message>(selecting), object_type_of<oil_networkmessage>(selecting)};
+constexpr model_check checks[] = {
+    &without_context<&number_message_objects>, &without_context<&check_ipdus>,
+    &without_context<&number_networkmessage_objects>, &without_context<&check_generated_names>,
+    &without_context<&number_cancom_objects>};
+constexpr model_check lint_checks[] = {&lint};
+constexpr message_hook hooks[] = {&translate, &translate_com_lint, &translate_name_collisions};
+constexpr option_check option_checks[] = {&check_view_options};
+
+}  // namespace
+
+constexpr module_descriptor module = {
+    "can_com",   selecting, words, usage, types, checks, lint_checks, "impl_indirectnm_cancom.oil",
+    nullptr,     hooks,     option_checks, &generate,
+};
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -1,12 +1,13 @@
-// The CAN common module's registry entry. It has no option of its own: it
-// is enabled whenever any CAN module is.
+// The CAN common module's row. It has no option of its own: any CAN module
+// selects it.
 #include "vedrin/osek/indirectnm_common/can_common_registration.h"
 
 #include <iterator>
 #include <ostream>
 
 #include "vedrin/cmdline.h"
-#include "vedrin/osek/indirectnm_common/osek_can_common_factory.h"
+#include "vedrin/osek/indirectnm_common/oil_cancommon.h"
+#include "vedrin/osek/indirectnm_common/oil_cannode.h"
 
 namespace vedrin {
 namespace osek {
@@ -65,16 +66,16 @@ void write_implementation(std::ostream& out, const cmdline::option_array& option
   const char* cannode = "impl_indirectnm_cannode.oil";
   const char* first = nullptr;
   const char* second = nullptr;
-  if (options.has("-indirectnm_canmw")) {
+  if (options.has(whole_middleware_option)) {
     first = cannode;
     second = "impl_indirectnm_cancommon.oil";
-  } else if (options.has("-indirectnm_cancom")) {
+  } else if (options.has(communication_option)) {
     first = cannode;
     second = "impl_indirectnm_cancom_cancommon.oil";
-  } else if (options.has("-indirectnm_cannm")) {
+  } else if (options.has(network_management_option)) {
     first = cannode;
     second = "impl_indirectnm_cannm_cancommon.oil";
-  } else if (options.has("-indirectnm_candrv")) {
+  } else if (options.has(driver_option)) {
     first = "impl_indirectnm_candrv_cancommon.oil";
   }
   for (const char* file : {first, second}) {
@@ -82,24 +83,23 @@ void write_implementation(std::ostream& out, const cmdline::option_array& option
   }
 }
 
-std::shared_ptr<osek_sub_factory> make_factory(const std::shared_ptr<osek_sg_factory>& main) {
-  return std::make_shared<osek_can_common_factory>(main);
-}
+constexpr const char* selecting[] = {whole_middleware_option, communication_option,
+                                     network_management_option, driver_option};
+// CANCOMMON comes with every module option; CANNODE not with the driver alone.
+constexpr const char* defining_cannode[] = {communication_option, network_management_option,
+                                            whole_middleware_option};
+constexpr object_type types[] = {
+    object_type_of<oil_cancommon>({}),
+    object_type_of<oil_cannode>(defining_cannode)};
+constexpr model_check checks[] = {&check_cancommon_objects, &check_cannode_objects};
+constexpr message_hook hooks[] = {&translate};
 
 }  // namespace
 
-void register_module(module_registry* registry) {
-  if (!registry) return;
-  registry->makers["can_common"] = &make_factory;
-  registry->hooks.push_back(&translate);
-  registry->implementation_writers.push_back(&write_implementation);
-  registry->object_keywords.push_back("CANCOMMON");
-  registry->object_keywords.push_back("CANNODE");
-  // CANCOMMON comes with every module option; CANNODE not with the driver alone.
-  registry->defining_options["CANNODE"] = "-indirectnm_cancom -indirectnm_cannm -indirectnm_canmw";
-  registry->reference_keywords.push_back("CANCOMMON_TYPE");
-  registry->reference_keywords.push_back("CANNODE_TYPE");
-}
+constexpr module_descriptor module = {
+    "can_common", selecting, {}, {}, types, checks, {}, nullptr, &write_implementation, hooks, {},
+    nullptr,
+};
 
 }  // namespace indirectnm_common
 }  // namespace osek

@@ -4,6 +4,9 @@
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_common/can_common_registration.h"
+#include "vedrin/osek/model_context.h"
+#include "vedrin/osek/module_options.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/reporter.h"
 
@@ -38,10 +41,7 @@ unsigned window_shift(std::uint32_t mask) {
   return shift;
 }
 
-bool oil_cancommon::ref::must_resolve() const {
-  return any_option(
-      {"-indirectnm_canmw", "-indirectnm_cancom", "-indirectnm_cannm", "-indirectnm_candrv"});
-}
+bool oil_cancommon::ref::must_resolve() const { return context_of(*this).selected(module); }
 
 void oil_cancommon::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
@@ -53,7 +53,7 @@ void oil_cancommon::parse(const syntax::tree_array& clause) {
 
   // Communication alone has no NM window, so the node's place in it is moot.
   std::uint32_t node_base_id = 0;
-  if (!any_option({"-indirectnm_cancom"})) {
+  if (!context_of(*this).options.has(communication_option)) {
     if ((mask & source_id) != 0) {
       error_at({}, message(illegal_pair) % "SOURCEID" % "WINDOWMASK" % name(), [&] {
         note_declared(*this);
@@ -88,7 +88,7 @@ std::shared_ptr<kernel_id::id_number> oil_cancommon::make_id_number() {
   return named_id_number<idb>(*this);
 }
 
-void check_cancommon_objects(const element_list& objects) {
+void check_cancommon_objects(const element_list& objects, const model_context&) {
   // Every module takes its main cycle and NM window from the one object.
   number_objects<oil_cancommon>(objects, 0, 1);
 }

@@ -17,6 +17,8 @@
 
 namespace vedrin {
 namespace osek {
+struct model_context;
+
 namespace indirectnm_common {
 
 class oil_cancommon : public oil_cpu::object {
@@ -56,7 +58,7 @@ class oil_cancommon : public oil_cpu::object {
 unsigned window_shift(std::uint32_t mask);
 
 // Numbers the CANCOMMON object; a second one is "too many CANCOMMON objects".
-void check_cancommon_objects(const element_list& objects);
+void check_cancommon_objects(const element_list& objects, const model_context& context);
 
 }  // namespace indirectnm_common
 }  // namespace osek

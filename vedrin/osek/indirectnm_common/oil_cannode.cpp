@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/model_context.h"
+#include "vedrin/osek/module_options.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
@@ -122,9 +124,11 @@ void check_unique(const std::vector<named_value>& entries, const char* attribute
 
 }  // namespace
 
-bool oil_cannode::ref::must_resolve() const {
-  return any_option({"-indirectnm_canmw", "-indirectnm_cancom"});
+bool communication_selected(const model_context& context) {
+  return context.options.has(whole_middleware_option) || context.options.has(communication_option);
 }
+
+bool oil_cannode::ref::must_resolve() const { return communication_selected(context_of(*this)); }
 
 void oil_cannode::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
@@ -157,7 +161,7 @@ std::shared_ptr<kernel_id::id_number> oil_cannode::make_id_number() {
   return named_id_number<idb>(*this);
 }
 
-void check_cannode_objects(const element_list& objects) {
+void check_cannode_objects(const element_list& objects, const model_context&) {
   number_objects<oil_cannode>(objects, 0, 255);
   const auto nodes = objects_of<oil_cannode>(objects);
   std::vector<named_value> node_ids;

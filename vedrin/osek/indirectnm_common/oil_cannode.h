@@ -2,7 +2,7 @@
 // the own node (OWNNODE = TRUE), the node that runs the generated code.
 // Whether there is exactly one can only be known once every object has
 // been parsed, so the nodes count own nodes while they are parsed and the
-// count is checked when the table writers collect the initial blocks.
+// count is checked with the checks of every object of the complete model.
 #ifndef VEDRIN_OSEK_INDIRECTNM_COMMON_OIL_CANNODE_H
 #define VEDRIN_OSEK_INDIRECTNM_COMMON_OIL_CANNODE_H
 
@@ -18,6 +18,8 @@
 
 namespace vedrin {
 namespace osek {
+struct model_context;
+
 namespace indirectnm_common {
 
 class oil_cannode : public oil_cpu::object {
@@ -46,7 +48,8 @@ class oil_cannode : public oil_cpu::object {
 
   // The base parse, then the node's values; counts the own node.
   void parse(const syntax::tree_array& clause) override;
-  // Checks the own-node count.
+  // Checks the own-node count (in the second round of check_every_object),
+  // then what the communication and network management tables read of the node.
   std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
   std::shared_ptr<kernel_id::id_number> make_id_number() override;
 
@@ -70,7 +73,7 @@ class oil_cannode : public oil_cpu::object {
 
 // Numbers the CANNODE objects from 0 (at most 255), then refuses two nodes
 // with one NODEID and two other nodes with one MAINUSECANID.
-void check_cannode_objects(const element_list& objects);
+void check_cannode_objects(const element_list& objects, const model_context& context);
 
 }  // namespace indirectnm_common
 }  // namespace osek

@@ -1,4 +1,4 @@
-// The CAN network management module's registry entry.
+// The CAN network management module's row.
 #include "vedrin/osek/indirectnm_nm/can_nm_registration.h"
 
 #include <iterator>
@@ -6,7 +6,9 @@
 
 #include "vedrin/cmdline.h"
 #include "vedrin/osek/indirectnm_nm/nm_lint.h"
+#include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 #include "vedrin/osek/indirectnm_nm/osek_can_nm_factory.h"
+#include "vedrin/osek/osek_sg_factory.h"
 
 namespace vedrin {
 namespace osek {
@@ -27,26 +29,35 @@ const char* translate(const char* english, int language) {
   return lookup_in_table(std::begin(messages), std::end(messages), english, language);
 }
 
-void write_implementation(std::ostream& out, const cmdline::option_array& options) {
-  if (options.has("-indirectnm_canmw") || options.has("-indirectnm_cannm")) {
-    out << "\t#include <impl_indirectnm_cannm.oil>\n";
-  }
+template <checker Check>
+void without_context(const element_list& objects, const model_context&) {
+  Check(objects);
+}
+
+void lint(const element_list& objects, const model_context&) {
+  for (checker check : nm_lint_checks()) check(objects);
+}
+
+module_output generate(const oil_data& model, const model_context&) {
+  return generate_through_factory(model, "can_nm", &make_can_nm_factory);
 }
 
 }  // namespace
 
-void register_module(module_registry* registry) {
-  if (!registry) return;
-  registry->makers["can_nm"] = &make_can_nm_factory;
-  registry->hooks.push_back(&translate);
-  registry->hooks.push_back(&translate_nm_lint);
-  registry->option_words += "-indirectnm_cannm";
-  registry->usage_lines.push_back(usage_line);
-  registry->implementation_writers.push_back(&write_implementation);
-  registry->object_keywords.push_back("CANNM");
-  registry->defining_options["CANNM"] = "-indirectnm_cannm -indirectnm_canmw";
-  registry->reference_keywords.push_back("CANNM_TYPE");
-}
+namespace {
+constexpr const char* selecting[] = {network_management_option, whole_middleware_option};
+constexpr const char* words[] = {network_management_option};
+constexpr const char* usage[] = {usage_line};
+constexpr object_type types[] = {object_type_of<oil_cannm>(selecting)};
+constexpr model_check checks[] = {&without_context<&check_cannm_objects>};
+constexpr model_check lint_checks[] = {&lint};
+constexpr message_hook hooks[] = {&translate, &translate_nm_lint};
+}  // namespace
+
+constexpr module_descriptor module = {
+    "can_nm", selecting, words, usage, types, checks, lint_checks, "impl_indirectnm_cannm.oil",
+    nullptr,  hooks,     {},    &generate,
+};
 
 }  // namespace indirectnm_nm
 }  // namespace osek

@@ -1,16 +1,14 @@
-// The module's entry in the module registry.
+// The CAN network management module's row in the program's module table.
 #ifndef VEDRIN_OSEK_INDIRECTNM_NM_CAN_NM_REGISTRATION_H
 #define VEDRIN_OSEK_INDIRECTNM_NM_CAN_NM_REGISTRATION_H
 
-#include "vedrin/module_registry.h"
+#include "vedrin/osek/module_descriptor.h"
 
 namespace vedrin {
 namespace osek {
 namespace indirectnm_nm {
 
-// Adds the module's makers, message hook, option words, usage lines,
-// implementation.oil writer and keywords. Does nothing when given null.
-void register_module(module_registry* registry);
+extern const module_descriptor module;
 
 }  // namespace indirectnm_nm
 }  // namespace osek

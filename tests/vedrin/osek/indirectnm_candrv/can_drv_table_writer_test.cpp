@@ -13,7 +13,6 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
-#include "vedrin/osek/indirectnm_candrv/osek_candrv_table_cfg.h"
 
 namespace vedrin {
 namespace osek {
@@ -115,24 +114,6 @@ TEST(can_drv_table_writer, formats_of_identifiers_and_bytes) {
   EXPECT_EQ(utf8_to_cp932("\t0x07f0,\t\t\t/* SLOT14: NM(/COM)受信CAN-ID\t*/"), lines[16]);
   EXPECT_EQ(asu_row("\t0x02,\t0x00,\t0x00,\t0x00,\t0x00,\t0x00,\t0x00,\t0x00,", "000h - 03Fh"),
             written_lines({"FALSE", 0, {0x001}})[first_asu_row]);
-}
-
-// The source function writes the tables of the first CANDRV record the
-// writer collected, from the numbers the record carries.
-TEST(can_drv_table_writer, body_writes_the_first_driver_record) {
-  osek_candrv_table_cfg writer("can_drv_table.c", "can_drv_def.h");
-  auto first = std::make_shared<oil_candrv::inib>();
-  first->values = {"TRUE", 0x7F0, {0x123}};
-  auto second = std::make_shared<oil_candrv::inib>();
-  second->values = {"TRUE", 0, {0x456}};
-  writer.add_initial_block(oil_candrv::keyword, first);
-  writer.add_initial_block(oil_candrv::keyword, second);
-  std::ostringstream body;
-  can_drv_table_body(writer, body);
-  std::ostringstream expected;
-  write_can_drv_table(first->values, expected);
-  EXPECT_EQ(expected.str(), body.str());
-  EXPECT_NE(std::string::npos, body.str().find("\t0x0123,\t\t\t/* SLOT0"));
 }
 
 }  // namespace

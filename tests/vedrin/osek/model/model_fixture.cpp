@@ -9,8 +9,6 @@
 #include "vedrin/osek/clause_access.h"
 #include "vedrin/osek/oil_parser.h"
 #include "vedrin/osek/oil_version.h"
-#include "vedrin/osek/osek_sg_factory.h"
-#include "vedrin/osek/osek_sub_factory.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -69,27 +67,15 @@ element_ptr reference_def(const syntax::tree_array& c) {
   return d;
 }
 
-class test_module : public osek_sub_factory {
- public:
-  using osek_sub_factory::osek_sub_factory;
-  const builder_list& spec_builders() const override {
-    static const builder_list b = {&candrv_spec, &cannode_spec, &cancom_spec};
-    return b;
-  }
-  const builder_list& ref_def_builders() const override {
-    static const builder_list b = {&reference_def};
-    return b;
-  }
-  const builder_list& object_builders() const override {
-    static const builder_list b = {&candrv_object, &cannode_object, &cancom_object};
-    return b;
-  }
-  std::shared_ptr<oil_cpu::ref_param> create_ref_param(const std::string& keyword) const override {
-    if (reference_keywords().count(keyword) == 0) return nullptr;
-    return std::make_shared<test_ref>();
-  }
-  bool is_enabled(std::string&) const override { return false; }
-};
+element_ptr make_test_ref() { return std::make_shared<test_ref>(); }
+
+// Three object types a test IMPLEMENTATION may define; no option selects
+// the module, it makes no file.
+const object_type test_types[] = {
+    {"CANDRV", "CANDRV_TYPE", &candrv_spec, &reference_def, &candrv_object, &make_test_ref, {}},
+    {"CANNODE", "CANNODE_TYPE", &cannode_spec, &reference_def, &cannode_object, &make_test_ref, {}},
+    {"CANCOM", "CANCOM_TYPE", &cancom_spec, &reference_def, &cancom_object, &make_test_ref, {}}};
+const module_descriptor test_module = {"test", {}, {}, {}, test_types, {}, {}, nullptr, nullptr, {}, {}, nullptr};
 
 source_text lines_of(const std::string& text) {
   source_text lines;
@@ -109,7 +95,6 @@ void model_fixture::SetUp() {
 }
 
 void model_fixture::TearDown() {
-  current_factory().reset();
   set_diagnostic_stream(nullptr);
 }
 
@@ -124,19 +109,22 @@ build_result model_fixture::build(
     version.prescan(text);
     cmdline::option_array args;
     for (const auto& o : options) args.add(o.first, o.second);
-    auto factory = std::make_shared<osek_sg_factory>(run_context{args, "", version.name()});
-    current_factory() = factory;
-    factory->register_module("test", std::make_shared<test_module>(factory));
-    auto parser = factory->create_parser();
+    auto run = std::make_shared<run_context>();
+    run->options = args;
+    run->oil_version = version.name();
+    result.run = run;
+    result.context = std::make_shared<const model_context>(
+        *run, std::vector<const module_descriptor*>{&test_module});
+    oil_parser parser(false, result.context.get());
     syntax::token_list tokens;
-    parser->tokenize(text, tokens);
+    parser.tokenize(text, tokens);
     syntax::parse_tree tree;
-    if (!parser->parse_tokens(tokens.begin(), tokens.end(), tree)) {
+    if (!parser.parse_tokens(tokens.begin(), tokens.end(), tree)) {
       result.diagnostics = "parse failed\n" + diagnostics.str();
       set_diagnostic_stream(nullptr);
       return result;
     }
-    auto model = factory->create_oil_data();
+    auto model = std::make_shared<oil_data>(result.context.get());
     model->build(nullptr, tree.front());
     result.model = model;
   } catch (const reporter::terminator&) {

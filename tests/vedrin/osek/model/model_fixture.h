@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include "vedrin/osek/model_context.h"
+
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_data.h"
 
@@ -23,14 +25,15 @@ namespace model_test {
 
 class test_object : public oil_cpu::object {
  public:
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override { return nullptr; }
-  std::shared_ptr<kernel_id::id_number> make_id_number() override { return nullptr; }
 };
 
 // Whether the test references must find their target.
 extern bool references_must_resolve;
 
 struct build_result {
+  // They outlive the model.
+  std::shared_ptr<const run_context> run;
+  std::shared_ptr<const model_context> context;
   std::shared_ptr<oil_data> model;  // null when the build stopped
   std::string diagnostics;
 };

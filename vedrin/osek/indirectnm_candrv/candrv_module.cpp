@@ -1,11 +1,24 @@
-// The CAN driver module's registry entry.
-#include "vedrin/osek/indirectnm_candrv/candrv_registration.h"
+// The CAN driver module's row and its generation: every object is checked
+// against the model (the driver's agreement with CANCOMMON and CANNM among
+// them), then both files are made from the one CANDRV object.
+#include "vedrin/osek/indirectnm_candrv/candrv_module.h"
 
 #include <iterator>
-#include <ostream>
+#include <sstream>
+#include <typeinfo>
 
-#include "vedrin/cmdline.h"
-#include "vedrin/osek/indirectnm_candrv/osek_candrv_factory.h"
+#include "vedrin/kernel_cfg.h"
+#include "vedrin/kernel_id.h"
+#include "vedrin/message.h"
+#include "vedrin/osek/banner.h"
+#include "vedrin/osek/indirectnm_candrv/can_drv_def_writer.h"
+#include "vedrin/osek/indirectnm_candrv/can_drv_table_writer.h"
+#include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
+#include "vedrin/osek/model_context.h"
+#include "vedrin/osek/object_notes.h"
+#include "vedrin/osek/oil_queries.h"
+#include "vedrin/output_path.h"
+#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
@@ -63,29 +76,70 @@ const char* translate(const char* english, int language) {
   return lookup_in_table(std::begin(messages), std::end(messages), english, language);
 }
 
-void write_implementation(std::ostream& out, const cmdline::option_array& options) {
-  if (options.has("-indirectnm_canmw") || options.has("-indirectnm_candrv")) {
-    out << "\t#include <impl_indirectnm_candrv.oil>\n";
+// The one CANDRV object (the model checks refuse a second one).
+const oil_candrv& the_driver(const oil_data& model) {
+  for (const element_ptr& element : cpu_objects(model)) {
+    const oil_element& object = *element;
+    if (typeid(object) == typeid(oil_candrv)) return static_cast<const oil_candrv&>(object);
   }
+  error_at({}, message("no %1% object") % oil_candrv::keyword,
+           [] { note_missing_object(oil_candrv::keyword); });
 }
 
-std::shared_ptr<osek_sub_factory> make_factory(const std::shared_ptr<osek_sg_factory>& main) {
-  return std::make_shared<osek_candrv_factory>(main);
-}
+// The target's driver headers, before the tables.
+const char table_includes[] =
+    "#include \"can_cmn.h\"\n"
+    "#include \"can_drv_csw.h\"\n"
+    "#include \"can_drv_def.h\"\n"
+    "#include \"can_drv_ext.h\"\n\n";
+
+// A stream turns a failed allocation into a quiet stop of its text; the
+// out-of-memory error must end the run instead of a shortened file.
+struct body_stream : std::ostringstream {
+  body_stream() { exceptions(std::ios::badbit); }
+};
 
 }  // namespace
 
-void register_module(module_registry* registry) {
-  if (!registry) return;
-  registry->makers["candrv"] = &make_factory;
-  registry->hooks.push_back(&translate);
-  registry->option_words += " -indirectnm_candrv ";
-  registry->usage_lines.push_back(usage_line);
-  registry->implementation_writers.push_back(&write_implementation);
-  registry->object_keywords.push_back("CANDRV");
-  registry->defining_options["CANDRV"] = "-indirectnm_candrv -indirectnm_canmw";
-  registry->reference_keywords.push_back("CANDRV_TYPE");
+module_output generate(const oil_data& model, const model_context& context) {
+  // The selecting option never carries a value, so the default names apply.
+  const std::string header = module_file_path(context.options, driver_option, "can_drv_def.h");
+  check_every_object(model);
+  const oil_candrv& driver = the_driver(model);
+  const drv_macro_texts macros = driver.macros();
+  const std::string source = module_file_path(context.options, driver_option, "can_drv_table.c");
+  const drv_table_values values = driver.table_values();
+
+  body_stream definitions;
+  write_can_drv_def(macros, definitions);
+  body_stream tables;
+  tables << table_includes;
+  write_can_drv_table(values, tables);
+
+  const std::string header_name = path_file_name(header);
+  const std::string source_name = path_file_name(source);
+  module_output output;
+  output.files.push_back(
+      {header, kernel_id_text(banner(context.run, header_name, banner_indent::one_blank), header_name,
+                              definitions.str())});
+  output.files.push_back(
+      {source, kernel_cfg_text(banner(context.run, source_name, banner_indent::two_blanks), tables.str())});
+  return output;
 }
+
+namespace {
+constexpr const char* selecting[] = {driver_option, whole_middleware_option};
+constexpr const char* words[] = {driver_option};
+constexpr const char* usage[] = {usage_line};
+constexpr object_type types[] = {object_type_of<oil_candrv>(selecting)};
+constexpr model_check checks[] = {&check_candrv_objects};
+constexpr message_hook hooks[] = {&translate};
+}  // namespace
+
+constexpr module_descriptor module = {
+    "candrv", selecting, words, usage, types, checks, {}, "impl_indirectnm_candrv.oil", nullptr,
+    hooks,    {},        &generate,
+};
 
 }  // namespace indirectnm_candrv
 }  // namespace osek

@@ -1,0 +1,79 @@
+// The merged lists of the installed modules, in key order: a clause is
+// offered to the builders of every installed module (a run's IMPLEMENTATION
+// may define types of modules it does not select), its checks run whether
+// or not the module is selected.
+#include "vedrin/osek/model_context.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "vedrin/osek/oil_data.h"
+#include "vedrin/osek/oil_queries.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+namespace osek {
+
+bool selects(const cmdline::option_array& options, const module_descriptor& module) {
+  for (const char* option : module.selected_by) {
+    if (options.has(option)) return true;
+  }
+  return false;
+}
+
+model_context::model_context(const run_context& run,
+                             const std::vector<const module_descriptor*>& installed)
+    : run(run), options(run.options), modules(installed),
+      attr_def_builders(standard_attr_def_builders()) {
+  std::stable_sort(modules.begin(), modules.end(),
+                   [](const module_descriptor* a, const module_descriptor* b) {
+                     return std::strcmp(a->key, b->key) < 0;
+                   });
+  for (const module_descriptor* module : modules) {
+    if (selects(options, *module)) selected_modules.push_back(module);
+    for (const object_type& type : module->object_types) {
+      spec_builders.push_back(type.spec_builder);
+      ref_def_builders.push_back(type.ref_def_builder);
+      object_builders.push_back(type.object_builder);
+    }
+    checks.insert(checks.end(), module->checks.begin(), module->checks.end());
+  }
+}
+
+bool model_context::selected(const module_descriptor& module) const {
+  return std::find(selected_modules.begin(), selected_modules.end(), &module) !=
+         selected_modules.end();
+}
+
+const object_type* model_context::referenced_type(const std::string& reference_keyword) const {
+  for (const module_descriptor* module : modules) {
+    for (const object_type& type : module->object_types) {
+      if (reference_keyword == type.reference_keyword) return &type;
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+
+// Made once per model (oil_data::derived): the rounds run on the first request.
+struct checked_objects {
+  explicit checked_objects(const oil_data& model) {
+    const element_list& objects = cpu_objects(model);
+    for (const element_ptr& object : objects) static_cast<oil_cpu::object&>(*object).shared_id_number();
+    for (const element_ptr& object : objects) static_cast<oil_cpu::object&>(*object).shared_initial_block();
+  }
+};
+
+}  // namespace
+
+void check_every_object(const oil_data& model) { model.derived<checked_objects>(); }
+
+const model_context& context_of(const oil_element& element) {
+  const oil_data* root = element.root();
+  if (!root || !root->context()) fail_internal("element outside a model with a context");
+  return *root->context();
+}
+
+}  // namespace osek
+}  // namespace vedrin

@@ -1,0 +1,73 @@
+// What the model builder and the modules are handed for one run: the run's
+// context and the installed modules, with the lists the builder reads for
+// every clause merged once from the modules' rows. Made by the run and passed
+// by reference; the model keeps a pointer to it while it is built and read.
+#ifndef VEDRIN_OSEK_MODEL_CONTEXT_H
+#define VEDRIN_OSEK_MODEL_CONTEXT_H
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vedrin/osek/module_descriptor.h"
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_element.h"
+#include "vedrin/osek/oil_implementation.h"
+#include "vedrin/run_context.h"
+
+namespace vedrin {
+namespace osek {
+
+struct model_context {
+  // `installed` in any order; the context keeps them in key order. `run`
+  // must outlive the context.
+  model_context(const run_context& run, const std::vector<const module_descriptor*>& installed);
+
+  const run_context& run;
+  const cmdline::option_array& options;  // run.options
+
+  // Every installed module, in key order: the order of generation and of
+  // the merged lists below.
+  std::vector<const module_descriptor*> modules;
+  // The modules the options select, in key order.
+  std::vector<const module_descriptor*> selected_modules;
+
+  builder_list spec_builders;
+  builder_list attr_def_builders;  // the standard attribute types
+  builder_list ref_def_builders;
+  builder_list object_builders;
+  std::vector<model_check> checks;
+
+  bool selected(const module_descriptor& module) const;
+  // The first object type, in key order, with that reference keyword, or null.
+  const object_type* referenced_type(const std::string& reference_keyword) const;
+  bool any_selected() const { return !selected_modules.empty(); }
+};
+
+// The checks of every object against the rest of the complete model, in
+// two rounds over the objects in declaration order (first what the headers
+// say of each, then what the tables say), once per model: the first module
+// that generates has them run before it makes any text, so that of two
+// faults of different modules the earlier declared one is reported.
+void check_every_object(const oil_data& model);
+
+// The context of the model the element belongs to.
+// REQUIRES: the element is placed in a model made with a context.
+const model_context& context_of(const oil_element& element);
+
+// A new parameter for a definition: an attribute value, else a module's
+// reference; linked to the definition (which must outlive it), with the
+// default when single-valued. Null for a type no one makes.
+std::shared_ptr<oil_cpu::parameter> new_parameter(const model_context& context,
+                                                  const oil_implementation::def& definition);
+
+// The attribute definition builders of the ten standard types, the only
+// attribute definitions there are (modules bring object types, references
+// and objects, no attribute types).
+const builder_list& standard_attr_def_builders();
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

@@ -1,0 +1,129 @@
+// A CAN module as one row of plain data: the key that orders generation,
+// the option words that select it, its usage lines, its object types, its
+// model and lint checks, its line of implementation.oil, its message texts
+// and the function that makes its files. The program's table of rows is
+// nira/installed_modules.cpp; each module defines its own row in its folder.
+#ifndef VEDRIN_OSEK_MODULE_DESCRIPTOR_H
+#define VEDRIN_OSEK_MODULE_DESCRIPTOR_H
+
+#include <cstddef>
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "vedrin/cmdline.h"
+#include "vedrin/message.h"
+#include "vedrin/module_registry.h"
+#include "vedrin/osek/module_options.h"
+#include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_element.h"
+
+namespace vedrin {
+namespace osek {
+
+class oil_data;
+struct model_context;
+
+// A list in a row: a view of a static array. The rows hold no container, so
+// they are complete before the program starts and nothing is allocated
+// before main(), where a failed allocation could not be reported.
+template <class T>
+struct row_list {
+  const T* items = nullptr;
+  std::size_t count = 0;
+
+  constexpr row_list() = default;
+  template <std::size_t N>
+  constexpr row_list(const T (&array)[N]) : items(array), count(N) {}
+
+  constexpr const T* begin() const { return items; }
+  constexpr const T* end() const { return items + count; }
+  constexpr bool empty() const { return count == 0; }
+};
+
+// One object type a module brings: its OIL keywords, the builders of its
+// object type definition, reference definition and object, and the maker of
+// a reference to it. `defined_by` lists the options whose definition files
+// define the type, for the note under an object type a run left undefined
+// (empty: no such note).
+struct object_type {
+  const char* keyword;
+  const char* reference_keyword;
+  element_builder spec_builder;
+  element_builder ref_def_builder;
+  element_builder object_builder;
+  element_ptr (*make_reference)();  // an oil_cpu::ref_param
+  row_list<const char*> defined_by;
+};
+
+// The row entry of object class T, which declares `keyword`,
+// `reference_keyword` and the nested classes `spec`, `def` and `ref`.
+template <class T>
+constexpr object_type object_type_of(row_list<const char*> defined_by) {
+  return {T::keyword,
+          T::reference_keyword,
+          [](const syntax::tree_array& clause) -> element_ptr {
+            return build_if_keyword<typename T::spec>(clause, T::keyword);
+          },
+          [](const syntax::tree_array& clause) -> element_ptr {
+            return build_if_keyword<typename T::def>(clause, T::reference_keyword);
+          },
+          [](const syntax::tree_array& clause) -> element_ptr {
+            return build_object_if_keyword<T>(clause, T::keyword);
+          },
+          []() -> element_ptr { return make_element<typename T::ref>(); },
+          defined_by};
+}
+
+// A check over the objects of the CPU section: the model checks run while
+// the section is built, the lint checks once the model is complete.
+using model_check = void (*)(const element_list& objects, const model_context& context);
+
+// One generated file: where it goes (the -n rule applied) and its bytes.
+struct file_text {
+  std::string path;
+  std::string bytes;
+};
+
+// What a module's generation gives the run to save and show.
+struct module_output {
+  std::vector<file_text> files;
+  // Text for standard output (-layout), shown before the files are put in place.
+  std::string standard_output;
+};
+
+// Builds the module's records from the model, runs the checks that span
+// objects, and answers the texts; it writes nothing itself. An error ends
+// the run before any text of any module is saved.
+using generate_function = module_output (*)(const oil_data& model, const model_context& context);
+
+struct module_descriptor {
+  // Modules generate in the order of their keys.
+  const char* key;
+  // Any one of these options selects the module.
+  row_list<const char*> selected_by;
+  // The words the module adds to the command line's, in order.
+  row_list<const char*> option_words;
+  row_list<const char*> usage_lines;
+  row_list<object_type> object_types;
+  row_list<model_check> checks;
+  row_list<model_check> lint_checks;
+  // The definition file implementation.oil includes while the module is
+  // selected, or null when `write_implementation` (writes the module's lines
+  // for the options given) decides the lines.
+  const char* implementation_file;
+  implementation_writer write_implementation;
+  row_list<message_hook> messages;
+  row_list<option_check> option_checks;
+  // Null for a module that makes no file.
+  generate_function generate;
+};
+
+// Whether the options select the module.
+bool selects(const cmdline::option_array& options, const module_descriptor& module);
+
+}  // namespace osek
+}  // namespace vedrin
+
+#endif

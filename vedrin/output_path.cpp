@@ -1,0 +1,81 @@
+// The -n rule: generated files go into the folder -n names, which is made
+// (one level) when it is missing.
+#include "vedrin/output_path.h"
+
+#include <filesystem>
+
+#include "vedrin/file_guard.h"
+#include "vedrin/host_path.h"
+#include "vedrin/host_text.h"
+#include "vedrin/input_notes.h"
+#include "vedrin/message.h"
+#include "vedrin/reporter.h"
+
+namespace vedrin {
+
+namespace {
+
+// Makes sure the output directory exists, creating one level when it is
+// missing (its parents must exist). Checked again for every output file.
+// A directory made here belongs to the set of the active file_guard, which
+// removes it again when the run fails.
+void ensure_directory(const std::string& directory) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path path = host_path(directory);
+  fs::file_status status = fs::status(path, ec);
+  if (!fs::exists(status)) {
+    // Another run may make the same directory at the same moment: one that
+    // exists afterwards is as good as one made here.
+    const bool made = fs::create_directory(path, ec);
+    if (made && file_guard::active()) file_guard::active()->made_folder(directory);
+    if (ec) {
+      error_at({}, message("cannot make directory `%1%'") % console_name(directory),
+               [&] { note_unmade_directory(directory); });
+    }
+    status = fs::status(path, ec);
+  }
+  if (!fs::is_directory(status)) {
+    error_at({}, message("%1% is not directory") % console_name(directory), [&] { note_not_a_directory(directory); });
+  }
+}
+
+// Absolute names, names under the root of a drive and drive names
+// ("C:name") are taken as given.
+bool is_redirectable(const std::string& name) {
+  if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
+  return !(name.size() >= 2 && name[1] == ':');
+}
+
+}  // namespace
+
+std::string output_path(const cmdline::option_array& options, const std::string& file_name) {
+  std::string directory;
+  if (!is_redirectable(file_name) || !options.get("-n", directory) || directory.empty()) {
+    return file_name;
+  }
+  ensure_directory(directory);
+  return directory + '/' + file_name;
+}
+
+void make_output_directory(const cmdline::option_array& options) {
+  std::string directory;
+  if (options.get("-n", directory) && !directory.empty()) ensure_directory(directory);
+}
+
+std::string module_file_path(const cmdline::option_array& options, const char* option,
+                             const std::string& default_name) {
+  std::string value;
+  if (!options.get(option, value) || value.empty()) value = default_name;
+  return output_path(options, value);
+}
+
+std::string path_file_name(const std::string& path) {
+  std::string::size_type start = 0;
+  if (path.size() >= 2 && path[1] == ':') start = 2;  // drive name
+  std::string::size_type slash = path.find_last_of("\\/");
+  if (slash != std::string::npos && slash >= start) start = slash + 1;
+  return path.substr(start);
+}
+
+}  // namespace vedrin
