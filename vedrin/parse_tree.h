@@ -165,6 +165,13 @@ class parse_tree {
   token_list& tokens() { return tokens_; }
   const token_list& tokens() const { return tokens_; }
 
+  // How deep the rules being matched into this tree are nested, for a
+  // grammar that cuts its recursive constructs off at a fixed depth: a
+  // count of this parse, so no other parse (a later run's, or one of
+  // generated text during this one) starts from it.
+  int& nesting_depth(int construct) { return nesting_[construct]; }
+  static constexpr int nesting_constructs = 2;
+
  private:
   // Room for `count` nodes side by side. The arena's memory is raw: nodes
   // are copied in as clauses are stored, so room costs no pass over it.
@@ -176,6 +183,7 @@ class parse_tree {
   // Nodes never move once stored, so the views into them stay valid.
   arena nodes_;
   token_list tokens_;
+  int nesting_[nesting_constructs] = {};
 };
 
 }  // namespace syntax

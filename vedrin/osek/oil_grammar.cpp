@@ -48,11 +48,10 @@ bool alternatives(const element* const* tables, token_iterator& position, token_
   return syntax::match_alternatives(tables, position, end, output);
 }
 
-// Depth of the nesting constructs being matched right now. Each guard undoes
-// its own step, also when an error unwinds the parse, so both are back at 0
-// after every parse.
-int value_depth = 0;
-int definition_depth = 0;
+// The two nesting constructs, each counted in the tree being matched.
+// Each guard undoes its own step, also when an error unwinds the parse.
+enum nesting_construct : int { value_braces = 0, attribute_definitions_inside = 1 };
+static_assert(parse_tree::nesting_constructs == 2, "one count per construct");
 
 class nesting_guard {
  public:
@@ -70,7 +69,7 @@ class nesting_guard {
 // REQUIRES: the token before `position` is the opening brace (the tables
 // below call this right after matching it), which is where an error goes.
 bool nested_parameters(token_iterator& position, token_iterator end, parse_tree& output) {
-  nesting_guard guard(value_depth);
+  nesting_guard guard(output.nesting_depth(value_braces));
   if (guard.depth() > max_value_nesting) {
     error_at((position - 1)->position,
              message("nesting of parameter values deeper than %1% levels") % max_value_nesting);
@@ -82,7 +81,7 @@ bool nested_parameters(token_iterator& position, token_iterator end, parse_tree&
 // REQUIRES: as above, the token before `position` is the opening brace.
 bool nested_attribute_definitions(token_iterator& position, token_iterator end,
                                   parse_tree& output) {
-  nesting_guard guard(definition_depth);
+  nesting_guard guard(output.nesting_depth(attribute_definitions_inside));
   if (guard.depth() > max_definition_nesting) {
     error_at((position - 1)->position,
              message("nesting of attribute definitions deeper than %1% levels") %
