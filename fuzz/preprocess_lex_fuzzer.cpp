@@ -25,7 +25,7 @@ void preprocess_and_tokenize(const std::string& file) {
   context.oil_version = "2.5";
   vedrin::source_text text;
   {
-    vedrin::preprocessor preprocessor(context.front_end, context.own_texts);
+    vedrin::preprocessor preprocessor(context);
     if (!preprocessor.open(file)) return;
     text = preprocessor.collect();
     preprocessor.close();

@@ -206,14 +206,14 @@ command_line_outcome check_options(vedrin::run_context& context, vedrin::run_dia
     print_version();
     return command_line_outcome::version;
   }
-  configure_lint(options, diagnostics.lint);
+  configure_lint(options, context.lint);
   check_input_words(options);
   std::vector<std::string> output_directories;
   options.get_all("-n", output_directories);
-  vedrin::lint_output_directories(output_directories);
+  vedrin::lint_output_directories(context.lint, output_directories);
   for (vedrin::option_check check : vedrin::registry().option_checks) check(options);
   refuse_implementation_oil_as_input(options.input_files().front());
-  write_implementation_oil(options, context.own_texts);
+  write_implementation_oil(context);
   input_file = options.input_files().front();
   return command_line_outcome::run;
 }

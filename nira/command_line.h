@@ -17,7 +17,7 @@ std::string recognised_option_words();
 
 // Selects the run's language, puts -I and -sjis into the context's front-end
 // settings, answers the help and version requests, takes the -W switches
-// into the run's diagnostics, checks the input words and the modules' own
+// into the context, checks the input words and the modules' own
 // options of `context.options`, and writes implementation.oil (kept in the
 // context's own texts).
 // For the help or version request its text has been printed and nothing

@@ -55,13 +55,13 @@ void refuse_implementation_oil_as_input(const std::string& input_file) {
 // could not be saved: a stale file of another module set is never read in
 // its place. A directory, FIFO or device where the file goes is an error:
 // that is no file the next run could read either.
-void write_implementation_oil(const vedrin::cmdline::option_array& options, vedrin::own_texts& own) {
+void write_implementation_oil(vedrin::run_context& context) {
   if (vedrin::non_regular_kind(implementation_oil_name)) vedrin::report_cannot_create(implementation_oil_name);
-  std::string text = implementation_oil_text(options);
+  std::string text = implementation_oil_text(context.options);
   if (!vedrin::save_file(implementation_oil_name, text)) {
     const int error = errno;
     if (error == ENOMEM) throw std::bad_alloc();  // the run's out of memory, not the folder's fault
-    vedrin::lint_warning("implementation-oil", vedrin::source_position(),
+    vedrin::lint_warning(context.lint, "implementation-oil", vedrin::source_position(),
                          vedrin::message("cannot save `%1%': %2%") % implementation_oil_name %
                              vedrin::system_reason(error),
                          [] {
@@ -70,7 +70,7 @@ void write_implementation_oil(const vedrin::cmdline::option_array& options, vedr
                                                            "same; a later run or tool reads what is on disk"));
                          });
   }
-  own.remember(implementation_oil_name, std::move(text));
+  context.own_texts.remember(implementation_oil_name, std::move(text));
 }
 
 }  // namespace nira

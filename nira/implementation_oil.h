@@ -7,7 +7,7 @@
 #include <string>
 
 #include "vedrin/cmdline.h"
-#include "vedrin/own_text.h"
+#include "vedrin/run_context.h"
 
 namespace nira {
 
@@ -15,13 +15,14 @@ namespace nira {
 // implementation writer adds, in registration order.
 std::string implementation_oil_text(const vedrin::cmdline::option_array& options);
 
-// Saves the text to implementation.oil in the current directory (never the
-// -n directory), replacing an old file, and keeps it in `own` as the run's
-// own text (vedrin/own_text.h): an include of the file reads this text. A file that
+// Saves the text for the context's options to implementation.oil in the
+// current directory (never the -n directory), replacing an old file, and
+// keeps it in the context's own texts (vedrin/own_text.h): an include of
+// the file reads this text. A file that
 // cannot be saved gives the warning -Wimplementation-oil and the run goes
 // on: it does not depend on the file. A directory, FIFO or device in its
 // place is an error.
-void write_implementation_oil(const vedrin::cmdline::option_array& options, vedrin::own_texts& own);
+void write_implementation_oil(vedrin::run_context& context);
 
 // Ends the run with an error when `input_file` is the implementation.oil
 // that write_implementation_oil() would replace (by any path or link).

@@ -1,8 +1,9 @@
 // The run sequence, from the command line to the generated files. Each step
 // consumes what the step before produced, and nothing is retried: the first
 // error anywhere throws reporter::terminator, which only run() catches, so
-// no later step runs. The objects of the run live in run_sequence() and are
-// released, in reverse order, when it returns or unwinds.
+// no later step runs. The run's context and diagnostics live in run(), the
+// other objects of the run in run_sequence(); all are released, in reverse
+// order, when it returns or unwinds.
 #include "nira/run.h"
 
 #include <cerrno>
@@ -147,10 +148,9 @@ void generate_module_files(const vedrin::osek::oil_data& model,
 }
 
 // Answers the exit status of a run that ends normally or by the help request.
-int run_sequence(vedrin::run_diagnostics& diagnostics, int argc, const char* const argv[]) {
-  // 1. Command line, its checks and implementation.oil. The run's context
-  // gathers what the steps after it are given.
-  vedrin::run_context context;
+int run_sequence(vedrin::run_context& context, vedrin::run_diagnostics& diagnostics, int argc,
+                 const char* const argv[]) {
+  // 1. Command line, its checks and implementation.oil.
   context.options = vedrin::cmdline::parse(recognised_option_words(), argc, argv);
   const vedrin::cmdline::option_array& options = context.options;
   std::string input_file;
@@ -169,7 +169,7 @@ int run_sequence(vedrin::run_diagnostics& diagnostics, int argc, const char* con
   // 3. Preprocess input_file into the source_text.
   vedrin::source_text text;
   {
-    vedrin::preprocessor preprocessor(context.front_end, context.own_texts);
+    vedrin::preprocessor preprocessor(context);
     // open() reports an unreadable file itself; it answers false without a
     // word only for an empty name (an argument typed as ""), which must not
     // pass for an empty configuration.
@@ -228,12 +228,15 @@ int run(int argc, const char* const argv[]) {
   // Standard output belongs to the process: a failed write of an earlier
   // run's -layout or -debug text is not this run's.
   std::cout.clear();
-  // The run's language and lint switches, and with them every diagnostic
-  // of the run, down to the out-of-memory line of its ending.
-  vedrin::run_diagnostics diagnostics;
+  // What the steps of the run are given (the command line, the front end's
+  // settings, the lint switches, the files it writes itself), and its
+  // diagnostics with its language, down to the out-of-memory line of its
+  // ending: both made here, and gone with the run.
+  vedrin::run_context context;
+  vedrin::run_diagnostics diagnostics(context.lint);
   // A signal from here on removes the run's temporary and module files.
   const vedrin::interrupt_handling interrupts;
-  return exit_status_of([&] { return run_sequence(diagnostics, argc, argv); });
+  return exit_status_of([&] { return run_sequence(context, diagnostics, argc, argv); });
 }
 
 namespace {

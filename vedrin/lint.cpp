@@ -21,10 +21,10 @@ message_format with_switch(const message_format& message, const std::string& swi
 }
 
 // Outside every run: every warning on, none an error.
-const lint_settings& settings() {
+const lint_settings& current_settings() {
   static const lint_settings none;
   const run_diagnostics* diagnostics = current_diagnostics();
-  return diagnostics ? diagnostics->lint : none;
+  return diagnostics ? diagnostics->lint() : none;
 }
 
 }  // namespace
@@ -40,16 +40,23 @@ const std::vector<std::string>& lint_names() {
   return names;
 }
 
-bool lint_enabled(const std::string& name) {
-  const std::vector<std::string>& silenced = settings().silenced;
+bool lint_enabled(const lint_settings& lint, const std::string& name) {
+  const std::vector<std::string>& silenced = lint.silenced;
   return std::find(silenced.begin(), silenced.end(), name) == silenced.end();
 }
 
+void lint_warning(const lint_settings& lint, const std::string& name, const source_position& position,
+                  const message_format& message, const std::function<void()>& notes) {
+  if (!lint_enabled(lint, name)) return;
+  if (lint.as_errors) error_at(position, with_switch(message, "-Werror=" + name), notes);
+  warning_at(position, with_switch(message, "-W" + name), notes);
+}
+
+bool lint_enabled(const std::string& name) { return lint_enabled(current_settings(), name); }
+
 void lint_warning(const std::string& name, const source_position& position,
                   const message_format& message, const std::function<void()>& notes) {
-  if (!lint_enabled(name)) return;
-  if (settings().as_errors) error_at(position, with_switch(message, "-Werror=" + name), notes);
-  warning_at(position, with_switch(message, "-W" + name), notes);
+  lint_warning(current_settings(), name, position, message, notes);
 }
 
 }  // namespace vedrin

@@ -18,8 +18,7 @@
 
 namespace vedrin {
 
-// One run's switches; the run keeps them in its run_diagnostics
-// (vedrin/run_diagnostics.h), which the functions below read.
+// One run's switches, kept in its run_context.
 struct lint_settings {
   std::vector<std::string> silenced;  // names given as -Wno-<name>
   bool as_errors = false;             // -Werror
@@ -29,10 +28,17 @@ struct lint_settings {
 // guide lists them.
 const std::vector<std::string>& lint_names();
 
-bool lint_enabled(const std::string& name);
+bool lint_enabled(const lint_settings& lint, const std::string& name);
 
-// Writes the warning (and its notes) unless it is silenced; with -Werror
-// writes it as an error and ends the run. REQUIRES: `name` is in lint_names().
+// Writes the warning (and its notes) unless `lint` silences it; with
+// -Werror writes it as an error and ends the run.
+// REQUIRES: `name` is in lint_names().
+void lint_warning(const lint_settings& lint, const std::string& name, const source_position& position,
+                  const message_format& message, const std::function<void()>& notes = {});
+
+// The same with the switches of the run in progress (its run_diagnostics),
+// for the checks that are not handed the run's context yet.
+bool lint_enabled(const std::string& name);
 void lint_warning(const std::string& name, const source_position& position,
                   const message_format& message, const std::function<void()>& notes = {});
 

@@ -30,6 +30,7 @@
 #include "vedrin/message.h"
 #include "vedrin/own_text.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_context.h"
 
 namespace vedrin {
 
@@ -222,8 +223,8 @@ struct preprocessor::impl {
   }
 };
 
-preprocessor::preprocessor(const front_end_settings& settings, const own_texts& own)
-    : settings_(settings), own_(own), pimpl_(new impl) {}
+preprocessor::preprocessor(const run_context& context)
+    : settings_(context.front_end), own_(context.own_texts), lint_(context.lint), pimpl_(new impl) {}
 preprocessor::~preprocessor() = default;
 
 bool preprocessor::open(const std::string& file_name) {
@@ -275,7 +276,7 @@ bool preprocessor::process_line() {
     const bool complete =
         make_logical_line(p.buf_, read_next, settings_.shift_jis, &comment_start, &sjis_joins);
     for (std::size_t join : sjis_joins) {
-      lint_sjis_backslash(source_position(p.context_.name, first_line + static_cast<int>(join)));
+      lint_sjis_backslash(lint_, source_position(p.context_.name, first_line + static_cast<int>(join)));
     }
     if (!complete) {
       const source_position start(p.context_.name, first_line + static_cast<int>(comment_start));
@@ -370,7 +371,7 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
     error_at(p.current_position(), message("%1%: no such file") % found.path,
              [&] { note_include_search(p.current_position(), name, quoted, including_files, found, settings_); });
   }
-  lint_included_implementation(p.current_position(), name, found.path, own_);
+  lint_included_implementation(lint_, p.current_position(), name, found.path, own_);
   if (p.include_stack_.size() >= max_include_depth) {
     with_notes([] { reporter().fatal(message("too much nesting level for #include files")); },
                [&] { note_nesting(p, found.path); });

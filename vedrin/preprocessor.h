@@ -15,14 +15,17 @@
 
 namespace vedrin {
 
+struct run_context;
 struct front_end_settings;
+struct lint_settings;
 class own_texts;
 
 class preprocessor {
  public:
-  // REQUIRES: `settings` and `own` outlive the preprocessor; `own` holds
-  // the files this run has written, which are read from it instead of the disk.
-  preprocessor(const front_end_settings& settings, const own_texts& own);
+  // Reads with the run's front-end settings (-I, -sjis) and lint switches;
+  // a file the run has written itself (its own texts) is read from memory
+  // instead of the disk. REQUIRES: `context` outlives the preprocessor.
+  explicit preprocessor(const run_context& context);
   virtual ~preprocessor();
   preprocessor(const preprocessor&) = delete;
   preprocessor& operator=(const preprocessor&) = delete;
@@ -55,6 +58,7 @@ class preprocessor {
 
   const front_end_settings& settings_;
   const own_texts& own_;
+  const lint_settings& lint_;
   std::unique_ptr<impl> pimpl_;
 };
 

@@ -4,9 +4,26 @@
 // banners show it and the input's OIL version. Made once by the run and
 // passed by reference; nothing below the run keeps a copy of its own or
 // reads these values from anywhere else. A new run makes a new one, so no
-// run starts with what another has set. (The language and the lint
-// switches are in the run's vedrin::run_diagnostics, which every diagnostic
-// reads.)
+// run starts with what another has set. (The language is in the run's
+// vedrin::run_diagnostics, which every diagnostic reads.)
+//
+// What belongs to the process rather than to a run, and why:
+// - the interrupt cleanup table (interrupt_cleanup.cpp): a signal handler is
+//   handed nothing but the signal; the run's interrupt_handling empties it
+//   when it ends;
+// - the count of failed allocations (allocation_watch.cpp): operator new has
+//   no run at hand; a run compares the count with the one at its start;
+// - the run in progress for the diagnostics (run_diagnostics.cpp): the texts
+//   are asked for from about two hundred places below the run; it is the
+//   run's own object, gone with the run;
+// - the diagnostic stream and standard output: they belong to whoever calls
+//   the run (a run clears the error state of standard output as it starts);
+//   program_name, set once by each program as it starts;
+// - the module registry, filled from the program's module list;
+// - caches of answers that never change within the program: the CP932 form
+//   of each Japanese literal (cp932.cpp), the main catalog's map
+//   (message.cpp), the interned file names of source positions
+//   (source_position.cpp).
 #ifndef VEDRIN_RUN_CONTEXT_H
 #define VEDRIN_RUN_CONTEXT_H
 
@@ -15,6 +32,7 @@
 #include "vedrin/allocation_watch.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/front_end_settings.h"
+#include "vedrin/lint.h"
 #include "vedrin/own_text.h"
 
 namespace vedrin {
@@ -29,6 +47,8 @@ struct run_context {
   front_end_settings front_end;
   // implementation.oil as this run wrote it, which its includes read.
   vedrin::own_texts own_texts;
+  // The -W switches.
+  lint_settings lint;
   // Whether an allocation has failed since the run began.
   allocation_watch allocations;
 };

@@ -1,6 +1,6 @@
 // What one run's diagnostics depend on: the language of every console text
-// (-lj), the lint switches (-W...), and the out-of-memory line made in
-// advance in that language. A run makes one as it starts; while it lives it
+// (-lj), the lint switches (-W..., kept in the run's context), and the
+// out-of-memory line made in advance in that language. A run makes one as it starts; while it lives it
 // is the one that lookup(), the reporter and the lint warnings read, and
 // when it ends the one it replaced is back. So a run never inherits what an
 // earlier run chose, whether that run ended normally or stopped half-way,
@@ -24,7 +24,10 @@ namespace vedrin {
 
 class run_diagnostics {
  public:
-  // English, every lint warning on and none an error; installed at once.
+  // English, with the lint switches `lint` (every warning on and none an
+  // error without them); installed at once.
+  // REQUIRES: `lint` outlives the diagnostics.
+  explicit run_diagnostics(const lint_settings& lint);
   run_diagnostics();
   // REQUIRES: the newest one alive (they end in the reverse order they began).
   ~run_diagnostics();
@@ -36,7 +39,7 @@ class run_diagnostics {
   // 0 for English, 1 for Japanese.
   int language() const { return language_; }
 
-  lint_settings lint;
+  const lint_settings& lint() const { return lint_; }
 
   // "nira: fatal error: out of memory" in the language, ready to be written
   // when no allocation can be counted on.
@@ -54,6 +57,7 @@ class run_diagnostics {
  private:
   void prepare_out_of_memory_line();
 
+  const lint_settings& lint_;
   int language_ = 0;
   char out_of_memory_line_[256];
   std::unordered_map<const char*, found_translation> found_;

@@ -166,14 +166,14 @@ TEST_F(command_line_test, lint_switches_apply_in_command_line_order) {
     vedrin::run_diagnostics diagnostics;
     check({"-Wno-" + name, "-Werror", "-Wno-error", "-W" + name, "-Wno-" + name, "-Werror", "a.oil", "b.oil"},
           context, diagnostics);
-    EXPECT_FALSE(vedrin::lint_enabled(name));
-    EXPECT_TRUE(diagnostics.lint.as_errors);
+    EXPECT_FALSE(vedrin::lint_enabled(context.lint, name));
+    EXPECT_TRUE(context.lint.as_errors);
   }
   vedrin::run_context context;
   vedrin::run_diagnostics diagnostics;
   check({"-Wno-" + name, "-W" + name, "a.oil", "b.oil"}, context, diagnostics);
-  EXPECT_TRUE(vedrin::lint_enabled(name));
-  EXPECT_FALSE(diagnostics.lint.as_errors);
+  EXPECT_TRUE(vedrin::lint_enabled(context.lint, name));
+  EXPECT_FALSE(context.lint.as_errors);
 }
 
 // A directory where implementation.oil goes is no file any run could read

@@ -10,8 +10,7 @@
 
 #include "nira/command_line.h"
 #include "nira/run_fixture.h"
-#include "vedrin/front_end_settings.h"
-#include "vedrin/own_text.h"
+#include "vedrin/run_context.h"
 #include "vedrin/preprocessor.h"
 
 namespace nira_test {
@@ -104,15 +103,15 @@ TEST_F(implementation_oil_file, an_include_reads_the_runs_own_text_however_it_na
 #endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.include + " from " + c.input);
-    vedrin::own_texts own_files;
-    nira::write_implementation_oil(options_of({}), own_files);
+    vedrin::run_context context;
+    context.options = options_of({});
+    nira::write_implementation_oil(context);
     ASSERT_EQ(own, read_generated(work_.file("implementation.oil")));
     write_file(work_.file("other.tmp"), others);
     fs::rename(work_.file("other.tmp"), work_.file("implementation.oil"));
     write_file(work_.file(c.input), "#include " + c.include + "\n");
 
-    const vedrin::front_end_settings settings;
-    vedrin::preprocessor preprocessor(settings, own_files);
+    vedrin::preprocessor preprocessor(context);
     preprocessor.open(c.input);
     std::string text;
     for (const vedrin::source_line& line : preprocessor.collect()) text += line.text;

@@ -25,7 +25,7 @@ class lint_test : public ::testing::Test {
   // Writes one warning with one note; answers whether it ended the run.
   bool warn() {
     try {
-      lint_warning("some-name", source_position("a.oil", 5), message_format("value `%1%' is cut") % "0x1FF",
+      lint_warning(lint_, "some-name", source_position("a.oil", 5), message_format("value `%1%' is cut") % "0x1FF",
                    [] { note_at(source_position("a.oil", 2), message_format("declared here")); });
     } catch (const reporter::terminator&) {
       return true;
@@ -34,7 +34,7 @@ class lint_test : public ::testing::Test {
   }
 
   std::ostringstream out_;
-  run_diagnostics run_;  // the switches of the test's run
+  lint_settings lint_;  // the switches of the test's run
 };
 
 TEST_F(lint_test, warning_names_its_switch_and_keeps_its_notes) {
@@ -44,17 +44,29 @@ TEST_F(lint_test, warning_names_its_switch_and_keeps_its_notes) {
 }
 
 TEST_F(lint_test, silenced_warning_writes_nothing_even_as_error) {
-  run_.lint.silenced.push_back("some-name");
-  run_.lint.as_errors = true;
+  lint_.silenced.push_back("some-name");
+  lint_.as_errors = true;
   EXPECT_FALSE(warn());
   EXPECT_EQ("", out_.str());
 }
 
 TEST_F(lint_test, werror_makes_it_an_error_that_ends_the_run) {
-  run_.lint.as_errors = true;
+  lint_.as_errors = true;
   EXPECT_TRUE(warn());
   EXPECT_EQ("nira: a.oil:5: error: value `0x1FF' is cut [-Werror=some-name]\nnira: a.oil:2: note: declared here\n",
             out_.str());
+}
+
+// A check not handed the run's context warns by the switches of the run in
+// progress, and outside every run by none.
+TEST_F(lint_test, without_switches_given_the_run_in_progress_decides) {
+  lint_.as_errors = true;
+  {
+    const run_diagnostics run(lint_);
+    EXPECT_THROW(lint_warning("n", source_position("a.oil", 1), message_format("x")), reporter::terminator);
+  }
+  EXPECT_NO_THROW(lint_warning("n", source_position("a.oil", 1), message_format("x")));
+  EXPECT_EQ("nira: a.oil:1: error: x [-Werror=n]\nnira: a.oil:1: warning: x [-Wn]\n", out_.str());
 }
 
 // A message text holding a percent sign (from the input) goes out as it is.

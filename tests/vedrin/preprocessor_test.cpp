@@ -13,7 +13,7 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
-#include "vedrin/own_text.h"
+#include "vedrin/run_context.h"
 
 namespace vedrin {
 namespace {
@@ -40,8 +40,7 @@ class preprocessor_test : public ::testing::Test {
     set_diagnostic_stream(nullptr);
   }
 
-  front_end_settings settings_;  // -I and -sjis of the test's run
-  own_texts own_;
+  run_context context_;  // -I, -sjis and the switches of the test's run
 
   void write(const std::vector<file>& files) {
     for (const file& f : files) write_file(temp_.file(f.name), f.content);
@@ -53,7 +52,7 @@ class preprocessor_test : public ::testing::Test {
     diagnostics_.str("");
     std::string out;
     try {
-      preprocessor pp(settings_, own_);
+      preprocessor pp(context_);
       pp.open(main);
       const source_text text = pp.collect();
       pp.close();
@@ -135,7 +134,7 @@ TEST_F(preprocessor_test, lines_keep_their_true_positions) {
 TEST_F(preprocessor_test, shift_jis_trail_byte_is_no_continuation) {
   write({{"a.oil", "S = \"\x95\x5c\n\";\n"}});
   EXPECT_EQ("a.oil:2|S = \"\x95\";\n", expand("a.oil"));
-  settings_.shift_jis = true;
+  context_.front_end.shift_jis = true;
   EXPECT_EQ("a.oil:1|S = \"\x95\x5c\na.oil:2|\";\n", expand("a.oil"));
   write({{"b.oil", "\\\nX\n"}});  // a backslash with nothing before it still continues
   EXPECT_EQ("b.oil:2|X\n", expand("b.oil"));
@@ -172,7 +171,7 @@ TEST_F(preprocessor_test, a_line_joined_by_a_shift_jis_trail_byte_is_warned_abou
     }
     EXPECT_EQ(c.warned, warned) << c.what << "\n" << diagnostics_.str();
   }
-  settings_.shift_jis = true;
+  context_.front_end.shift_jis = true;
   write({{"a.oil", "A // \x95\x5c\nB\n"}});
   EXPECT_EQ("a.oil:1|A \na.oil:2|B\n", expand("a.oil"));
   EXPECT_EQ("", diagnostics_.str());
@@ -184,19 +183,19 @@ TEST_F(preprocessor_test, quoted_include_looks_next_to_the_including_files_first
          {"inc/b.oil", "far\n"},
          {"sub/d/x.oil", "#include \"y.oil\"\n"},
          {"sub/y.oil", "found through the main file\n"}});
-  settings_.include_directories = {"inc"};
+  context_.front_end.include_directories = {"inc"};
   EXPECT_EQ("sub/b.oil:1|near\nsub/y.oil:1|found through the main file\n", expand("sub/a.oil"));
 }
 
 TEST_F(preprocessor_test, quoted_include_falls_back_to_the_include_path) {
   write({{"sub/a.oil", "#include \"b.oil\"\n"}, {"i1/c.oil", ""}, {"i2/b.oil", "B\n"}});
-  settings_.include_directories = {"i1", "i2"};
+  context_.front_end.include_directories = {"i1", "i2"};
   EXPECT_EQ("i2/b.oil:1|B\n", expand("sub/a.oil"));
 }
 
 TEST_F(preprocessor_test, angle_include_skips_the_including_directory) {
   write({{"sub/a.oil", "#include <b.oil>\n"}, {"sub/b.oil", "near\n"}, {"inc/b.oil", "far\n"}});
-  settings_.include_directories = {"inc"};
+  context_.front_end.include_directories = {"inc"};
   EXPECT_EQ("inc/b.oil:1|far\n", expand("sub/a.oil"));
   write({{"b.oil", "working directory\n"}});
   EXPECT_EQ("b.oil:1|working directory\n", expand("sub/a.oil"));
@@ -205,7 +204,7 @@ TEST_F(preprocessor_test, angle_include_skips_the_including_directory) {
 TEST_F(preprocessor_test, directory_of_the_same_name_is_no_candidate) {
   std::filesystem::create_directories(temp_.file("b.oil"));
   write({{"a.oil", "#include <b.oil>\n"}, {"inc/b.oil", "B\n"}});
-  settings_.include_directories = {"inc"};
+  context_.front_end.include_directories = {"inc"};
   EXPECT_EQ("inc/b.oil:1|B\n", expand("a.oil"));
 }
 
@@ -254,8 +253,8 @@ TEST_F(preprocessor_test, backslashes_in_an_include_name_are_separators_when_not
   };
   for (const backslash_case& c : cases) {
     write(c.files);
-    settings_.include_directories = c.include_directories;
-    settings_.shift_jis = c.shift_jis;
+    context_.front_end.include_directories = c.include_directories;
+    context_.front_end.shift_jis = c.shift_jis;
     EXPECT_EQ(c.expected, expand(c.files.front().name)) << c.what;
     EXPECT_EQ("", diagnostics_.str()) << c.what;
   }
@@ -321,7 +320,7 @@ TEST_F(preprocessor_test, errors_name_their_place) {
   };
   for (const diagnostic_case& c : cases) {
     write(c.files);
-    settings_.include_directories = c.include_directories;
+    context_.front_end.include_directories = c.include_directories;
     EXPECT_EQ("stopped", expand(c.files.front().name)) << c.what;
     EXPECT_EQ(c.expected, diagnostics_.str()) << c.what;
   }
@@ -341,7 +340,7 @@ TEST_F(preprocessor_test, input_that_cannot_be_opened) {
     EXPECT_EQ("stopped", expand(c.name));
     EXPECT_EQ(std::string("nira: error: cannot open file `") + c.name + "'\n" + c.notes, diagnostics_.str());
   }
-  preprocessor pp(settings_, own_);
+  preprocessor pp(context_);
   EXPECT_FALSE(pp.open(""));
 }
 
