@@ -45,21 +45,21 @@ std::string node_list(const vedrin::dbc::database& db) {
 std::string chosen_node(const vedrin::dbc::database& db, const std::string& wanted) {
   const vedrin::source_position none;
   if (db.nodes.empty()) {
-    vedrin::error_at(none, vedrin::message("`%1%' declares no node (BU_)") % db.file);
+    vedrin::error_at(none, vedrin::message("`%1%' declares no node (BU_)") % vedrin::console_name(db.file));
   }
   const auto listed = [&] {
-    vedrin::note_at(none, vedrin::message("the nodes of `%1%': %2%") % db.file % node_list(db));
+    vedrin::note_at(none, vedrin::message("the nodes of `%1%': %2%") % vedrin::console_name(db.file) % node_list(db));
   };
   if (wanted.empty()) {
     if (db.nodes.size() == 1) return db.nodes.front().name;
-    vedrin::error_at(none, vedrin::message("`%1%' has %2% nodes: choose one with -node") % db.file %
+    vedrin::error_at(none, vedrin::message("`%1%' has %2% nodes: choose one with -node") % vedrin::console_name(db.file) %
                                db.nodes.size(),
                      listed);
   }
   for (const vedrin::dbc::node& n : db.nodes) {
     if (n.name == wanted) return wanted;
   }
-  vedrin::error_at(none, vedrin::message("`%1%' has no node `%2%'") % db.file % wanted, listed);
+  vedrin::error_at(none, vedrin::message("`%1%' has no node `%2%'") % vedrin::console_name(db.file) % wanted, listed);
 }
 
 // The own node needs a sent frame for its CAN-ID, and the driver a
@@ -71,13 +71,13 @@ void check_mapped(const ecu_configuration& config, const vedrin::dbc::database& 
     vedrin::error_at(vedrin::source_position(),
                      vedrin::message("node `%1%' sends no frame of `%2%' that can be carried: the "
                                      "own node needs one for its CAN-ID") %
-                         config.node_name % db.file);
+                         config.node_name % vedrin::console_name(db.file));
   }
   if (config.received_can_ids.empty()) {
     vedrin::error_at(vedrin::source_position(),
                      vedrin::message("node `%1%' receives no frame of `%2%' that can be carried: "
                                      "the CAN driver needs one") %
-                         config.node_name % db.file);
+                         config.node_name % vedrin::console_name(db.file));
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/host_names.h"
 #include "support/process.h"
 #include "vedrin/cp932.h"
 
@@ -388,6 +389,22 @@ TEST(import_program, summary_counts_one_frame_and_one_signal_in_the_singular) {
   EXPECT_NE(std::string::npos,
             r.err.find("\nnira-import: node `ECU': 2 frames and 2 signals mapped, 1 frame and 1 signal left out\n"))
       << r.err;
+}
+
+// The database's name as nira names files: a UTF-8 name by its
+// characters in CP932 (escapes where CP932 has none), in positions and in
+// messages alike.
+TEST(import_program, a_database_name_outside_ascii_is_shown_in_cp932) {
+  scoped_temp_dir dir;
+  const std::string name = host_name_of_utf8("\u30c4\u00e4.dbc");
+  write_file(dir.file(name), "BU_: ECU PEER\nBO_ 1 F: 8 ECU\n SG_ S : 7|8@0+ (1,0) [0|0] \"\" PEER\n");
+  const process_result r = run_import({"-node", "ECU", name}, dir.path());
+  EXPECT_EQ(1, r.status);
+  EXPECT_EQ("nira-import: \x83\x63\\u00E4.dbc:1: warning: node `PEER' is left out: ECU receives no frame it "
+            "sends [-Wunmapped]\n"
+            "nira-import: error: node `ECU' receives no frame of `\x83\x63\\u00E4.dbc' that can be carried: "
+            "the CAN driver needs one\n",
+            r.err);
 }
 
 TEST(import_program, japanese_messages_with_lj) {
