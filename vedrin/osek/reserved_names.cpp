@@ -19,6 +19,7 @@ struct word_list {
   const std::string_view* last;
   const std::string_view* begin() const { return first; }
   const std::string_view* end() const { return last; }
+  std::size_t size() const { return static_cast<std::size_t>(last - first); }
 };
 
 template <std::size_t n>
@@ -210,6 +211,8 @@ struct merged_lists {
   std::size_t counts[4] = {0, 0, 0, 0};
 
   merged_lists() {
+    table.reserve(c_reserved_words().size() + c_predefined_macros().size() + cxx_reserved_words().size() +
+                  std_c_library_identifiers().size());
     add(c_reserved_words(), c_reserved_word_list, 0);
     add(c_predefined_macros(), c_predefined_macro_list, 1);
     add(cxx_reserved_words(), cxx_reserved_word_list, 2);

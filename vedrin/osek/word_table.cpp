@@ -58,6 +58,12 @@ std::uint32_t& word_table::insert(std::string_view word, std::uint32_t initial) 
   return s.number;
 }
 
+void word_table::reserve(std::size_t words) {
+  std::size_t size = 64;
+  while (size < (words + 1) * 2) size *= 2;
+  slots_.assign(size, slot());
+}
+
 void word_table::grow() {
   std::vector<slot> old;
   old.swap(slots_);

@@ -25,6 +25,9 @@ class word_table {
     return s.data ? s.number : absent;
   }
   std::size_t size() const { return used_; }
+  // Room for `words` words in all, made at once rather than by doubling
+  // as they are added. REQUIRES: the table is empty.
+  void reserve(std::size_t words);
 
  private:
   struct slot {
