@@ -56,18 +56,26 @@ const object_type* model_context::referenced_type(const std::string& reference_k
 
 namespace {
 
-// Made once per model (oil_data::derived): the rounds run on the first request.
-struct checked_objects {
-  explicit checked_objects(const oil_data& model) {
-    const element_list& objects = cpu_objects(model);
-    for (const element_ptr& object : objects) static_cast<oil_cpu::object&>(*object).shared_id_number();
-    for (const element_ptr& object : objects) static_cast<oil_cpu::object&>(*object).shared_initial_block();
+// Made once per model (oil_data::derived): a round runs on its first request.
+struct header_round {
+  explicit header_round(const oil_data& model) {
+    for (const element_ptr& object : cpu_objects(model)) {
+      static_cast<oil_cpu::object&>(*object).shared_id_number();
+    }
+  }
+};
+struct table_round {
+  explicit table_round(const oil_data& model) {
+    for (const element_ptr& object : cpu_objects(model)) {
+      static_cast<oil_cpu::object&>(*object).shared_initial_block();
+    }
   }
 };
 
 }  // namespace
 
-void check_every_object(const oil_data& model) { model.derived<checked_objects>(); }
+void check_objects_for_headers(const oil_data& model) { model.derived<header_round>(); }
+void check_objects_for_tables(const oil_data& model) { model.derived<table_round>(); }
 
 const model_context& context_of(const oil_element& element) {
   const oil_data* root = element.root();

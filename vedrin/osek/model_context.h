@@ -46,11 +46,14 @@ struct model_context {
 };
 
 // The checks of every object against the rest of the complete model, in
-// two rounds over the objects in declaration order (first what the headers
-// say of each, then what the tables say), once per model: the first module
-// that generates has them run before it makes any text, so that of two
-// faults of different modules the earlier declared one is reported.
-void check_every_object(const oil_data& model);
+// two rounds over the objects in declaration order, each run once per
+// model: first what the headers say of each object, then what the tables
+// say. A module that generates asks for the first round before it makes
+// its header and for the second before its source, so that of two faults
+// of different modules the earlier declared one is reported, and a fault
+// of what a header holds before one of a table.
+void check_objects_for_headers(const oil_data& model);
+void check_objects_for_tables(const oil_data& model);
 
 // The context of the model the element belongs to.
 // REQUIRES: the element is placed in a model made with a context.

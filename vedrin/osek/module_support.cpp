@@ -4,7 +4,10 @@
 #include <charconv>
 
 #include "vedrin/cmdline.h"
+#include "vedrin/message.h"
+#include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_data.h"
+#include "vedrin/reporter.h"
 #include "vedrin/osek/osek_sg_factory.h"
 
 namespace vedrin {
@@ -19,6 +22,10 @@ bool any_option(const cmdline::option_array& given, std::initializer_list<const 
     if (given.has(option)) return true;
   }
   return false;
+}
+
+void report_no_object(const char* keyword) {
+  error_at({}, message("no %1% object") % keyword, [&] { note_missing_object(keyword); });
 }
 
 const element_list& sibling_objects(const oil_cpu::object& object) {

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,20 @@ std::vector<std::shared_ptr<T>> objects_of(const element_list& objects) {
     if (typeid(object) == typeid(T)) found.push_back(std::static_pointer_cast<T>(element));
   }
   return found;
+}
+
+// "no %1% object" with its note (ends the run).
+[[noreturn]] void report_no_object(const char* keyword);
+
+// The first object of exactly class T in the model; none is "no %1%
+// object" for T's keyword.
+template <class T>
+const T& the_object(const oil_data& model) {
+  for (const element_ptr& element : cpu_objects(model)) {
+    const oil_element& object = *element;
+    if (typeid(object) == typeid(T)) return static_cast<const T&>(object);
+  }
+  report_no_object(T::keyword);
 }
 
 // The objects of the CPU section the object belongs to.

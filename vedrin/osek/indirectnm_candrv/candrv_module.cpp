@@ -1,24 +1,18 @@
-// The CAN driver module's row and its generation: every object is checked
+// The CAN driver module's row and its generation: the objects are checked
 // against the model (the driver's agreement with CANCOMMON and CANNM among
 // them), then both files are made from the one CANDRV object.
 #include "vedrin/osek/indirectnm_candrv/candrv_module.h"
 
 #include <iterator>
-#include <sstream>
-#include <typeinfo>
 
-#include "vedrin/kernel_cfg.h"
-#include "vedrin/kernel_id.h"
 #include "vedrin/message.h"
-#include "vedrin/osek/banner.h"
+#include "vedrin/osek/generated_file.h"
 #include "vedrin/osek/indirectnm_candrv/can_drv_def_writer.h"
 #include "vedrin/osek/indirectnm_candrv/can_drv_table_writer.h"
 #include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
 #include "vedrin/osek/model_context.h"
-#include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_queries.h"
 #include "vedrin/output_path.h"
-#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
@@ -76,16 +70,6 @@ const char* translate(const char* english, int language) {
   return lookup_in_table(std::begin(messages), std::end(messages), english, language);
 }
 
-// The one CANDRV object (the model checks refuse a second one).
-const oil_candrv& the_driver(const oil_data& model) {
-  for (const element_ptr& element : cpu_objects(model)) {
-    const oil_element& object = *element;
-    if (typeid(object) == typeid(oil_candrv)) return static_cast<const oil_candrv&>(object);
-  }
-  error_at({}, message("no %1% object") % oil_candrv::keyword,
-           [] { note_missing_object(oil_candrv::keyword); });
-}
-
 // The target's driver headers, before the tables.
 const char table_includes[] =
     "#include \"can_cmn.h\"\n"
@@ -93,21 +77,16 @@ const char table_includes[] =
     "#include \"can_drv_def.h\"\n"
     "#include \"can_drv_ext.h\"\n\n";
 
-// A stream turns a failed allocation into a quiet stop of its text; the
-// out-of-memory error must end the run instead of a shortened file.
-struct body_stream : std::ostringstream {
-  body_stream() { exceptions(std::ios::badbit); }
-};
-
 }  // namespace
 
 module_output generate(const oil_data& model, const model_context& context) {
   // The selecting option never carries a value, so the default names apply.
   const std::string header = module_file_path(context.options, driver_option, "can_drv_def.h");
-  check_every_object(model);
-  const oil_candrv& driver = the_driver(model);
+  check_objects_for_headers(model);
+  const oil_candrv& driver = the_object<oil_candrv>(model);
   const drv_macro_texts macros = driver.macros();
   const std::string source = module_file_path(context.options, driver_option, "can_drv_table.c");
+  check_objects_for_tables(model);
   const drv_table_values values = driver.table_values();
 
   body_stream definitions;
@@ -116,14 +95,9 @@ module_output generate(const oil_data& model, const model_context& context) {
   tables << table_includes;
   write_can_drv_table(values, tables);
 
-  const std::string header_name = path_file_name(header);
-  const std::string source_name = path_file_name(source);
   module_output output;
-  output.files.push_back(
-      {header, kernel_id_text(banner(context.run, header_name, banner_indent::one_blank), header_name,
-                              definitions.str())});
-  output.files.push_back(
-      {source, kernel_cfg_text(banner(context.run, source_name, banner_indent::two_blanks), tables.str())});
+  output.files.push_back(c_header(context.run, header, definitions.str()));
+  output.files.push_back(c_source(context.run, source, tables.str()));
   return output;
 }
 

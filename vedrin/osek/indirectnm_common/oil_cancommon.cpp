@@ -4,7 +4,7 @@
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
 
 #include "vedrin/message.h"
-#include "vedrin/osek/indirectnm_common/can_common_registration.h"
+#include "vedrin/osek/indirectnm_common/can_common_module.h"
 #include "vedrin/osek/model_context.h"
 #include "vedrin/osek/module_options.h"
 #include "vedrin/osek/object_notes.h"

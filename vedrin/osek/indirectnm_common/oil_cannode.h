@@ -48,7 +48,7 @@ class oil_cannode : public oil_cpu::object {
 
   // The base parse, then the node's values; counts the own node.
   void parse(const syntax::tree_array& clause) override;
-  // Checks the own-node count (in the second round of check_every_object),
+  // Checks the own-node count (in the round of check_objects_for_tables),
   // then what the communication and network management tables read of the node.
   std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
   std::shared_ptr<kernel_id::id_number> make_id_number() override;

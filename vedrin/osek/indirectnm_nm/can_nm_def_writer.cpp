@@ -6,8 +6,6 @@
 #include <ostream>
 
 #include "vedrin/message.h"
-#include "vedrin/osek/object_notes.h"
-#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
@@ -20,32 +18,9 @@ void line(std::ostream& out, const char* utf8_format, const T& value) {
   out << (message_format(cp932(utf8_format)) % value);
 }
 
-const oil_cannm::idb& only_cannm_record(const kernel_id& writer) {
-  const kernel_id::id_list* records = writer.id_numbers("CANNM");
-  if (!records || records->empty()) {
-    error_at({}, message("no %1% object") % "CANNM", [] { note_missing_object("CANNM"); });
-  }
-  // One header describes one network management; the model has refused a
-  // second CANNM object already (check_cannm_objects).
-  if (records->size() > 1) fail_internal("a second CANNM record");
-  const auto* record = dynamic_cast<const oil_cannm::idb*>(records->front().get());
-  if (!record) fail_internal("CANNM record of another class");
-  return *record;
-}
-
-// CANNODE objects are numbered from 0 in declaration order, so the last
-// number plus one is their count.
-std::uint32_t node_count(const kernel_id& writer) {
-  const kernel_id::id_list* records = writer.id_numbers("CANNODE");
-  if (!records || records->empty()) {
-    error_at({}, message("no %1% object") % "CANNODE", [] { note_missing_object("CANNODE"); });
-  }
-  return static_cast<std::uint32_t>(records->back()->number()) + 1;
-}
-
 }  // namespace
 
-void write_cannm_macros(const oil_cannm::idb& r, std::ostream& out) {
+void write_cannm_macros(const cannm_record& r, std::ostream& out) {
   out << " /***** Object CANNM *****/\n\n";
   line(out, "#define CAN_NM_TERR_LIMIT \t ((UINT16)(%1%)) \t\t /* Terr最大値 */\n", r.error_time);
   line(out, "#define CAN_NM_TWBS_LIMIT \t ((UINT16)(%1%)) \t\t /* Twbs最大値 */\n",
@@ -76,13 +51,6 @@ void write_cannm_macros(const oil_cannm::idb& r, std::ostream& out) {
 void write_mon_node_max(std::uint32_t node_count, std::ostream& out) {
   line(out, "#define CAN_NM_MON_NODE_MAX  (%1%) \t\t\t\t /* 監視ノード最大数 */\n", node_count);
   out << "\n";
-}
-
-void write_can_nm_def(const kernel_id& writer, std::ostream& out) {
-  const oil_cannm::idb& record = only_cannm_record(writer);
-  const std::uint32_t nodes = node_count(writer);
-  write_cannm_macros(record, out);
-  write_mon_node_max(nodes, out);
 }
 
 }  // namespace indirectnm_nm

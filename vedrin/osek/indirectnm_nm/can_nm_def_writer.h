@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <iosfwd>
 
-#include "vedrin/kernel_id.h"
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 
 namespace vedrin {
@@ -15,15 +14,11 @@ namespace indirectnm_nm {
 
 // The settings block, from the " /***** Object CANNM *****/" line to the
 // empty line after CAN_NM_MAIN_CYCLE. The TOB timeout is left out in OMT mode.
-void write_cannm_macros(const oil_cannm::idb& record, std::ostream& out);
+void write_cannm_macros(const cannm_record& record, std::ostream& out);
 
 // The CAN_NM_MON_NODE_MAX line and an empty line.
 void write_mon_node_max(std::uint32_t node_count, std::ostream& out);
 
-// The whole body between the include-guard lines (the module's header
-// function). Refuses a model without a CANNM object, with more than one,
-// or without a CANNODE object (a table of no nodes is not valid C).
-void write_can_nm_def(const kernel_id& writer, std::ostream& out);
 
 }  // namespace indirectnm_nm
 }  // namespace osek

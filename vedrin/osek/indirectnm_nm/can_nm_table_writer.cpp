@@ -3,11 +3,7 @@
 #include <ostream>
 
 #include "vedrin/message.h"
-#include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/osek/module_support.h"
-#include "vedrin/osek/object_notes.h"
-#include "vedrin/osek/oil_cpu.h"
-#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
@@ -42,24 +38,15 @@ std::string node_row(std::uint32_t delta_inc, std::uint32_t delta_dec, std::uint
   return row;
 }
 
-void write_node_table(const kernel_cfg::block_list& nodes, std::ostream& out) {
+void write_node_table(const std::vector<node_steps>& nodes, std::ostream& out) {
   std::string table = cp932("/* 拡張コンフィグ用INC,DEC値,NodeID値 */\n");
   table += "const NodeCfgStsType CAN_NM_NODE_CFG_TBL[CAN_NM_MON_NODE_MAX] = {\n";
   table += "\t /*   INC,  DEC, NodeID */\n";
-  for (const auto& block : nodes) {
-    const auto* node = dynamic_cast<const indirectnm_common::oil_cannode::inib*>(block.get());
-    if (!node) fail_internal("write_node_table: CANNODE record of another class");
-    append_node_row(table, node->delta_inc, node->delta_dec, node->node_id);
+  for (const node_steps& node : nodes) {
+    append_node_row(table, node.delta_inc, node.delta_dec, node.node_id);
   }
   table += "};\n\n";
   out << table;
-}
-
-void write_can_nm_table(const kernel_cfg& writer, std::ostream& out) {
-  if (writer.initial_blocks("CANNM").empty()) {
-    error_at({}, message("no %1% object") % "CANNM", [] { note_missing_object("CANNM"); });
-  }
-  write_node_table(writer.initial_blocks("CANNODE"), out);
 }
 
 }  // namespace indirectnm_nm

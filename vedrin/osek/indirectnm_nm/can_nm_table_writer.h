@@ -7,7 +7,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "vedrin/kernel_cfg.h"
+#include <vector>
 
 namespace vedrin {
 namespace osek {
@@ -17,13 +17,16 @@ namespace indirectnm_nm {
 // characters; a longer number is written in full.
 std::string node_row(std::uint32_t delta_inc, std::uint32_t delta_dec, std::uint32_t node_id);
 
-// The CAN_NM_NODE_CFG_TBL definition over the CANNODE initial blocks
-// (oil_cannode::inib: their node id and counter steps).
-void write_node_table(const kernel_cfg::block_list& nodes, std::ostream& out);
+// What the table says of one CANNODE object.
+struct node_steps {
+  std::uint32_t delta_inc = 0;
+  std::uint32_t delta_dec = 0;
+  std::uint32_t node_id = 0;
+};
 
-// The module's source function: refuses a model without a CANNM object,
-// then writes the node table.
-void write_can_nm_table(const kernel_cfg& writer, std::ostream& out);
+// The CAN_NM_NODE_CFG_TBL definition, a row per node in the order given.
+void write_node_table(const std::vector<node_steps>& nodes, std::ostream& out);
+
 
 }  // namespace indirectnm_nm
 }  // namespace osek

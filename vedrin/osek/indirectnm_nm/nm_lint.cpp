@@ -72,7 +72,7 @@ void lint_one_my_node_id(const oil_cpu::object& nm,
 
 }  // namespace
 
-void lint_my_node_id(const element_list& objects) {
+void lint_my_node_id(const element_list& objects, const model_context&) {
   const auto nodes = objects_of<oil_cannode>(objects);
   const long own = own_node_index(nodes);
   if (own < 0) return;
@@ -82,17 +82,12 @@ void lint_my_node_id(const element_list& objects) {
 }
 
 // NM reads the main cycle of the first CANCOMMON object.
-void lint_tob_time(const element_list& objects) {
+void lint_tob_time(const element_list& objects, const model_context&) {
   const oil_cpu::object* common = first_object(objects, "CANCOMMON");
   if (!common) return;
   for (const auto& nm : objects_of<oil_cannm>(objects)) {
     if (optional_value(*nm, "USEMONITOR") == "TOB") lint_main_cycle(*nm, "USEMONITOR.TOB.TOBTIME", *common);
   }
-}
-
-const checker_list& nm_lint_checks() {
-  static const checker_list list = {&lint_my_node_id, &lint_tob_time};
-  return list;
 }
 
 const char* translate_nm_lint(const char* english, int language) {

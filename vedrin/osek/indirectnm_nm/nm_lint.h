@@ -4,21 +4,20 @@
 #ifndef VEDRIN_OSEK_INDIRECTNM_NM_NM_LINT_H
 #define VEDRIN_OSEK_INDIRECTNM_NM_NM_LINT_H
 
-#include "vedrin/osek/osek_sub_factory.h"
+#include "vedrin/osek/oil_element.h"
 
 namespace vedrin {
 namespace osek {
+
+struct model_context;
 namespace indirectnm_nm {
 
 // -Wmynodeid: MYNODEID is the index of the own node in CAN_NM_NODE_CFG_TBL,
 // whose rows follow the order of the CANNODE objects; warns when it names
 // another row, or none.
-void lint_my_node_id(const element_list& objects);
+void lint_my_node_id(const element_list& objects, const model_context& context);
 // -Wmain-cycle: TOBTIME of a CANNM that monitors with TOB.
-void lint_tob_time(const element_list& objects);
-
-// The lint checks above, in that order.
-const checker_list& nm_lint_checks();
+void lint_tob_time(const element_list& objects, const model_context& context);
 
 // The message hook of their texts.
 const char* translate_nm_lint(const char* english, int language);

@@ -1,12 +1,14 @@
 // Reading and checking the CANNM object. The attribute reads go through the
 // typed lookup, which reports a missing or mistyped value itself; the
-// multiple-of checks run only when the identifier record is made, because
-// they need the CANCOMMON object, which may be declared later in the file.
+// multiple-of checks run once the model is complete, because they need
+// the CANCOMMON object, which may be declared later in the file.
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_common/main_cycle_notes.h"
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
+#include "vedrin/osek/indirectnm_nm/can_nm_module.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/reporter.h"
 
@@ -30,12 +32,7 @@ void oil_cannm::parse(const syntax::tree_array& clause) {
   net_delta_dec_ = typed_number(*this, "NETDELTADEC");
 }
 
-std::shared_ptr<kernel_cfg::initial_block> oil_cannm::make_initial_block() {
-  return std::make_shared<inib>();
-}
-
 std::shared_ptr<kernel_id::id_number> oil_cannm::make_id_number() {
-  auto record = named_id_number<idb>(*this);
   const oil_cpu::object* cancommon = nullptr;
   const std::uint32_t main_cycle = first_main_cycle(sibling_objects(*this), &cancommon);
   const auto check = [&](const char* attribute, std::uint32_t value) {
@@ -46,27 +43,31 @@ std::shared_ptr<kernel_id::id_number> oil_cannm::make_id_number() {
   };
   check("TERROR", error_time_);
   check("TWAITBUSSLEEP", wait_bus_sleep_time_);
-
-  record->error_time = error_time_;
-  record->wait_bus_sleep_time = wait_bus_sleep_time_;
-  record->main_cycle = main_cycle;
-  record->monitor = "CAN_NM_" + monitoring_;
-  record->tob_time = tob_time_;
-  record->sleep = "CAN_" + sleep_;
-  record->my_node_id = my_node_id_;
-  record->net_threshold = net_threshold_;
-  record->cfg_threshold = cfg_threshold_;
-  record->net_delta_inc = net_delta_inc_;
-  record->net_delta_dec = net_delta_dec_;
-  return record;
+  return nullptr;
 }
 
-bool oil_cannm::ref::must_resolve() const {
-  return any_option({"-indirectnm_canmw", "-indirectnm_cannm"});
+cannm_record oil_cannm::record() const {
+  cannm_record r;
+  r.error_time = error_time_;
+  r.wait_bus_sleep_time = wait_bus_sleep_time_;
+  r.main_cycle = first_main_cycle(sibling_objects(*this));
+  r.monitor = "CAN_NM_" + monitoring_;
+  r.tob_time = tob_time_;
+  r.sleep = "CAN_" + sleep_;
+  r.my_node_id = my_node_id_;
+  r.net_threshold = net_threshold_;
+  r.cfg_threshold = cfg_threshold_;
+  r.net_delta_inc = net_delta_inc_;
+  r.net_delta_dec = net_delta_dec_;
+  return r;
 }
+
+bool oil_cannm::ref::must_resolve() const { return context_of(*this).selected(module); }
 
 // One node runs one network management: can_nm_def.h holds its settings once.
-void check_cannm_objects(const element_list& objects) { number_objects<oil_cannm>(objects, 0, 1); }
+void check_cannm_objects(const element_list& objects, const model_context&) {
+  number_objects<oil_cannm>(objects, 0, 1);
+}
 
 void check_multiple_of_main_cycle(const std::string& attribute, std::uint32_t value,
                                   std::uint32_t main_cycle, const std::string& object_name,

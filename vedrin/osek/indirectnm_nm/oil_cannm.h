@@ -2,8 +2,8 @@
 // (timing limits, node monitoring, sleep use, the own node's index and the
 // extended status counters). Its values are read and type-checked while
 // the object is parsed; the checks that need the whole model (the timing
-// limits against the main cycle of CANCOMMON) wait until the header writer
-// asks for the object's identifier record.
+// limits against the main cycle of CANCOMMON) run in the round of
+// check_objects_for_headers.
 #ifndef VEDRIN_OSEK_INDIRECTNM_NM_OIL_CANNM_H
 #define VEDRIN_OSEK_INDIRECTNM_NM_OIL_CANNM_H
 
@@ -15,12 +15,27 @@
 #include "vedrin/osek/module_support.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
-#include "vedrin/osek/osek_kernel_cfg_base.h"
-#include "vedrin/osek/osek_kernel_id_base.h"
 
 namespace vedrin {
 namespace osek {
+struct model_context;
+
 namespace indirectnm_nm {
+
+// Everything can_nm_def.h says about the CANNM object, as it is written there.
+struct cannm_record {
+  std::uint32_t error_time = 0;
+  std::uint32_t wait_bus_sleep_time = 0;
+  std::uint32_t main_cycle = 0;
+  std::string monitor;  // "CAN_NM_TOB" or "CAN_NM_OMT"
+  std::uint32_t tob_time = 0;
+  std::string sleep;  // "CAN_TRUE" or "CAN_FALSE"
+  std::uint32_t my_node_id = 0;
+  std::uint32_t net_threshold = 0;
+  std::uint32_t cfg_threshold = 0;
+  std::uint32_t net_delta_inc = 0;
+  std::uint32_t net_delta_dec = 0;
+};
 
 class oil_cannm : public oil_cpu::object {
  public:
@@ -34,14 +49,13 @@ class oil_cannm : public oil_cpu::object {
    public:
     bool must_resolve() const override;
   };
-  class idb;
-  // The table file needs nothing of the object but its presence.
-  class inib : public osek_kernel_cfg_base::initial_block {};
-
   void parse(const syntax::tree_array& clause) override;
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
+  // The time limits against the main cycle of the first CANCOMMON; the
+  // module's files are made from record(), so the object files no record.
   // REQUIRES: the model is complete (the CANCOMMON objects are parsed).
   std::shared_ptr<kernel_id::id_number> make_id_number() override;
+  // What can_nm_def.h says of the object. REQUIRES: make_id_number passed.
+  cannm_record record() const;
 
  private:
   std::uint32_t error_time_ = 0;           // TERROR
@@ -56,25 +70,10 @@ class oil_cannm : public oil_cpu::object {
   std::uint32_t net_delta_dec_ = 0;        // NETDELTADEC
 };
 
-// Everything can_nm_def.h says about the object, as it is written there.
-class oil_cannm::idb : public osek_kernel_id_base::id_number {
- public:
-  std::uint32_t error_time = 0;
-  std::uint32_t wait_bus_sleep_time = 0;
-  std::uint32_t main_cycle = 0;
-  std::string monitor;  // "CAN_NM_TOB" or "CAN_NM_OMT"
-  std::uint32_t tob_time = 0;
-  std::string sleep;  // "CAN_TRUE" or "CAN_FALSE"
-  std::uint32_t my_node_id = 0;
-  std::uint32_t net_threshold = 0;
-  std::uint32_t cfg_threshold = 0;
-  std::uint32_t net_delta_inc = 0;
-  std::uint32_t net_delta_dec = 0;
-};
 
 // The model check of the module: numbers the CANNM object; a second one
 // is "too many CANNM objects".
-void check_cannm_objects(const element_list& objects);
+void check_cannm_objects(const element_list& objects, const model_context& context);
 
 // Refuses a time limit that is not a whole multiple of the main cycle:
 // "attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'".

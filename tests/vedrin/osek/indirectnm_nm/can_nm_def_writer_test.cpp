@@ -9,19 +9,15 @@
 #include <gtest/gtest.h>
 
 #include "support/generated_lines.h"
-#include "support/note_lines.h"
 #include "vedrin/message.h"
-#include "vedrin/osek/indirectnm_nm/osek_can_nm_def.h"
-#include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
 namespace indirectnm_nm {
 namespace {
 
-oil_cannm::idb settings(const std::string& monitor) {
-  oil_cannm::idb r;
-  r.set("nm", 0);
+cannm_record settings(const std::string& monitor) {
+  cannm_record r;
   r.error_time = 1000;
   r.wait_bus_sleep_time = 1500;
   r.main_cycle = 10;
@@ -66,65 +62,6 @@ TEST(can_nm_macros, mon_node_max_line) {
   write_mon_node_max(3, out);
   EXPECT_EQ(utf8_to_cp932("#define CAN_NM_MON_NODE_MAX  (3) \t\t\t\t /* 監視ノード最大数 */\n\n"),
             out.str());
-}
-
-// The header function over the records a writer collected.
-class can_nm_def_body : public ::testing::Test {
- protected:
-  void SetUp() override {
-    set_diagnostic_stream(&diagnostics_);
-  }
-  void TearDown() override {
-    set_diagnostic_stream(nullptr);
-  }
-
-  void add_cannm(const std::string& name) {
-    auto record = std::make_shared<oil_cannm::idb>(settings("CAN_NM_OMT"));
-    record->set(name, 0);
-    writer_.add_id_number("CANNM", record);
-  }
-  void add_nodes(int count) {
-    for (int i = 0; i < count; ++i) {
-      auto record = std::make_shared<osek_kernel_id_base::id_number>();
-      record->set("node" + std::to_string(i), i);
-      writer_.add_id_number("CANNODE", record);
-    }
-  }
-  // The diagnostic the body stops with (without its notes); empty when it
-  // completes.
-  std::string refusal() {
-    std::ostringstream out;
-    try {
-      write_can_nm_def(writer_, out);
-    } catch (const reporter::terminator&) {
-      return nira_test::without_notes(diagnostics_.str());
-    }
-    return std::string();
-  }
-
-  osek_can_nm_def writer_{"can_nm_def.h"};
-  std::ostringstream diagnostics_;
-};
-
-TEST_F(can_nm_def_body, counts_the_nodes_from_the_last_node_number) {
-  add_cannm("nm");
-  add_nodes(3);
-  std::ostringstream out;
-  write_can_nm_def(writer_, out);
-  std::ostringstream expected;
-  write_cannm_macros(settings("CAN_NM_OMT"), expected);
-  write_mon_node_max(3, expected);
-  EXPECT_EQ(expected.str(), out.str());
-}
-
-TEST_F(can_nm_def_body, refuses_a_model_without_cannm) {
-  add_nodes(2);
-  EXPECT_EQ("nira: error: no CANNM object\n", refusal());
-}
-
-TEST_F(can_nm_def_body, refuses_a_model_without_nodes) {
-  add_cannm("nm");
-  EXPECT_EQ("nira: error: no CANNODE object\n", refusal());
 }
 
 }  // namespace

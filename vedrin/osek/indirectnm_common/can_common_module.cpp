@@ -1,6 +1,6 @@
 // The CAN common module's row. It has no option of its own: any CAN module
 // selects it.
-#include "vedrin/osek/indirectnm_common/can_common_registration.h"
+#include "vedrin/osek/indirectnm_common/can_common_module.h"
 
 #include <iterator>
 #include <ostream>

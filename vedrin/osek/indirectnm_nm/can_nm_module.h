@@ -1,6 +1,6 @@
 // The CAN network management module's row in the program's module table.
-#ifndef VEDRIN_OSEK_INDIRECTNM_NM_CAN_NM_REGISTRATION_H
-#define VEDRIN_OSEK_INDIRECTNM_NM_CAN_NM_REGISTRATION_H
+#ifndef VEDRIN_OSEK_INDIRECTNM_NM_CAN_NM_MODULE_H
+#define VEDRIN_OSEK_INDIRECTNM_NM_CAN_NM_MODULE_H
 
 #include "vedrin/osek/module_descriptor.h"
 
