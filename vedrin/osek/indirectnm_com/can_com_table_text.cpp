@@ -49,25 +49,24 @@ std::string data_id_text(std::uint32_t data_id) {
   return text;
 }
 
-std::string without_last_separator(const std::string& rows) {
-  return rows.size() < 2 ? rows : rows.substr(0, rows.size() - 2);
-}
-
 namespace {
 
-// The comment, the frame up to its rows, the rows without the separator
-// after the last one, and the end of the frame.
-void append_table(std::string& text, const char* comment, const char* head,
-                  const std::string& rows, const char* tail) {
+// The comment, the frame up to its rows, the rows (appended by
+// `append_rows`) without the ",\n" after the last one, and the end of the
+// frame. The rows go straight into the file's text.
+template <class Rows>
+void append_table(std::string& text, const char* comment, const char* head, Rows append_rows,
+                  const char* tail) {
   text += cp932(comment);
   text += head;
-  text += without_last_separator(rows);
+  const std::size_t rows_start = text.size();
+  append_rows(text);
+  if (text.size() - rows_start >= 2) text.resize(text.size() - 2);
   text += tail;
 }
 
 // One row per distinct CAN-ID, in the order the CAN-IDs first appear.
-std::string can_id_rows(const std::vector<ipdu_row>& ipdus) {
-  std::string rows;
+void append_can_id_rows(std::string& rows, const std::vector<ipdu_row>& ipdus) {
   std::set<std::uint32_t> seen;
   for (const ipdu_row& row : ipdus) {
     if (!seen.insert(row.can_id).second) continue;
@@ -75,11 +74,9 @@ std::string can_id_rows(const std::vector<ipdu_row>& ipdus) {
     append_can_id(rows, row.can_id);
     rows += row.data_id_format ? ", CAN_COM_DATAID_IS_DATA },\n" : ", CAN_COM_DATAID_IS_CANID },\n";
   }
-  return rows;
 }
 
-std::string receive_rows(const std::vector<ipdu_row>& ipdus) {
-  std::string rows;
+void append_receive_rows(std::string& rows, const std::vector<ipdu_row>& ipdus) {
   for (const ipdu_row& row : ipdus) {
     if (!row.received) continue;
     rows += "\t{ ";
@@ -95,14 +92,12 @@ std::string receive_rows(const std::vector<ipdu_row>& ipdus) {
     rows += ", ";
     rows += size_under_text(row.size_under);
     rows += ",\n\t\t";
-    rows += frame_text(row.initial_frame);
+    append_frame_text(rows, row.initial_frame);
     rows += "\n\t},\n";
   }
-  return rows;
 }
 
-std::string send_rows(const std::vector<ipdu_row>& ipdus) {
-  std::string rows;
+void append_send_rows(std::string& rows, const std::vector<ipdu_row>& ipdus) {
   for (const ipdu_row& row : ipdus) {
     if (row.received) continue;
     rows += "\t{ ";
@@ -118,10 +113,9 @@ std::string send_rows(const std::vector<ipdu_row>& ipdus) {
     rows += ", ";
     append_decimal(rows, row.time_period);
     rows += ",\n\t\t";
-    rows += frame_text(row.initial_frame);
+    append_frame_text(rows, row.initial_frame);
     rows += "\n\t},\n";
   }
-  return rows;
 }
 
 // One pass over the nodes finds the monitored node of every CAN-ID at once,
@@ -133,37 +127,43 @@ std::map<std::uint32_t, std::string> monitored_nodes_of(const std::vector<node_r
   return monitored_nodes(entries);
 }
 
-std::string index_rows(const std::vector<ipdu_row>& ipdus, const std::vector<node_row>& nodes) {
+void append_index_rows(std::string& rows, const std::vector<ipdu_row>& ipdus,
+                       const std::vector<node_row>& nodes) {
   const std::map<std::uint32_t, std::string> monitored = monitored_nodes_of(nodes);
-  std::string rows;
   for (const ipdu_row& row : ipdus) {
     if (!row.received) continue;
     auto found = monitored.find(row.can_id);
     rows += "\t\t";
-    rows += found == monitored.end() ? std::string("CAN_COM_NO_USE") : found->second;
+    if (found == monitored.end()) {
+      rows += "CAN_COM_NO_USE";
+    } else {
+      rows += found->second;
+    }
     rows += ",\n";
   }
-  return rows;
 }
 
 }  // namespace
 
 std::string can_com_table_text(const com_records& records) {
   const std::vector<ipdu_row>& ipdus = records.ipdus;
-  std::string text = "\n";
+  std::string text;
+  text.reserve(512 + ipdus.size() * 160);
+  text += "\n";
   append_table(text, "/* CANIDとデータID関連テーブル */\n",
-               "const CANIDType CANID_TABLE[CAN_COM_NUM_CANID] = {\n", can_id_rows(ipdus),
-               "\n};\n");
+               "const CANIDType CANID_TABLE[CAN_COM_NUM_CANID] = {\n",
+               [&](std::string& rows) { append_can_id_rows(rows, ipdus); }, "\n};\n");
   text += "\n";
   append_table(text, "/* 受信データ関連テーブル */\n",
                "const CANRcvDataType CANRCVDATA_TABLE[CAN_COM_NUM_RCVDATA] = {\n",
-               receive_rows(ipdus), "\n};\n");
+               [&](std::string& rows) { append_receive_rows(rows, ipdus); }, "\n};\n");
   text += "\n";
   append_table(text, "/* 送信データ関連テーブル */\n",
                "const CANSndDataType CANSNDDATA_TABLE[CAN_COM_NUM_SNDDATA] = {\n",
-               send_rows(ipdus), "\n};\n");
+               [&](std::string& rows) { append_send_rows(rows, ipdus); }, "\n};\n");
   append_table(text, "/* ノード監視インデックステーブル */\n",
-               "const UINT16 CAN_RCV_IDX_TBL[CAN_COM_NUM_RCVDATA] = {\n", index_rows(ipdus, records.nodes),
+               "const UINT16 CAN_RCV_IDX_TBL[CAN_COM_NUM_RCVDATA] = {\n",
+               [&](std::string& rows) { append_index_rows(rows, ipdus, records.nodes); },
                "\n};\n");
   text += "\n";
   return text;

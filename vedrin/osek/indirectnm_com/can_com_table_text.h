@@ -18,10 +18,6 @@ std::string can_id_text(std::uint32_t can_id);
 // "%#05x", except that 0 is "0x0000".
 std::string data_id_text(std::uint32_t data_id);
 
-// The rows of one table with the ",\n" after the last row dropped; an
-// empty text stays empty.
-std::string without_last_separator(const std::string& rows);
-
 std::string can_com_table_text(const com_records& records);
 
 }  // namespace indirectnm_com

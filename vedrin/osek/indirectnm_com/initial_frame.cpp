@@ -55,15 +55,19 @@ void append_byte_text(std::string& text, std::uint32_t value) {
 
 }  // namespace
 
-std::string frame_text(const std::vector<std::uint32_t>& bytes) {
-  std::string text;
-  text.reserve(4 + bytes.size() * 6);
+void append_frame_text(std::string& text, const std::vector<std::uint32_t>& bytes) {
   text += "{ ";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
     if (i > 0) text += ", ";
     append_byte_text(text, bytes[i]);
   }
   text += " }";
+}
+
+std::string frame_text(const std::vector<std::uint32_t>& bytes) {
+  std::string text;
+  text.reserve(4 + bytes.size() * 6);
+  append_frame_text(text, bytes);
   return text;
 }
 

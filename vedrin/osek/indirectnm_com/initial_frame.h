@@ -46,6 +46,8 @@ class frame_bits {
 
 // "{ 0x10, 0x22, 0x00, ... }": a zero byte as "0x00", any other as "%#04x".
 std::string frame_text(const std::vector<std::uint32_t>& bytes);
+// frame_text of `bytes` appended to `text`.
+void append_frame_text(std::string& text, const std::vector<std::uint32_t>& bytes);
 // One byte as frame_text writes it.
 std::string byte_text(std::uint32_t value);
 

@@ -84,10 +84,16 @@ bit_field_list split_bit_fields(bool data_id_format, const frame_layout& layout,
 // rather than through a format; the bytes are those of
 // "\t\tUINT8\t%1%:%2%;\n" and "#define  %1%%2%%3%].%4%_def.%1%\n".
 std::string structure_text(const std::string& ipdu_name, const bit_field_list& fields) {
+  std::string text;
+  append_structure_text(text, ipdu_name, fields);
+  return text;
+}
+
+void append_structure_text(std::string& text, const std::string& ipdu_name,
+                           const bit_field_list& fields) {
   std::size_t size = 24 + ipdu_name.size();
   for (const bit_field& field : fields) size += 16 + field.name.size();
-  std::string text;
-  text.reserve(size);
+  text.reserve(text.size() + size);
   text += "\tstruct {\n";
   for (const bit_field& field : fields) {
     text += "\t\tUINT8\t";
@@ -99,10 +105,16 @@ std::string structure_text(const std::string& ipdu_name, const bit_field_list& f
   text += "\t} ";
   text += indirectnm_common::frame_structure_name(ipdu_name);
   text += ";\n";
-  return text;
 }
 
 std::string macro_text(const std::string& ipdu_name, int number, bool received,
+                       const bit_field_list& fields) {
+  std::string text;
+  append_macro_text(text, ipdu_name, number, received, fields);
+  return text;
+}
+
+void append_macro_text(std::string& text, const std::string& ipdu_name, int number, bool received,
                        const bit_field_list& fields) {
   const char* buffer = received ? "\tapi_rcvdata[" : "\tapi_snddata[";
   const std::string element =
@@ -111,8 +123,7 @@ std::string macro_text(const std::string& ipdu_name, int number, bool received,
   for (const bit_field& field : fields) {
     if (field.user) size += 24 + 2 * field.name.size() + element.size();
   }
-  std::string text;
-  text.reserve(size);
+  text.reserve(text.size() + size);
   for (const bit_field& field : fields) {
     if (!field.user) continue;
     text += "#define  ";
@@ -122,7 +133,6 @@ std::string macro_text(const std::string& ipdu_name, int number, bool received,
     text += field.name;
     text += '\n';
   }
-  return text;
 }
 
 }  // namespace indirectnm_com

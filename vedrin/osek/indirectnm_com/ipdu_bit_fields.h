@@ -38,10 +38,14 @@ bit_field_list split_bit_fields(bool data_id_format, const frame_layout& layout,
 
 // "\tstruct {\n", one "\t\tUINT8\tname:width;\n" per field, "\t} <ipdu>_def;\n".
 std::string structure_text(const std::string& ipdu_name, const bit_field_list& fields);
+void append_structure_text(std::string& text, const std::string& ipdu_name,
+                           const bit_field_list& fields);
 
 // One access macro per user field, into api_rcvdata or api_snddata at the
 // IPDU's buffer index.
 std::string macro_text(const std::string& ipdu_name, int number, bool received,
+                       const bit_field_list& fields);
+void append_macro_text(std::string& text, const std::string& ipdu_name, int number, bool received,
                        const bit_field_list& fields);
 
 }  // namespace indirectnm_com

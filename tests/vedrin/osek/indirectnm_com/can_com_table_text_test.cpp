@@ -23,11 +23,6 @@ TEST(can_com_table_text, identifier_formats_and_their_zero_forms) {
   EXPECT_EQ("0x1234", data_id_text(0x1234));
 }
 
-TEST(can_com_table_text, drops_only_the_separator_after_the_last_row) {
-  EXPECT_EQ("\t{ a },\n\t{ b }", without_last_separator("\t{ a },\n\t{ b },\n"));
-  EXPECT_EQ("", without_last_separator(""));
-}
-
 // An IPDU's record: CAN-ID, data ID and whether the data ID is in the frame.
 ipdu_row ipdu(std::uint32_t can_id, std::uint32_t data_id, bool data_id_format) {
   ipdu_row b;
