@@ -6,7 +6,7 @@
 
 #include "vedrin/module_registry.h"
 #include "vedrin/osek/indirectnm_candrv/candrv_module.h"
-#include "vedrin/osek/indirectnm_com/can_com_registration.h"
+#include "vedrin/osek/indirectnm_com/can_com_module.h"
 #include "vedrin/osek/indirectnm_common/can_common_module.h"
 #include "vedrin/osek/indirectnm_nm/can_nm_module.h"
 #include "vedrin/osek/model_texts.h"

@@ -56,18 +56,32 @@ const object_type* model_context::referenced_type(const std::string& reference_k
 
 namespace {
 
+// Every module's check of the object in the round, in key order.
+void check_in_round(const oil_cpu::object& object, check_round round, const oil_data& model) {
+  const model_context* context = model.context();
+  if (!context) return;
+  for (const module_descriptor* module : context->modules) {
+    if (module->check_object) module->check_object(object, round, *context);
+  }
+}
+
 // Made once per model (oil_data::derived): a round runs on its first request.
+// An object makes its own records first, then the modules' checks meet it.
 struct header_round {
   explicit header_round(const oil_data& model) {
-    for (const element_ptr& object : cpu_objects(model)) {
-      static_cast<oil_cpu::object&>(*object).shared_id_number();
+    for (const element_ptr& element : cpu_objects(model)) {
+      auto& object = static_cast<oil_cpu::object&>(*element);
+      object.shared_id_number();
+      check_in_round(object, check_round::headers, model);
     }
   }
 };
 struct table_round {
   explicit table_round(const oil_data& model) {
-    for (const element_ptr& object : cpu_objects(model)) {
-      static_cast<oil_cpu::object&>(*object).shared_initial_block();
+    for (const element_ptr& element : cpu_objects(model)) {
+      auto& object = static_cast<oil_cpu::object&>(*element);
+      object.shared_initial_block();
+      check_in_round(object, check_round::tables, model);
     }
   }
 };

@@ -80,6 +80,16 @@ constexpr object_type object_type_of(row_list<const char*> defined_by) {
 // the section is built, the lint checks once the model is complete.
 using model_check = void (*)(const element_list& objects, const model_context& context);
 
+// The two rounds in which every object is checked against the rest of the
+// model (check_objects_for_headers and check_objects_for_tables, model_context.h): first what the headers say
+// of it, then what the tables say.
+enum class check_round { headers, tables };
+
+// A module's check of one object of the CPU section, of any type, in one
+// round; it reports through the reporter (the first error ends the run).
+using object_check = void (*)(const oil_cpu::object& object, check_round round,
+                              const model_context& context);
+
 // One generated file: where it goes (the -n rule applied) and its bytes.
 struct file_text {
   std::string path;
@@ -118,6 +128,9 @@ struct module_descriptor {
   row_list<option_check> option_checks;
   // Null for a module that makes no file.
   generate_function generate;
+  // Called for every object in both rounds, whether or not the module is
+  // selected; null for a module that checks no object that way.
+  object_check check_object;
 };
 
 // Whether the options select the module.

@@ -112,7 +112,7 @@ constexpr message_hook hooks[] = {&translate};
 
 constexpr module_descriptor module = {
     "candrv", selecting, words, usage, types, checks, {}, "impl_indirectnm_candrv.oil", nullptr,
-    hooks,    {},        &generate,
+    hooks,    {},        &generate, nullptr,
 };
 
 }  // namespace indirectnm_candrv

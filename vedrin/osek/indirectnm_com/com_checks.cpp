@@ -1,22 +1,22 @@
-// The two rounds over the objects follow the way the files are read: the
-// settings and bit fields of the API header need every layout, the table
-// rows then need the nodes' CAN-IDs and the initial frames, which stand on
-// those layouts. Each round meets the objects in declaration order, so
-// of two faults the earlier declared one is reported.
+// The rounds follow the way the files are read: the settings and bit fields
+// of the headers need every layout, the table rows then need the nodes'
+// CAN-IDs and the initial frames, which stand on those layouts.
 #include "vedrin/osek/indirectnm_com/com_checks.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "vedrin/message.h"
-#include "vedrin/osek/indirectnm_com/can_database.h"
+#include "vedrin/osek/indirectnm_com/can_com_module.h"
 #include "vedrin/osek/indirectnm_com/frame_faults.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_common/main_cycle_notes.h"
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/module_support.h"
+#include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
@@ -93,20 +93,6 @@ void check_timing(const oil_cancom& com, const com_objects& objects) {
 
 const char not_in_ipdu[] = "`%1%(%2%)' of `%3%' object doesn't exist in `%4%' of `%5%' object";
 
-// The CAN identifiers of the IPDU objects, split by direction.
-struct ipdu_ids {
-  std::vector<std::uint32_t> received;
-  std::vector<std::uint32_t> sent;
-};
-
-ipdu_ids ids_of(const std::vector<const oil_ipdu*>& ipdus) {
-  ipdu_ids ids;
-  for (const oil_ipdu* ipdu : ipdus) {
-    (ipdu->property_received() ? ids.received : ids.sent).push_back(ipdu->can_id());
-  }
-  return ids;
-}
-
 bool contains(const std::vector<std::uint32_t>& ids, std::uint32_t id) {
   return std::find(ids.begin(), ids.end(), id) != ids.end();
 }
@@ -139,22 +125,23 @@ void note_not_in_ipdu(const oil_cannode& node, const char* path, std::uint32_t i
 // The own node sends on its OWNCANID and every other node on its
 // MAINUSECANID: COM has a row for those frames only when an IPDU of that
 // direction carries the identifier.
-void check_node_can_id(const oil_cannode& node, const ipdu_ids& ids) {
-  if (!node.is_own_node() && !contains(ids.received, node.main_use_can_id())) {
+void check_node_can_id(const oil_cannode& node, const com_objects& objects) {
+  if (!node.is_own_node() && !contains(objects.received_can_ids, node.main_use_can_id())) {
     error_at({},
              message(not_in_ipdu) % decimal(node.main_use_can_id()) % "MAINUSECANID" %
                  oil_cannode::keyword % "CANID" % oil_ipdu::keyword,
              [&] {
                note_not_in_ipdu(node, "OWNNODE.FALSE.MAINUSECANID", node.main_use_can_id(),
-                                ids.received, true);
+                                objects.received_can_ids, true);
              });
   }
-  if (node.is_own_node() && !contains(ids.sent, node.own_can_id())) {
+  if (node.is_own_node() && !contains(objects.sent_can_ids, node.own_can_id())) {
     error_at({},
              message(not_in_ipdu) % decimal(node.own_can_id()) % "OWNNODE" %
                  oil_cannode::keyword % "CANID" % oil_ipdu::keyword,
              [&] {
-               note_not_in_ipdu(node, "OWNNODE.TRUE.OWNCANID", node.own_can_id(), ids.sent, false);
+               note_not_in_ipdu(node, "OWNNODE.TRUE.OWNCANID", node.own_can_id(),
+                                objects.sent_can_ids, false);
              });
   }
 }
@@ -175,40 +162,22 @@ void check_initial_frame(const oil_ipdu& ipdu) {
 
 }  // namespace
 
-void check_com_objects(const com_objects& objects, bool with_database) {
-  for (const checked_object& checked : objects.checked) {
-    switch (checked.type) {
-      case checked_object::kind::com:
-        check_timing(static_cast<const oil_cancom&>(*checked.object), objects);
-        break;
-      case checked_object::kind::ipdu:
-        check_layout(static_cast<const oil_ipdu&>(*checked.object));
-        break;
-      case checked_object::kind::node:
-      case checked_object::kind::other:
-        checked.object->shared_id_number();
-        break;
+void check_com_object(const oil_cpu::object& object, check_round round,
+                      const model_context& context) {
+  if (round == check_round::headers) {
+    if (const auto* com = object_of_type<oil_cancom>(&object)) {
+      check_timing(*com, object.root()->derived<com_objects>());
+    } else if (const auto* ipdu = object_of_type<oil_ipdu>(&object)) {
+      check_layout(*ipdu);
     }
+    return;
   }
-  const ipdu_ids ids = ids_of(objects.ipdus);
-  for (const checked_object& checked : objects.checked) {
-    switch (checked.type) {
-      case checked_object::kind::com:
-        break;
-      case checked_object::kind::ipdu:
-        check_initial_frame(static_cast<const oil_ipdu&>(*checked.object));
-        break;
-      case checked_object::kind::node:
-        // The node's own check (one own node) comes before COM's.
-        checked.object->shared_initial_block();
-        check_node_can_id(static_cast<const oil_cannode&>(*checked.object), ids);
-        break;
-      case checked_object::kind::other:
-        checked.object->shared_initial_block();
-        break;
-    }
+  if (const auto* ipdu = object_of_type<oil_ipdu>(&object)) {
+    check_initial_frame(*ipdu);
+  } else if (const auto* node = object_of_type<oil_cannode>(&object)) {
+    // The identifiers matter only to the tables of this module.
+    if (communication_selected(context)) check_node_can_id(*node, object.root()->derived<com_objects>());
   }
-  if (with_database) check_dbc_names(objects);
 }
 
 }  // namespace indirectnm_com

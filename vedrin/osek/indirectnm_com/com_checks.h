@@ -1,18 +1,11 @@
-// The checks of the communication module that read more than one object,
-// run over the whole model before any of its text is made, so that a run
-// they stop has produced nothing. They report in the order a reader of the
-// configuration meets the faults, in two rounds over the CPU section in
-// declaration order: first every CANCOM against the main cycle and every
-// IPDU's layout; then every node's CAN-ID and every IPDU's initial frame;
-// then, with -dbc, the names the CAN database cannot carry. The first
-// fault ends the run.
-//
-// The objects of the other modules still check themselves as they make
-// the records of their writers (oil_cpu::object::shared_id_number and
-// shared_initial_block). The rounds ask them for those records at their
-// place, the first round for the header records and the second for the
-// source ones, so that of two faults of different modules the earlier
-// declared one is reported, as when those records were made first.
+// The checks of the communication module that read more than one object.
+// They run in the two rounds in which every object of the model is checked
+// (check_objects_for_headers and check_objects_for_tables, model_context.h) before any module makes text, so a
+// run they stop has produced nothing, and of two faults of different
+// modules the earlier declared one is reported: in the first round every
+// CANCOM against the main cycle and every IPDU's layout, in the second the
+// CAN-ID of every node and every IPDU's initial frame. Then, with -dbc, the
+// names the CAN database cannot carry. The first fault ends the run.
 #ifndef VEDRIN_OSEK_INDIRECTNM_COM_COM_CHECKS_H
 #define VEDRIN_OSEK_INDIRECTNM_COM_COM_CHECKS_H
 
@@ -20,6 +13,7 @@
 #include <string>
 
 #include "vedrin/osek/indirectnm_com/com_objects.h"
+#include "vedrin/osek/module_descriptor.h"
 
 namespace vedrin {
 namespace osek {
@@ -35,8 +29,9 @@ struct main_cycle_facts {
 // file without them ends the run ("attribute ... is undefined").
 main_cycle_facts read_main_cycle_facts(const com_objects& objects);
 
-// `with_database`: -dbc is given.
-void check_com_objects(const com_objects& objects, bool with_database);
+// The module's check of one object in one round (its row's check_object).
+void check_com_object(const oil_cpu::object& object, check_round round,
+                      const model_context& context);
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -12,7 +12,8 @@
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 #include "vedrin/osek/module_lint.h"
 #include "vedrin/osek/module_support.h"
-#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/osek/model_context.h"
+#include "vedrin/osek/module_options.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -163,9 +164,9 @@ void lint_unused(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus, const oil_
 
 // The driver module's tables describe its first CANDRV object; without
 // that module no driver setting of this run is known to hold.
-const oil_cpu::object* running_driver(const element_list& objects) {
-  const cmdline::option_array& options = current_options();
-  if (!options.has("-indirectnm_canmw") && !options.has("-indirectnm_candrv")) return nullptr;
+const oil_cpu::object* running_driver(const element_list& objects, const model_context& context) {
+  const cmdline::option_array& options = context.options;
+  if (!options.has(whole_middleware_option) && !options.has(driver_option)) return nullptr;
   return first_object(objects, "CANDRV");
 }
 
@@ -191,11 +192,11 @@ void note_heaviest_frames(std::vector<frame_load> loads) {
 
 }  // namespace
 
-void lint_initial_values(const element_list& objects) {
+void lint_initial_values(const element_list& objects, const model_context&) {
   for (const auto& m : objects_of<oil_message>(objects)) lint_initial_value(*m);
 }
 
-void lint_shared_network_messages(const element_list& objects) {
+void lint_shared_network_messages(const element_list& objects, const model_context&) {
   std::map<std::string, const oil_message*> first;
   for (const auto& m : objects_of<oil_message>(objects)) {
     if (m->network_message_name().empty()) continue;
@@ -215,7 +216,7 @@ void lint_shared_network_messages(const element_list& objects) {
 }
 
 // COM reads the main cycle of the last CANCOMMON object.
-void lint_ipdu_times(const element_list& objects) {
+void lint_ipdu_times(const element_list& objects, const model_context&) {
   if (!lint_enabled("main-cycle")) return;  // the only warning of this check
   const oil_cpu::object* common = last_object(objects, "CANCOMMON");
   if (!common) return;
@@ -235,8 +236,8 @@ void lint_ipdu_times(const element_list& objects) {
 }
 
 // The driver's tables describe its first CANDRV object.
-void lint_received_can_ids(const element_list& objects) {
-  const oil_cpu::object* driver = running_driver(objects);
+void lint_received_can_ids(const element_list& objects, const model_context& context) {
+  const oil_cpu::object* driver = running_driver(objects, context);
   if (!driver) return;
   const std::vector<placed_number> accepted = placed_numbers(*driver, "RCVCANID");
   const auto ipdus = objects_of<oil_ipdu>(objects);
@@ -246,9 +247,9 @@ void lint_received_can_ids(const element_list& objects) {
 
 // Only the periodic frames have a bound, so a bus they fill alone is
 // overloaded whatever the frames sent on change add.
-void lint_bus_load(const element_list& objects) {
+void lint_bus_load(const element_list& objects, const model_context& context) {
   if (!lint_enabled("bus-load")) return;
-  const oil_cpu::object* driver = running_driver(objects);
+  const oil_cpu::object* driver = running_driver(objects, context);
   if (!driver) return;
   const std::uint32_t kbps = optional_number(*driver, "BAUDRATE");
   std::vector<const oil_ipdu*> ipdus;
@@ -264,12 +265,6 @@ void lint_bus_load(const element_list& objects) {
                  note_heaviest_frames(loads);
                  note_at(source_position(), message(lighten_the_bus) % note_name(driver->name()));
                });
-}
-
-const checker_list& com_lint_checks() {
-  static const checker_list list = {&lint_initial_values, &lint_shared_network_messages,
-                                    &lint_ipdu_times, &lint_received_can_ids, &lint_bus_load};
-  return list;
 }
 
 const char* translate_com_lint(const char* english, int language) {

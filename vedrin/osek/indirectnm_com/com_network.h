@@ -51,7 +51,7 @@ struct com_network {
   std::uint32_t baudrate_kbps = 0;
 };
 
-// REQUIRES: the objects have passed check_com_objects (com_checks.h).
+// REQUIRES: the model has passed the checks of every object (check_objects_for_tables).
 com_network collect_com_network(const com_objects& objects);
 
 // The other nodes, in declaration order: those that receive what the own

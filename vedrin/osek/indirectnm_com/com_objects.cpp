@@ -20,34 +20,25 @@ const char driver_keyword[] = "CANDRV";
 
 }  // namespace
 
-com_objects read_com_objects(const oil_data& model) {
+com_objects::com_objects(const oil_data& model) {
   using indirectnm_common::oil_cancommon;
   using indirectnm_common::oil_cannode;
-  com_objects read;
-  const element_list& objects = cpu_objects(model);
-  read.checked.reserve(objects.size());
-  for (const element_ptr& element : objects) {
-    oil_cpu::object* object = as_object(element.get());
+  for (const element_ptr& element : cpu_objects(model)) {
+    const oil_cpu::object* object = as_object(element.get());
     if (!object) continue;
     if (const auto* ipdu = object_of_type<oil_ipdu>(object)) {
-      read.ipdus.push_back(ipdu);
-      read.checked.push_back({checked_object::kind::ipdu, object});
+      ipdus.push_back(ipdu);
+      (ipdu->property_received() ? received_can_ids : sent_can_ids).push_back(ipdu->can_id());
     } else if (const auto* node = object_of_type<oil_cannode>(object)) {
-      read.nodes.push_back(node);
-      read.checked.push_back({checked_object::kind::node, object});
+      nodes.push_back(node);
     } else if (const auto* com = object_of_type<oil_cancom>(object)) {
-      read.coms.push_back(com);
-      read.checked.push_back({checked_object::kind::com, object});
-    } else {
-      read.checked.push_back({checked_object::kind::other, object});
-      if (const auto* common = object_of_type<oil_cancommon>(object)) {
-        read.cancommon = common;
-      } else if (!read.driver && object->type_keyword() == driver_keyword) {
-        read.driver = object;
-      }
+      coms.push_back(com);
+    } else if (const auto* common = object_of_type<oil_cancommon>(object)) {
+      cancommon = common;
+    } else if (!driver && object->type_keyword() == driver_keyword) {
+      driver = object;
     }
   }
-  return read;
 }
 
 }  // namespace indirectnm_com

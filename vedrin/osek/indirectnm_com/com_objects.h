@@ -1,11 +1,12 @@
 // The objects the communication module reads, sorted by type in one walk
 // over the CPU section: its own CANCOM and IPDU objects, the nodes, the
 // CANCOMMON whose main cycle it counts in and the CANDRV whose bit rate
-// -layout shows. The checks and the records of the module are made from
-// this one reading.
+// -layout shows. The model makes it once (oil_data::derived) for the
+// checks and the records of the module.
 #ifndef VEDRIN_OSEK_INDIRECTNM_COM_COM_OBJECTS_H
 #define VEDRIN_OSEK_INDIRECTNM_COM_COM_OBJECTS_H
 
+#include <cstdint>
 #include <typeinfo>
 #include <vector>
 
@@ -25,28 +26,22 @@ namespace indirectnm_com {
 class oil_cancom;
 class oil_ipdu;
 
-// An object of the CPU section as the checks meet it, in declaration
-// order: one of the module's own, a node, or an object of another module.
-struct checked_object {
-  enum class kind { com, ipdu, node, other };
-  kind type;
-  oil_cpu::object* object;
-};
-
 // Every pointer is into the model, which must outlive this record; each
 // list is in declaration order.
 struct com_objects {
+  // REQUIRES: a built model.
+  explicit com_objects(const oil_data& model);
+
   std::vector<const oil_cancom*> coms;
   std::vector<const oil_ipdu*> ipdus;
   std::vector<const indirectnm_common::oil_cannode*> nodes;
-  std::vector<checked_object> checked;  // every object of the CPU section
   const oil_cpu::object* cancommon = nullptr;  // the last CANCOMMON, or null
   // The first CANDRV, or null; the driver module need not be selected.
   const oil_cpu::object* driver = nullptr;
+  // The CANIDs of the IPDUs whose IPDUPROPERTY is RECEIVED, and of the others.
+  std::vector<std::uint32_t> received_can_ids;
+  std::vector<std::uint32_t> sent_can_ids;
 };
-
-// REQUIRES: a built model.
-com_objects read_com_objects(const oil_data& model);
 
 // The element if it is of class T exactly, else null (null for null). A
 // type compare rather than a cast: every object of the CPU section is asked.

@@ -71,7 +71,7 @@ struct com_records {
   std::vector<ipdu_row> ipdus;         // declaration order
 };
 
-// REQUIRES: the objects have passed check_com_objects (com_checks.h).
+// REQUIRES: the model has passed the checks of every object (check_objects_for_tables).
 com_records collect_com_records(const com_objects& objects);
 
 }  // namespace indirectnm_com

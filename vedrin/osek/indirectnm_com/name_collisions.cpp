@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vedrin/osek/indirectnm_com/can_com_module.h"
 #include "vedrin/osek/indirectnm_com/com_objects.h"
 #include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
@@ -199,8 +200,8 @@ const oil_cpu::object* suffixed_source(const identifier_sources& sources, std::s
 
 }  // namespace
 
-void check_generated_names(const element_list& objects) {
-  if (!com_module_selected()) return;
+void check_generated_names(const element_list& objects, const model_context& context) {
+  if (!communication_selected(context)) return;
   const identifier_sources sources = read_sources(objects);
   for (const oil_cpu::object* object : sources.as_they_are) {
     const std::string& name = object->name();

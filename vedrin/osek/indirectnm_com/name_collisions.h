@@ -9,7 +9,7 @@
 #define VEDRIN_OSEK_INDIRECTNM_COM_NAME_COLLISIONS_H
 
 #include "vedrin/message.h"
-#include "vedrin/osek/osek_sub_factory.h"
+#include "vedrin/osek/module_descriptor.h"
 
 namespace vedrin {
 namespace osek {
@@ -17,7 +17,7 @@ namespace indirectnm_com {
 
 // The checker; it does nothing unless the COM module is selected, since no
 // other module writes a name of the configuration into C.
-void check_generated_names(const element_list& objects);
+void check_generated_names(const element_list& objects, const model_context& context);
 
 // The message hook of its texts.
 const char* translate_name_collisions(const char* english, int language);

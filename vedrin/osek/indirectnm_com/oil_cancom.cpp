@@ -1,15 +1,15 @@
 // The CANCOM object: its six values, read as it is built.
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
 
+#include "vedrin/osek/indirectnm_com/can_com_module.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/oil_queries.h"
 
 namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
 
-bool com_module_selected() {
-  return any_option({"-indirectnm_canmw", "-indirectnm_cancom"});
-}
+bool com_reference::must_resolve() const { return communication_selected(context_of(*this)); }
 
 void oil_cancom::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
@@ -23,7 +23,7 @@ void oil_cancom::parse(const syntax::tree_array& clause) {
 }
 
 // can_com_def.h defines the settings of the one communication layer.
-void number_cancom_objects(const element_list& objects) { number_objects<oil_cancom>(objects, 0, 1); }
+void number_cancom_objects(const element_list& objects, const model_context&) { number_objects<oil_cancom>(objects, 0, 1); }
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -11,16 +11,20 @@
 #include "vedrin/osek/module_support.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
-#include "vedrin/osek/osek_kernel_cfg_base.h"
-#include "vedrin/osek/osek_kernel_id_base.h"
 
 namespace vedrin {
 namespace osek {
+
+struct model_context;
+
 namespace indirectnm_com {
 
-// Whether COM references must name an existing object: only while the COM
-// module is selected.
-bool com_module_selected();
+// A reference to an object of the module: it must name an existing object
+// only while the module is selected.
+class com_reference : public oil_cpu::ref_param {
+ public:
+  bool must_resolve() const override;
+};
 
 class oil_cancom : public oil_cpu::object {
  public:
@@ -29,16 +33,9 @@ class oil_cancom : public oil_cpu::object {
 
   class spec : public oil_implementation::spec {};
   class def : public keyword_ref_def<oil_cancom> {};
-  class ref : public oil_cpu::ref_param {
-   public:
-    bool must_resolve() const override { return com_module_selected(); }
-  };
+  class ref : public com_reference {};
 
   void parse(const syntax::tree_array& clause) override;
-  // No writer files records of the model's objects for this module: its
-  // files are made from com_records.h.
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override { return nullptr; }
-  std::shared_ptr<kernel_id::id_number> make_id_number() override { return nullptr; }
 
   std::uint32_t send_interval() const { return send_interval_; }
   std::uint32_t send_stop() const { return send_stop_; }
@@ -58,7 +55,7 @@ class oil_cancom : public oil_cpu::object {
 
 // The CANCOM numbering checker: the one object gets id 0; a second one is
 // "too many CANCOM objects".
-void number_cancom_objects(const element_list& objects);
+void number_cancom_objects(const element_list& objects, const model_context& context);
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -255,7 +255,7 @@ void check_shared_can_ids(const std::vector<oil_ipdu*>& ipdus) {
 
 }  // namespace
 
-void check_ipdus(const element_list& objects) {
+void check_ipdus(const element_list& objects, const model_context&) {
   std::vector<oil_ipdu*> ipdus;
   for (const element_ptr& element : objects) {
     if (oil_ipdu* ipdu = object_of_type<oil_ipdu>(element.get())) ipdus.push_back(ipdu);

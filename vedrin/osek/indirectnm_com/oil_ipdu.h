@@ -26,16 +26,9 @@ class oil_ipdu : public oil_cpu::object {
 
   class spec : public oil_implementation::spec {};
   class def : public keyword_ref_def<oil_ipdu> {};
-  class ref : public oil_cpu::ref_param {
-   public:
-    bool must_resolve() const override { return com_module_selected(); }
-  };
+  class ref : public com_reference {};
 
   void parse(const syntax::tree_array& clause) override;
-  // No writer files records of the model's objects for this module: its
-  // files are made from com_records.h.
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override { return nullptr; }
-  std::shared_ptr<kernel_id::id_number> make_id_number() override { return nullptr; }
 
   // The network messages naming this IPDU, in ascending bit position, each
   // with the first message naming it. Reports an IPDU or network message
@@ -117,7 +110,7 @@ std::string size_under_text(std::uint32_t handling);
 
 // The IPDU checker: CAN-ID and data-ID uniqueness, then the separate
 // numbering of sent and received IPDUs.
-void check_ipdus(const element_list& objects);
+void check_ipdus(const element_list& objects, const model_context& context);
 
 }  // namespace indirectnm_com
 }  // namespace osek

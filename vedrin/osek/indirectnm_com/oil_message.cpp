@@ -12,7 +12,7 @@ void oil_message::parse(const syntax::tree_array& clause) {
   network_message_name_ = reference_value(*this, "NETWORKMESSAGE", "NETWORKMESSAGE_TYPE");
 }
 
-void number_message_objects(const element_list& objects) { number_objects<oil_message>(objects); }
+void number_message_objects(const element_list& objects, const model_context&) { number_objects<oil_message>(objects); }
 
 }  // namespace indirectnm_com
 }  // namespace osek

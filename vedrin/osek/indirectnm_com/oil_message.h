@@ -20,15 +20,9 @@ class oil_message : public oil_cpu::object {
 
   class spec : public oil_implementation::spec {};
   class def : public keyword_ref_def<oil_message> {};
-  class ref : public oil_cpu::ref_param {
-   public:
-    bool must_resolve() const override { return com_module_selected(); }
-  };
+  class ref : public com_reference {};
 
   void parse(const syntax::tree_array& clause) override;
-  // No file lists these objects as records: their IPDU's layout carries them.
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override { return nullptr; }
-  std::shared_ptr<kernel_id::id_number> make_id_number() override { return nullptr; }
 
   const std::string& network_message_name() const { return network_message_name_; }
   bool received() const { return received_; }
@@ -42,7 +36,7 @@ class oil_message : public oil_cpu::object {
   std::uint32_t message_size_ = 0;
 };
 
-void number_message_objects(const element_list& objects);
+void number_message_objects(const element_list& objects, const model_context& context);
 
 }  // namespace indirectnm_com
 }  // namespace osek

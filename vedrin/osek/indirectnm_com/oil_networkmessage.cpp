@@ -10,7 +10,7 @@ void oil_networkmessage::parse(const syntax::tree_array& clause) {
   ipdu_name_ = reference_value(*this, "IPDU", "IPDU_TYPE");
 }
 
-void number_networkmessage_objects(const element_list& objects) {
+void number_networkmessage_objects(const element_list& objects, const model_context&) {
   number_objects<oil_networkmessage>(objects);
 }
 

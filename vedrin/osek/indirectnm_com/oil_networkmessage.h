@@ -20,15 +20,9 @@ class oil_networkmessage : public oil_cpu::object {
 
   class spec : public oil_implementation::spec {};
   class def : public keyword_ref_def<oil_networkmessage> {};
-  class ref : public oil_cpu::ref_param {
-   public:
-    bool must_resolve() const override { return com_module_selected(); }
-  };
+  class ref : public com_reference {};
 
   void parse(const syntax::tree_array& clause) override;
-  // No file lists these objects as records: their IPDU's layout carries them.
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override { return nullptr; }
-  std::shared_ptr<kernel_id::id_number> make_id_number() override { return nullptr; }
 
   const std::string& ipdu_name() const { return ipdu_name_; }
   std::uint32_t bit_position() const { return bit_position_; }
@@ -38,7 +32,7 @@ class oil_networkmessage : public oil_cpu::object {
   std::uint32_t bit_position_ = 0;
 };
 
-void number_networkmessage_objects(const element_list& objects);
+void number_networkmessage_objects(const element_list& objects, const model_context& context);
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -98,7 +98,7 @@ constexpr message_hook hooks[] = {&translate};
 
 constexpr module_descriptor module = {
     "can_common", selecting, {}, {}, types, checks, {}, nullptr, &write_implementation, hooks, {},
-    nullptr,
+    nullptr,      nullptr,
 };
 
 }  // namespace indirectnm_common

@@ -95,7 +95,7 @@ constexpr message_hook hooks[] = {&translate, &translate_nm_lint};
 
 constexpr module_descriptor module = {
     "can_nm", selecting, words, usage, types, checks, lint_checks, "impl_indirectnm_cannm.oil",
-    nullptr,  hooks,     {},    &generate,
+    nullptr,  hooks,     {},    &generate, nullptr,
 };
 
 }  // namespace indirectnm_nm

@@ -75,7 +75,7 @@ const object_type test_types[] = {
     {"CANDRV", "CANDRV_TYPE", &candrv_spec, &reference_def, &candrv_object, &make_test_ref, {}},
     {"CANNODE", "CANNODE_TYPE", &cannode_spec, &reference_def, &cannode_object, &make_test_ref, {}},
     {"CANCOM", "CANCOM_TYPE", &cancom_spec, &reference_def, &cancom_object, &make_test_ref, {}}};
-const module_descriptor test_module = {"test", {}, {}, {}, test_types, {}, {}, nullptr, nullptr, {}, {}, nullptr};
+const module_descriptor test_module = {"test", {}, {}, {}, test_types, {}, {}, nullptr, nullptr, {}, {}, nullptr, nullptr};
 
 source_text lines_of(const std::string& text) {
   source_text lines;

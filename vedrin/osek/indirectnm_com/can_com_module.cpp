@@ -1,22 +1,21 @@
-// The CAN communication module's row. Its files are made by its two
-// factories, "can_api" (the API files) and then "can_com" (definitions and
-// tables), which stage them under the run's file guard themselves.
-#include "vedrin/osek/indirectnm_com/can_com_registration.h"
+// The CAN communication module's row: its option words, object types,
+// checks, message texts and generation.
+#include "vedrin/osek/indirectnm_com/can_com_module.h"
 
 #include <iterator>
 #include <ostream>
 
 #include "vedrin/cmdline.h"
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/com_checks.h"
+#include "vedrin/osek/indirectnm_com/com_files.h"
 #include "vedrin/osek/indirectnm_com/com_lint.h"
 #include "vedrin/osek/indirectnm_com/name_collisions.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 #include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
-#include "vedrin/osek/indirectnm_com/osek_can_com_api_factory.h"
-#include "vedrin/osek/indirectnm_com/osek_can_com_factory.h"
-#include "vedrin/osek/osek_sg_factory.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -98,57 +97,35 @@ void refuse_without_com(const cmdline::option_array& options, const char* option
 }
 
 void check_view_options(const cmdline::option_array& options) {
-  if (options.has(whole_middleware_option) || options.has(communication_option)) return;
-  refuse_without_com(options, "-dbc");
-  refuse_without_com(options, "-layout");
-}
-
-std::shared_ptr<osek_sub_factory> make_com_factory(const std::shared_ptr<osek_sg_factory>& main) {
-  return std::make_shared<osek_can_com_factory>(main);
-}
-
-std::shared_ptr<osek_sub_factory> make_api_factory(const std::shared_ptr<osek_sg_factory>& main) {
-  return std::make_shared<osek_can_com_api_factory>(main);
-}
-
-}  // namespace
-
-namespace {
-
-template <checker Check>
-void without_context(const element_list& objects, const model_context&) {
-  Check(objects);
-}
-
-void lint(const element_list& objects, const model_context&) {
-  for (checker check : com_lint_checks()) check(objects);
-}
-
-module_output generate(const oil_data& model, const model_context&) {
-  generate_through_factory(model, "can_api", &make_api_factory);
-  return generate_through_factory(model, "can_com", &make_com_factory);
+  if (selects(options, module)) return;
+  refuse_without_com(options, database_option);
+  refuse_without_com(options, layout_option);
 }
 
 constexpr const char* selecting[] = {communication_option, whole_middleware_option};
-constexpr const char* words[] = {whole_middleware_option, communication_option, "-dbc", "-layout"};
+constexpr const char* words[] = {whole_middleware_option, communication_option, database_option,
+                                 layout_option};
 constexpr const char* usage[] = {usage_lines};
 constexpr object_type types[] = {
     object_type_of<oil_cancom>(selecting), object_type_of<oil_ipdu>(selecting),
     object_type_of<oil_message>(selecting), object_type_of<oil_networkmessage>(selecting)};
-constexpr model_check checks[] = {
-    &without_context<&number_message_objects>, &without_context<&check_ipdus>,
-    &without_context<&number_networkmessage_objects>, &without_context<&check_generated_names>,
-    &without_context<&number_cancom_objects>};
-constexpr model_check lint_checks[] = {&lint};
+constexpr model_check checks[] = {&number_message_objects, &check_ipdus,
+                                   &number_networkmessage_objects, &check_generated_names,
+                                   &number_cancom_objects};
+constexpr model_check lint_checks[] = {&lint_initial_values, &lint_shared_network_messages,
+                                       &lint_ipdu_times, &lint_received_can_ids, &lint_bus_load};
 constexpr message_hook hooks[] = {&translate, &translate_com_lint, &translate_name_collisions};
 constexpr option_check option_checks[] = {&check_view_options};
 
 }  // namespace
 
 constexpr module_descriptor module = {
-    "can_com",   selecting, words, usage, types, checks, lint_checks, "impl_indirectnm_cancom.oil",
-    nullptr,     hooks,     option_checks, &generate,
+    "can_com",      selecting, words,         usage,               types,
+    checks,         lint_checks, "impl_indirectnm_cancom.oil", nullptr, hooks,
+    option_checks,  &generate_com_files,      &check_com_object,
 };
+
+bool communication_selected(const model_context& context) { return context.selected(module); }
 
 }  // namespace indirectnm_com
 }  // namespace osek
