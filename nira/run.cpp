@@ -17,6 +17,7 @@
 #include "nira/command_line.h"
 #include "nira/exit_status.h"
 #include "nira/installed_modules.h"
+#include "vedrin/cfg_base.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/file_guard.h"
@@ -35,7 +36,6 @@
 #include "vedrin/osek/oil_parser.h"
 #include "vedrin/osek/oil_queries.h"
 #include "vedrin/osek/oil_version.h"
-#include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/preprocessor.h"
 #include "vedrin/reporter.h"
 #include "vedrin/run_context.h"
@@ -117,15 +117,6 @@ void check_standard_output() {
   if (!std::cout) vedrin::reporter().error(vedrin::message("cannot write standard output"));
 }
 
-// One generated file as a temporary file of the guard's set. The C
-// library's own allocation (a FILE) can fail too: that is the run's out of
-// memory, not a file that cannot be made.
-void stage(vedrin::file_guard& guard, const vedrin::osek::file_text& file) {
-  if (guard.stage(file.path, file.bytes) == vedrin::stage_outcome::staged) return;
-  if (errno == ENOMEM) throw std::bad_alloc();
-  vedrin::report_cannot_create(file.path);
-}
-
 // Every selected module makes its files, in key order, and they become
 // temporary files of one set; a check of a later module may still stop the
 // run, and then the guard removes the temporaries and the folder is as it
@@ -139,8 +130,14 @@ void generate_module_files(const vedrin::osek::oil_data& model,
   for (const vedrin::osek::module_descriptor* module : context.selected_modules) {
     if (!module->generate) continue;
     const vedrin::osek::module_output output = module->generate(model, context);
-    for (const vedrin::osek::file_text& file : output.files) stage(guard, file);
-    std::cout << output.standard_output;
+    // Each file becomes a temporary file of the guard's set.
+    for (const vedrin::osek::file_text& file : output.files) {
+      vedrin::save_generated_file(file.path, file.bytes);
+    }
+    if (!output.standard_output.empty()) {
+      std::cout << output.standard_output;
+      std::cout.flush();
+    }
   }
   context.run.allocations.check();
   check_standard_output();
@@ -190,12 +187,7 @@ int run_sequence(vedrin::run_context& context, vedrin::run_diagnostics& diagnost
   context.oil_version = version.name();
   const vedrin::osek::model_context modules(context, installed_modules());
 
-  // 6. The communication and network management modules still make their
-  // files through module factories, and their objects read the options
-  // through the current factory.
-  vedrin::osek::current_factory() = std::make_shared<vedrin::osek::osek_sg_factory>(context);
-
-  // 7. and 8. Tokens, parse tree and the model built from them; a failed
+  // 6. and 7. Tokens, parse tree and the model built from them; a failed
   // parse returns 1. The model copies what it keeps: the tree and the
   // tokens it holds go as the model is built, and the rest right after.
   const auto model = std::make_shared<vedrin::osek::oil_data>(&modules);
@@ -209,10 +201,10 @@ int run_sequence(vedrin::run_context& context, vedrin::run_diagnostics& diagnost
   // Lint warnings, before the dump as every other finding about the model.
   lint_model(*model, modules);
 
-  // 9. -debug: dump the model to standard output.
+  // 8. -debug: dump the model to standard output.
   if (options.has("-debug")) model->dump(std::cout);
 
-  // 10. The module files, under a file_guard. The model is handed on
+  // 9. The module files, under a file_guard. The model is handed on
   // to the exit first: nothing that could fail may follow the renames.
   if (leave_model_to_exit) keep_until_exit(model);
   generate_module_files(*model, modules);

@@ -1,14 +1,13 @@
-// Writers compose their whole text in memory and only then touch the disk,
-// through a temporary file renamed into place: a run that dies half-way
-// never leaves a truncated file under the final name, and any failure on
-// the way is reported instead of passing silently. Under a file guard the
-// rename waits until the guard's whole set is written.
+// A generated text is whole in memory before the disk is touched, and
+// reaches it through a temporary file renamed into place: a run that dies
+// half-way never leaves a truncated file under the final name, and any
+// failure on the way is reported instead of passing silently. Under a file
+// guard the rename waits until the guard's whole set is written.
 #include "vedrin/cfg_base.h"
 
 #include <cerrno>
 #include <charconv>
 #include <new>
-#include <sstream>
 
 
 #include "vedrin/file_guard.h"
@@ -17,32 +16,13 @@
 
 namespace vedrin {
 
-cfg_base::cfg_base(std::string name, std::string path)
-    : path_(std::move(path)), name_(std::move(name)) {}
-
-cfg_base::~cfg_base() = default;
-
-void cfg_base::save() {
-  std::ostringstream text;
-  // A stream turns a failed allocation into a quiet stop of its text; the
-  // out-of-memory error must end the run instead of a shortened file.
-  text.exceptions(std::ios::badbit);
-  write(text);
-  text << '\n';
+void save_generated_file(const std::string& path, const std::string& text) {
   file_guard* guard = file_guard::active();
-  const bool saved = guard ? guard->stage(path_, text.str()) == stage_outcome::staged : save_file(path_, text.str());
+  const bool saved = guard ? guard->stage(path, text) == stage_outcome::staged : save_file(path, text);
   // The C library's own allocation (a FILE) can fail too: that is the
   // run's out of memory, not a file that cannot be made.
   if (!saved && errno == ENOMEM) throw std::bad_alloc();
-  if (!saved) report_cannot_create(path_);
-}
-
-std::string cfg_base::file_name() const {
-  std::string::size_type start = 0;
-  if (path_.size() >= 2 && path_[1] == ':') start = 2;  // drive name
-  std::string::size_type slash = path_.find_last_of("\\/");
-  if (slash != std::string::npos && slash >= start) start = slash + 1;
-  return path_.substr(start);
+  if (!saved) report_cannot_create(path);
 }
 
 std::string include_guard(const std::string& file_name) {

@@ -1,4 +1,4 @@
-// The writer base: file names, include guards, and save() — the one place
+// Include guards, file names, and save_generated_file — the one place
 // generated text reaches the disk, so every way a write can fail must end
 // the run instead of leaving a short file behind.
 #include "vedrin/cfg_base.h"
@@ -12,7 +12,9 @@
 #include <gtest/gtest.h>
 
 #include "support/process.h"
+#include "vedrin/kernel_cfg.h"
 #include "vedrin/kernel_id.h"
+#include "vedrin/output_path.h"
 #include "vedrin/reporter.h"
 #include "support/writer_fixture.h"
 
@@ -23,31 +25,21 @@ using nira_test::write_file;
 
 namespace {
 
-// A writer with a fixed text; `fail` makes composing the text stop the run.
-class text_writer : public vedrin::cfg_base {
+// A source text of a fixed body under a fixed banner, saved as the run
+// saves it; `fail` makes composing the text stop the run first.
+class text_writer {
  public:
-  text_writer(const std::string& path, std::string text, bool fail = false)
-      : cfg_base("probe", path), text_(std::move(text)), fail_(fail) {}
-  void write(std::ostream& out) override {
-    write_header(out);
-    write_body(out);
-  }
-  void write_header(std::ostream& out) override { out << "/* head */\n"; }
-  void write_body(std::ostream& out) override {
+  text_writer(std::string path, std::string text, bool fail = false)
+      : path_(std::move(path)), text_(std::move(text)), fail_(fail) {}
+  void save() const {
     if (fail_) throw vedrin::reporter::terminator();
-    out << text_;
+    vedrin::save_generated_file(path_, vedrin::kernel_cfg_text("/* head */\n", text_));
   }
 
  private:
+  std::string path_;
   std::string text_;
   bool fail_;
-};
-
-class header_writer : public vedrin::kernel_id {
- public:
-  explicit header_writer(const std::string& path) : kernel_id("probe", path) {}
-  void write_header(std::ostream& out) override { out << "/* head */\n"; }
-  void write_body(std::ostream& out) override { out << "body\n"; }
 };
 
 std::vector<std::string> directory_entries(const std::string& directory) {
@@ -85,7 +77,7 @@ TEST(cfg_base_file_name, cuts_drive_and_directories) {
       {"a\\b/c.h", "c.h"},                  {"C:x.h", "x.h"},
       {"C:\\dir\\x.h", "x.h"},              {"/abs/dir/", ""},
   };
-  for (const auto& c : cases) EXPECT_EQ(text_writer(c.path, "").file_name(), c.name) << c.path;
+  for (const auto& c : cases) EXPECT_EQ(vedrin::path_file_name(c.path), c.name) << c.path;
 }
 
 class cfg_base_save : public nira_test::writer_fixture {};
@@ -101,7 +93,7 @@ TEST_F(cfg_base_save, writes_text_and_one_more_newline) {
 
 TEST_F(cfg_base_save, header_text_sits_between_guard_lines) {
   const std::string path = dir_.file("can_x-def.h");
-  header_writer(path).save();
+  vedrin::save_generated_file(path, vedrin::kernel_id_text("/* head */\n", "can_x-def.h", "body\n"));
   EXPECT_EQ(read_generated(path),
             "/* head */\n#ifndef CAN_X_DEF_H\n#define CAN_X_DEF_H\n\nbody\n"
             "#endif\t/* ! CAN_X_DEF_H */\n\n");

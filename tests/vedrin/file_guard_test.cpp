@@ -24,14 +24,14 @@ using nira_test::write_file;
 
 namespace {
 
-class text_writer : public vedrin::cfg_base {
+// A generated text and its one more end of line, saved as the run saves it.
+class text_writer {
  public:
-  text_writer(const std::string& path, std::string text) : cfg_base("probe", path), text_(std::move(text)) {}
-  void write(std::ostream& out) override { out << text_; }
-  void write_header(std::ostream&) override {}
-  void write_body(std::ostream&) override {}
+  text_writer(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
+  void save() const { vedrin::save_generated_file(path_, text_ + '\n'); }
 
  private:
+  std::string path_;
   std::string text_;
 };
 

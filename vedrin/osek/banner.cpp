@@ -8,7 +8,6 @@
 
 #include "vedrin/host_text.h"
 #include "vedrin/message_format.h"
-#include "vedrin/osek/osek_sg_factory.h"
 
 namespace vedrin {
 namespace osek {
@@ -79,20 +78,6 @@ std::string banner_line(const run_context& context, const std::string& file_name
   if (!date.empty() && date.back() == '\n') date.pop_back();
   return file_name + ", " + date + ", " + version_line + ", " + context.invocation;
 }
-
-namespace {
-const run_context& current_context() {
-  static const run_context none;
-  const auto& main = current_factory();
-  return main ? main->context() : none;
-}
-}  // namespace
-
-void write_banner(std::ostream& out, const std::string& file_name, banner_indent short_indent) {
-  out << banner(current_context(), file_name, short_indent);
-}
-
-std::string banner_line(const std::string& file_name) { return banner_line(current_context(), file_name); }
 
 std::string comment_safe(const std::string& text) {
   std::string safe;

@@ -28,10 +28,6 @@ std::string banner(const run_context& context, const std::string& file_name,
 // command line is left as the host gave it, for the file's own escaping.
 std::string banner_line(const run_context& context, const std::string& file_name);
 
-// The same for the writers of the communication module, which still reach
-// the run's context through the current factory (none: the defaults).
-void write_banner(std::ostream& out, const std::string& file_name, banner_indent short_indent);
-std::string banner_line(const std::string& file_name);
 
 // `text` made safe inside a C comment: every "*/" becomes "*\/", every line
 // end (LF or CR) a blank, every other byte stays as typed.

@@ -66,12 +66,12 @@ void check_in_round(const oil_cpu::object& object, check_round round, const oil_
 }
 
 // Made once per model (oil_data::derived): a round runs on its first request.
-// An object makes its own records first, then the modules' checks meet it.
+// An object checks itself first, then the modules' checks meet it.
 struct header_round {
   explicit header_round(const oil_data& model) {
     for (const element_ptr& element : cpu_objects(model)) {
-      auto& object = static_cast<oil_cpu::object&>(*element);
-      object.shared_id_number();
+      const auto& object = static_cast<const oil_cpu::object&>(*element);
+      object.check_for_headers();
       check_in_round(object, check_round::headers, model);
     }
   }
@@ -79,8 +79,8 @@ struct header_round {
 struct table_round {
   explicit table_round(const oil_data& model) {
     for (const element_ptr& element : cpu_objects(model)) {
-      auto& object = static_cast<oil_cpu::object&>(*element);
-      object.shared_initial_block();
+      const auto& object = static_cast<const oil_cpu::object&>(*element);
+      object.check_for_tables();
       check_in_round(object, check_round::tables, model);
     }
   }

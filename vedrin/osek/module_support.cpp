@@ -8,21 +8,9 @@
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
-#include "vedrin/osek/osek_sg_factory.h"
 
 namespace vedrin {
 namespace osek {
-
-bool any_option(std::initializer_list<const char*> options) {
-  return any_option(current_options(), options);
-}
-
-bool any_option(const cmdline::option_array& given, std::initializer_list<const char*> options) {
-  for (const char* option : options) {
-    if (given.has(option)) return true;
-  }
-  return false;
-}
 
 void report_no_object(const char* keyword) {
   error_at({}, message("no %1% object") % keyword, [&] { note_missing_object(keyword); });

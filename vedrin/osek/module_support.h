@@ -1,17 +1,11 @@
 // What every CAN module object type needs and would otherwise copy: the
-// builders of its spec, reference definition and object, the reference
-// parameter factory, the option test behind must_resolve, and the small
-// readers of values by dotted path.
-//
-// An object class T used with the builders declares
-//   static constexpr char keyword[] = "CANDRV";            // object type
-//   static constexpr char reference_keyword[] = "CANDRV_TYPE";
-// and nested classes `spec`, `def` and `ref`.
+// reference definition class, the finding of its objects in the model, and
+// the small readers of values by dotted path. (Its row entry, builders
+// and reference maker included, is object_type_of in module_descriptor.h.)
 #ifndef VEDRIN_OSEK_MODULE_SUPPORT_H
 #define VEDRIN_OSEK_MODULE_SUPPORT_H
 
 #include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <typeinfo>
 #include <string>
@@ -25,43 +19,12 @@
 namespace vedrin {
 namespace osek {
 
-// Builders for the tables of a module factory.
-template <class T>
-element_ptr spec_builder(const syntax::tree_array& clause) {
-  return build_if_keyword<typename T::spec>(clause, T::keyword);
-}
-template <class T>
-element_ptr ref_def_builder(const syntax::tree_array& clause) {
-  return build_if_keyword<typename T::def>(clause, T::reference_keyword);
-}
-template <class T>
-element_ptr object_builder(const syntax::tree_array& clause) {
-  return build_object_if_keyword<T>(clause, T::keyword);
-}
-
-// The reference parameter of the first of the object classes Ts whose
-// reference keyword is `keyword`; null when none is.
-template <class... Ts>
-std::shared_ptr<oil_cpu::ref_param> make_ref_param(const std::string& keyword) {
-  std::shared_ptr<oil_cpu::ref_param> made;
-  // Left to right, first match only.
-  (void)std::initializer_list<int>{(!made && keyword == Ts::reference_keyword
-                                        ? (made = make_element<typename Ts::ref>(), 0)
-                                        : 0)...};
-  return made;
-}
-
 // The type_name of a module's reference definition.
 template <class T>
 class keyword_ref_def : public oil_implementation::ref_def {
  public:
   std::string type_name() const override { return T::reference_keyword; }
 };
-
-// True when any of the options is on the current run's command line.
-// REQUIRES: a current factory.
-bool any_option(std::initializer_list<const char*> options);
-bool any_option(const cmdline::option_array& given, std::initializer_list<const char*> options);
 
 // The objects of exactly class T among `objects`, in their order.
 template <class T>
@@ -113,13 +76,6 @@ void append_decimal(std::string& text, std::uint32_t number);
 enum class letter_case { lower, upper };
 void append_hex_digits(std::string& text, std::uint32_t number, unsigned width, letter_case letters);
 
-// A new identifier record of class R (an idb) carrying the object's name and number.
-template <class R>
-std::shared_ptr<R> named_id_number(const oil_cpu::object& object) {
-  auto record = std::make_shared<R>();
-  record->set(object.name(), object.id());
-  return record;
-}
 
 }  // namespace osek
 }  // namespace vedrin

@@ -139,22 +139,6 @@ void oil_cpu::object::parse_list(const syntax::tree_array& clause, element_list&
   match_parameters(*this, clause, *spec_, list);
 }
 
-const std::shared_ptr<kernel_cfg::initial_block>& oil_cpu::object::shared_initial_block() {
-  if (!initial_block_made_) {
-    initial_block_ = make_initial_block();
-    initial_block_made_ = true;
-  }
-  return initial_block_;
-}
-
-const std::shared_ptr<kernel_id::id_number>& oil_cpu::object::shared_id_number() {
-  if (!id_number_made_) {
-    id_number_ = make_id_number();
-    id_number_made_ = true;
-  }
-  return id_number_;
-}
-
 const std::string& oil_cpu::object::type_keyword() const {
   static const std::string none;
   return spec_ ? spec_->name() : none;

@@ -14,8 +14,6 @@
 #include <memory>
 #include <string>
 
-#include "vedrin/kernel_cfg.h"
-#include "vedrin/kernel_id.h"
 #include "vedrin/osek/oil_element.h"
 #include "vedrin/osek/oil_implementation.h"
 
@@ -62,17 +60,13 @@ class oil_cpu::object : public oil_element_list {
   // Reports every required reference of `value`'s nested parameters that
   // has no target, recursing into their own nested values.
   virtual void resolve_references(const attr_param& value);
-  // The records the communication module's writers file by keyword; null
-  // for an object whose module reads it through its own typed functions.
-  virtual std::shared_ptr<kernel_cfg::initial_block> make_initial_block() { return nullptr; }
-  virtual std::shared_ptr<kernel_id::id_number> make_id_number() { return nullptr; }
-  // The records above, made on the first request and shared by every
-  // writer after it: each module's header and table writer files every
-  // object's records, and the model does not change once writing begins.
-  // A record that fails (an error report) fails on the first request, so
-  // its diagnostic comes once, from the first writer that files records.
-  const std::shared_ptr<kernel_cfg::initial_block>& shared_initial_block();
-  const std::shared_ptr<kernel_id::id_number>& shared_id_number();
+  // The checks of the object against the rest of the complete model, in
+  // two rounds over the objects in declaration order (see
+  // check_objects_for_headers in model_context.h): what the generated
+  // headers say of the object, then what the tables say. An error ends the
+  // run; an object whose own checks are all made while it is parsed has none.
+  virtual void check_for_headers() const {}
+  virtual void check_for_tables() const {}
 
   // The references of the object's own parameters, then the nested ones.
   void resolve_all_references();
@@ -89,10 +83,6 @@ class oil_cpu::object : public oil_element_list {
   std::string own_name_;
   std::shared_ptr<oil_implementation::spec> spec_;
   int id_ = -1;
-  std::shared_ptr<kernel_cfg::initial_block> initial_block_;
-  std::shared_ptr<kernel_id::id_number> id_number_;
-  bool initial_block_made_ = false;
-  bool id_number_made_ = false;
 };
 
 class oil_cpu::parameter : public oil_element {

@@ -7,7 +7,6 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
-#include "vedrin/osek/osek_sg_factory.h"
 #include "vedrin/osek/reserved_names.h"
 #include "vedrin/reporter.h"
 

@@ -232,10 +232,7 @@ drv_table_values oil_candrv::table_values() const {
   return values;
 }
 
-std::shared_ptr<kernel_id::id_number> oil_candrv::make_id_number() {
-  check_peers(context_of(*this));
-  return nullptr;
-}
+void oil_candrv::check_for_headers() const { check_peers(context_of(*this)); }
 
 void check_candrv_objects(const element_list& objects, const model_context&) {
   // The driver files describe one CAN controller.

@@ -41,9 +41,8 @@ class oil_candrv : public oil_cpu::object {
   // objects: the switches they share, and polling exactly when COM does not
   // receive by interrupt.
   void check_peers(const model_context& context) const;
-  // check_peers, in the round of check_objects_for_headers; the driver's
-  // files are made from its typed values, so it files no record.
-  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+  // check_peers.
+  void check_for_headers() const override;
   // The macro texts of can_drv_def.h.
   drv_macro_texts macros() const;
   // What can_drv_table.c is written from, as numbers (the writer formats

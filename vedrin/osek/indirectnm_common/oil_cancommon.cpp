@@ -80,14 +80,6 @@ void oil_cancommon::parse(const syntax::tree_array& clause) {
   node_base_id_ = node_base_id;
 }
 
-std::shared_ptr<kernel_cfg::initial_block> oil_cancommon::make_initial_block() {
-  return std::make_shared<inib>();
-}
-
-std::shared_ptr<kernel_id::id_number> oil_cancommon::make_id_number() {
-  return named_id_number<idb>(*this);
-}
-
 void check_cancommon_objects(const element_list& objects, const model_context&) {
   // Every module takes its main cycle and NM window from the one object.
   number_objects<oil_cancommon>(objects, 0, 1);

@@ -12,8 +12,6 @@
 #include "vedrin/osek/module_support.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
-#include "vedrin/osek/osek_kernel_cfg_base.h"
-#include "vedrin/osek/osek_kernel_id_base.h"
 
 namespace vedrin {
 namespace osek {
@@ -33,13 +31,9 @@ class oil_cancommon : public oil_cpu::object {
    public:
     bool must_resolve() const override;
   };
-  class idb : public osek_kernel_id_base::id_number {};
-  class inib : public osek_kernel_cfg_base::initial_block {};
 
   // The base parse, then the checks of the identifier window.
   void parse(const syntax::tree_array& clause) override;
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
-  std::shared_ptr<kernel_id::id_number> make_id_number() override;
 
   std::uint32_t main_cycle() const { return main_cycle_; }
   std::uint32_t window_mask() const { return window_mask_; }

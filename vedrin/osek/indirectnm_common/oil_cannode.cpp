@@ -145,21 +145,7 @@ void oil_cannode::parse(const syntax::tree_array& clause) {
   }
 }
 
-std::shared_ptr<kernel_cfg::initial_block> oil_cannode::make_initial_block() {
-  check_own_node_count(*this);
-  auto block = std::make_shared<inib>();
-  block->name = name();
-  block->own_node = own_node_;
-  block->node_id = node_id_;
-  block->main_use_can_id = main_use_can_id_;
-  block->delta_inc = delta_inc_;
-  block->delta_dec = delta_dec_;
-  return block;
-}
-
-std::shared_ptr<kernel_id::id_number> oil_cannode::make_id_number() {
-  return named_id_number<idb>(*this);
-}
+void oil_cannode::check_for_tables() const { check_own_node_count(*this); }
 
 void check_cannode_objects(const element_list& objects, const model_context&) {
   number_objects<oil_cannode>(objects, 0, 255);

@@ -13,8 +13,6 @@
 #include "vedrin/osek/module_support.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
-#include "vedrin/osek/osek_kernel_cfg_base.h"
-#include "vedrin/osek/osek_kernel_id_base.h"
 
 namespace vedrin {
 namespace osek {
@@ -34,24 +32,11 @@ class oil_cannode : public oil_cpu::object {
    public:
     bool must_resolve() const override;
   };
-  class idb : public osek_kernel_id_base::id_number {};
-  // What the COM and NM tables read of a node.
-  class inib : public osek_kernel_cfg_base::initial_block {
-   public:
-    std::string name;
-    std::string own_node;  // the OWNNODE text, "TRUE" or "FALSE"
-    std::uint32_t node_id = 0;
-    std::uint32_t main_use_can_id = 0;  // 0 for the own node
-    std::uint32_t delta_inc = 0;
-    std::uint32_t delta_dec = 0;
-  };
 
   // The base parse, then the node's values; counts the own node.
   void parse(const syntax::tree_array& clause) override;
-  // Checks the own-node count (in the round of check_objects_for_tables),
-  // then what the communication and network management tables read of the node.
-  std::shared_ptr<kernel_cfg::initial_block> make_initial_block() override;
-  std::shared_ptr<kernel_id::id_number> make_id_number() override;
+  // The own-node count: exactly one node is the own node.
+  void check_for_tables() const override;
 
   std::uint32_t node_id() const { return node_id_; }
   const std::string& own_node_text() const { return own_node_; }

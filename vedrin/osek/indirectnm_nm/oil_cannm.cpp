@@ -32,7 +32,7 @@ void oil_cannm::parse(const syntax::tree_array& clause) {
   net_delta_dec_ = typed_number(*this, "NETDELTADEC");
 }
 
-std::shared_ptr<kernel_id::id_number> oil_cannm::make_id_number() {
+void oil_cannm::check_for_headers() const {
   const oil_cpu::object* cancommon = nullptr;
   const std::uint32_t main_cycle = first_main_cycle(sibling_objects(*this), &cancommon);
   const auto check = [&](const char* attribute, std::uint32_t value) {
@@ -43,7 +43,6 @@ std::shared_ptr<kernel_id::id_number> oil_cannm::make_id_number() {
   };
   check("TERROR", error_time_);
   check("TWAITBUSSLEEP", wait_bus_sleep_time_);
-  return nullptr;
 }
 
 cannm_record oil_cannm::record() const {

@@ -50,11 +50,9 @@ class oil_cannm : public oil_cpu::object {
     bool must_resolve() const override;
   };
   void parse(const syntax::tree_array& clause) override;
-  // The time limits against the main cycle of the first CANCOMMON; the
-  // module's files are made from record(), so the object files no record.
-  // REQUIRES: the model is complete (the CANCOMMON objects are parsed).
-  std::shared_ptr<kernel_id::id_number> make_id_number() override;
-  // What can_nm_def.h says of the object. REQUIRES: make_id_number passed.
+  // The time limits against the main cycle of the first CANCOMMON.
+  void check_for_headers() const override;
+  // What can_nm_def.h says of the object. REQUIRES: check_for_headers passed.
   cannm_record record() const;
 
  private:

@@ -1,6 +1,6 @@
 // The -n rule: module files go into the output directory, created one
 // level deep when missing, unless the name is absolute or a drive name.
-#include "vedrin/factory.h"
+#include "vedrin/output_path.h"
 
 #include <filesystem>
 
@@ -18,7 +18,7 @@ class output_path : public nira_test::writer_fixture {
   std::string path_for(const std::string& name, const std::string* directory) {
     vedrin::cmdline::option_array options;
     if (directory) options.add("-n:", *directory);
-    return vedrin::factory(vedrin::run_context{options, "", "2.5"}).output_path(name);
+    return vedrin::output_path(options, name);
   }
 };
 
