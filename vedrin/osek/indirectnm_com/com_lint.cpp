@@ -8,8 +8,10 @@
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_com/bus_load.h"
+#include "vedrin/osek/indirectnm_com/com_objects.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
+#include "vedrin/osek/indirectnm_common/oil_cancommon.h"
 #include "vedrin/osek/module_lint.h"
 #include "vedrin/osek/module_support.h"
 #include "vedrin/osek/model_context.h"
@@ -167,7 +169,7 @@ void lint_unused(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus, const oil_
 const oil_cpu::object* running_driver(const element_list& objects, const model_context& context) {
   const cmdline::option_array& options = context.options;
   if (!options.has(whole_middleware_option) && !options.has(driver_option)) return nullptr;
-  return first_object(objects, "CANDRV");
+  return first_object(objects, driver_keyword);
 }
 
 std::string one_decimal(double value) {
@@ -218,7 +220,7 @@ void lint_shared_network_messages(const element_list& objects, const model_conte
 // COM reads the main cycle of the last CANCOMMON object.
 void lint_ipdu_times(const element_list& objects, const model_context&) {
   if (!lint_enabled("main-cycle")) return;  // the only warning of this check
-  const oil_cpu::object* common = last_object(objects, "CANCOMMON");
+  const oil_cpu::object* common = last_object(objects, indirectnm_common::oil_cancommon::keyword);
   if (!common) return;
   for (const auto& ipdu : objects_of<oil_ipdu>(objects)) {
     const std::string property = "IPDUPROPERTY." + optional_value(*ipdu, "IPDUPROPERTY");

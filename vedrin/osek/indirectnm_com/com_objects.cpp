@@ -12,14 +12,6 @@ namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
 
-namespace {
-
-// The driver's object type, read by its keyword: the communication module
-// does not depend on the driver module.
-const char driver_keyword[] = "CANDRV";
-
-}  // namespace
-
 com_objects::com_objects(const oil_data& model) {
   using indirectnm_common::oil_cancommon;
   using indirectnm_common::oil_cannode;

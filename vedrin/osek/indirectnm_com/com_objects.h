@@ -26,6 +26,10 @@ namespace indirectnm_com {
 class oil_cancom;
 class oil_ipdu;
 
+// The driver's object type, read by its keyword: the communication module
+// does not depend on the driver module.
+constexpr char driver_keyword[] = "CANDRV";
+
 // Every pointer is into the model, which must outlive this record; each
 // list is in declaration order.
 struct com_objects {

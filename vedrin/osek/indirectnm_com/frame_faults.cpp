@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -13,7 +14,7 @@ void report_overlap(const layout_entry* earlier, const layout_entry& later,
                     const frame_fault_notes& notes) {
   error_at({},
            message("`%1%' of `%2%' object `%3%' and `%4%' is overlapping") % "BITPOSITION" %
-               "NETWORKMESSAGE" % (earlier ? earlier->network_message_name : "DATAID") %
+               oil_networkmessage::keyword % (earlier ? earlier->network_message_name : "DATAID") %
                later.network_message_name,
            [&] {
              if (notes.overlap) notes.overlap(earlier, later);

@@ -191,7 +191,7 @@ void check_pair(const oil_ipdu& later, const oil_ipdu& earlier, const std::vecto
     error_at({},
              message("`%1%' is not corresponding though attribute value `%2%' is equal "
                      "by `%3%' object `%4%' and `%5%'") %
-                 "MESSAGEFORMAT" % "CANID" % "IPDU" % later.name() % earlier.name(),
+                 "MESSAGEFORMAT" % "CANID" % oil_ipdu::keyword % later.name() % earlier.name(),
              [&] {
                note_attribute_value(later, "MESSAGEFORMAT");
                note_attribute_value(earlier, "MESSAGEFORMAT");

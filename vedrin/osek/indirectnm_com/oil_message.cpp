@@ -1,5 +1,7 @@
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 
+#include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
+
 namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
@@ -9,7 +11,7 @@ void oil_message::parse(const syntax::tree_array& clause) {
   received_ = typed_value(*this, "MESSAGEPROPERTY", "ENUM") != "SEND";
   initial_value_ = to_uint32(typed_value(*this, "INITIALVALUE", "UINT32"));
   message_size_ = to_uint32(typed_value(*this, "MESSAGESIZE", "UINT32"));
-  network_message_name_ = reference_value(*this, "NETWORKMESSAGE", "NETWORKMESSAGE_TYPE");
+  network_message_name_ = reference_value(*this, "NETWORKMESSAGE", oil_networkmessage::reference_keyword);
 }
 
 void number_message_objects(const element_list& objects, const model_context&) { number_objects<oil_message>(objects); }
