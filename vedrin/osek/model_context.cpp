@@ -40,6 +40,14 @@ model_context::model_context(const run_context& run,
   }
 }
 
+bool any_option_given(const oil_element& element, row_list<const char*> options) {
+  const cmdline::option_array& given = context_of(element).options;
+  for (const char* option : options) {
+    if (given.has(option)) return true;
+  }
+  return false;
+}
+
 bool model_context::selected(const module_descriptor& module) const {
   return std::find(selected_modules.begin(), selected_modules.end(), &module) !=
          selected_modules.end();

@@ -57,22 +57,42 @@ struct object_type {
   row_list<const char*> defined_by;
 };
 
-// The row entry of object class T, which declares `keyword`,
-// `reference_keyword` and the nested classes `spec`, `def` and `ref`.
+// Whether any of `options` is on the command line of the run the element's
+// model is built for.
+bool any_option_given(const oil_element& element, row_list<const char*> options);
+
+// The reference definition of object class T: its type is T's reference keyword.
+template <class T>
+class module_ref_def : public oil_implementation::ref_def {
+ public:
+  std::string type_name() const override { return T::reference_keyword; }
+};
+
+// A reference to an object of class T: it must name an existing object
+// while any option of T::required_with is given.
+template <class T>
+class module_reference : public oil_cpu::ref_param {
+ public:
+  bool must_resolve() const override { return any_option_given(*this, T::required_with); }
+};
+
+// The row entry of object class T, which declares its object type
+// `keyword`, its `reference_keyword`, and `required_with`, the options
+// that make a reference to it required (its module's, usually).
 template <class T>
 constexpr object_type object_type_of(row_list<const char*> defined_by) {
   return {T::keyword,
           T::reference_keyword,
           [](const syntax::tree_array& clause) -> element_ptr {
-            return build_if_keyword<typename T::spec>(clause, T::keyword);
+            return build_if_keyword<oil_implementation::spec>(clause, T::keyword);
           },
           [](const syntax::tree_array& clause) -> element_ptr {
-            return build_if_keyword<typename T::def>(clause, T::reference_keyword);
+            return build_if_keyword<module_ref_def<T>>(clause, T::reference_keyword);
           },
           [](const syntax::tree_array& clause) -> element_ptr {
             return build_object_if_keyword<T>(clause, T::keyword);
           },
-          []() -> element_ptr { return make_element<typename T::ref>(); },
+          []() -> element_ptr { return make_element<module_reference<T>>(); },
           defined_by};
 }
 

@@ -1,7 +1,7 @@
 // What every CAN module object type needs and would otherwise copy: the
-// reference definition class, the finding of its objects in the model, and
-// the small readers of values by dotted path. (Its row entry, builders
-// and reference maker included, is object_type_of in module_descriptor.h.)
+// finding of its objects in the model and the small readers of values by
+// dotted path. (Its row entry, with its definition and reference classes,
+// is object_type_of in module_descriptor.h.)
 #ifndef VEDRIN_OSEK_MODULE_SUPPORT_H
 #define VEDRIN_OSEK_MODULE_SUPPORT_H
 
@@ -18,13 +18,6 @@
 
 namespace vedrin {
 namespace osek {
-
-// The type_name of a module's reference definition.
-template <class T>
-class keyword_ref_def : public oil_implementation::ref_def {
- public:
-  std::string type_name() const override { return T::reference_keyword; }
-};
 
 // The objects of exactly class T among `objects`, in their order.
 template <class T>

@@ -99,8 +99,6 @@ bool combination_accepted(std::uint32_t channel, unsigned code) {
   return false;
 }
 
-bool oil_candrv::ref::must_resolve() const { return context_of(*this).selected(module); }
-
 void oil_candrv::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
   baudrate_ = typed_number(*this, "BAUDRATE");

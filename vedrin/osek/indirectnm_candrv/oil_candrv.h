@@ -13,6 +13,7 @@
 #include "vedrin/osek/indirectnm_candrv/can_drv_def_writer.h"
 #include "vedrin/osek/indirectnm_candrv/can_drv_table_writer.h"
 #include "vedrin/osek/module_support.h"
+#include "vedrin/osek/module_options.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
 
@@ -27,13 +28,8 @@ class oil_candrv : public oil_cpu::object {
   static constexpr char keyword[] = "CANDRV";
   static constexpr char reference_keyword[] = "CANDRV_TYPE";
 
-  class spec : public oil_implementation::spec {};
-  class def : public keyword_ref_def<oil_candrv> {};
-  // Required while the driver is enabled.
-  class ref : public oil_cpu::ref_param {
-   public:
-    bool must_resolve() const override;
-  };
+  // A reference to it is required while the driver is selected.
+  static constexpr const char* required_with[] = {driver_option, whole_middleware_option};
   // The base parse, then the settings, the indirect NM rules, the received
   // identifiers and the combination of channel, clock and ports.
   void parse(const syntax::tree_array& clause) override;

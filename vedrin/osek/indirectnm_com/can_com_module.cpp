@@ -102,7 +102,8 @@ void check_view_options(const cmdline::option_array& options) {
   refuse_without_com(options, layout_option);
 }
 
-constexpr const char* selecting[] = {communication_option, whole_middleware_option};
+// The module is selected exactly when a reference to its objects is required.
+constexpr const auto& selecting = oil_cancom::required_with;
 constexpr const char* words[] = {whole_middleware_option, communication_option, database_option,
                                  layout_option};
 constexpr const char* usage[] = {usage_lines};

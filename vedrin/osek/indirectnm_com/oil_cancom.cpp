@@ -9,8 +9,6 @@ namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
 
-bool com_reference::must_resolve() const { return communication_selected(context_of(*this)); }
-
 void oil_cancom::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
   auto read = [this](const char* name) { return to_uint32(typed_value(*this, name, "UINT32")); };

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "vedrin/osek/module_support.h"
+#include "vedrin/osek/module_options.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
 
@@ -19,21 +20,13 @@ struct model_context;
 
 namespace indirectnm_com {
 
-// A reference to an object of the module: it must name an existing object
-// only while the module is selected.
-class com_reference : public oil_cpu::ref_param {
- public:
-  bool must_resolve() const override;
-};
-
 class oil_cancom : public oil_cpu::object {
  public:
   static constexpr char keyword[] = "CANCOM";
   static constexpr char reference_keyword[] = "CANCOM_TYPE";
 
-  class spec : public oil_implementation::spec {};
-  class def : public keyword_ref_def<oil_cancom> {};
-  class ref : public com_reference {};
+  // A reference to it is required while the module is selected.
+  static constexpr const char* required_with[] = {communication_option, whole_middleware_option};
 
   void parse(const syntax::tree_array& clause) override;
 

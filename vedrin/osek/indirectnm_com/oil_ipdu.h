@@ -24,9 +24,8 @@ class oil_ipdu : public oil_cpu::object {
   static constexpr char keyword[] = "IPDU";
   static constexpr char reference_keyword[] = "IPDU_TYPE";
 
-  class spec : public oil_implementation::spec {};
-  class def : public keyword_ref_def<oil_ipdu> {};
-  class ref : public com_reference {};
+  // A reference to it is required while the module is selected.
+  static constexpr const char* required_with[] = {communication_option, whole_middleware_option};
 
   void parse(const syntax::tree_array& clause) override;
 

@@ -83,8 +83,8 @@ void write_implementation(std::ostream& out, const cmdline::option_array& option
   }
 }
 
-constexpr const char* selecting[] = {whole_middleware_option, communication_option,
-                                     network_management_option, driver_option};
+// Any CAN module selects it, as any makes a reference to CANCOMMON required.
+constexpr const auto& selecting = oil_cancommon::required_with;
 // CANCOMMON comes with every module option; CANNODE not with the driver alone.
 constexpr const char* defining_cannode[] = {communication_option, network_management_option,
                                             whole_middleware_option};

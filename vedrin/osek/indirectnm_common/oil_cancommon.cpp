@@ -41,8 +41,6 @@ unsigned window_shift(std::uint32_t mask) {
   return shift;
 }
 
-bool oil_cancommon::ref::must_resolve() const { return context_of(*this).selected(module); }
-
 void oil_cancommon::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
   const std::uint32_t main_cycle = optional_number(*this, "MAINCYCLE");

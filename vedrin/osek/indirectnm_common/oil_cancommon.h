@@ -10,6 +10,7 @@
 #include <string>
 
 #include "vedrin/osek/module_support.h"
+#include "vedrin/osek/module_options.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
 
@@ -24,13 +25,9 @@ class oil_cancommon : public oil_cpu::object {
   static constexpr char keyword[] = "CANCOMMON";
   static constexpr char reference_keyword[] = "CANCOMMON_TYPE";
 
-  class spec : public oil_implementation::spec {};
-  class def : public keyword_ref_def<oil_cancommon> {};
-  // Required whenever any CAN module is enabled.
-  class ref : public oil_cpu::ref_param {
-   public:
-    bool must_resolve() const override;
-  };
+  // A reference to it is required while the module is selected.
+  static constexpr const char* required_with[] = {whole_middleware_option, communication_option,
+                                                     network_management_option, driver_option};
 
   // The base parse, then the checks of the identifier window.
   void parse(const syntax::tree_array& clause) override;

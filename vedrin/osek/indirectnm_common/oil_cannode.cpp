@@ -128,8 +128,6 @@ bool communication_selected(const model_context& context) {
   return context.options.has(whole_middleware_option) || context.options.has(communication_option);
 }
 
-bool oil_cannode::ref::must_resolve() const { return communication_selected(context_of(*this)); }
-
 void oil_cannode::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
   node_id_ = typed_number(*this, "NODEID");

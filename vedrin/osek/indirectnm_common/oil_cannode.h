@@ -11,6 +11,7 @@
 #include <string>
 
 #include "vedrin/osek/module_support.h"
+#include "vedrin/osek/module_options.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
 
@@ -25,13 +26,8 @@ class oil_cannode : public oil_cpu::object {
   static constexpr char keyword[] = "CANNODE";
   static constexpr char reference_keyword[] = "CANNODE_TYPE";
 
-  class spec : public oil_implementation::spec {};
-  class def : public keyword_ref_def<oil_cannode> {};
-  // Required only while communication is enabled.
-  class ref : public oil_cpu::ref_param {
-   public:
-    bool must_resolve() const override;
-  };
+  // A reference to it is required while the module is selected.
+  static constexpr const char* required_with[] = {communication_option, whole_middleware_option};
 
   // The base parse, then the node's values; counts the own node.
   void parse(const syntax::tree_array& clause) override;

@@ -84,7 +84,8 @@ module_output generate(const oil_data& model, const model_context& context) {
 }
 
 namespace {
-constexpr const char* selecting[] = {network_management_option, whole_middleware_option};
+// The module is selected exactly when a reference to its objects is required.
+constexpr const auto& selecting = oil_cannm::required_with;
 constexpr const char* words[] = {network_management_option};
 constexpr const char* usage[] = {usage_line};
 constexpr object_type types[] = {object_type_of<oil_cannm>(selecting)};

@@ -61,8 +61,6 @@ cannm_record oil_cannm::record() const {
   return r;
 }
 
-bool oil_cannm::ref::must_resolve() const { return context_of(*this).selected(module); }
-
 // One node runs one network management: can_nm_def.h holds its settings once.
 void check_cannm_objects(const element_list& objects, const model_context&) {
   number_objects<oil_cannm>(objects, 0, 1);

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "vedrin/osek/module_support.h"
+#include "vedrin/osek/module_options.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
 
@@ -42,13 +43,8 @@ class oil_cannm : public oil_cpu::object {
   static constexpr char keyword[] = "CANNM";
   static constexpr char reference_keyword[] = "CANNM_TYPE";
 
-  class spec : public oil_implementation::spec {};
-  class def : public keyword_ref_def<oil_cannm> {};
-  // Required while the module is enabled.
-  class ref : public oil_cpu::ref_param {
-   public:
-    bool must_resolve() const override;
-  };
+  // A reference to it is required while the module is selected.
+  static constexpr const char* required_with[] = {network_management_option, whole_middleware_option};
   void parse(const syntax::tree_array& clause) override;
   // The time limits against the main cycle of the first CANCOMMON.
   void check_for_headers() const override;
