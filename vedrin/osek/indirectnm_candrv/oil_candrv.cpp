@@ -29,6 +29,7 @@ const char must_be_same[] = "The attribute of `%1%'(%2%) and `%3%'(%4%) must be 
 const char indirect_nm_rule[] = "When Use IndirectNM, Specify `%1%' as attribute `%2%', please.";
 
 const std::uint32_t largest_standard_id = 0x7FF;
+constexpr const char* cancommon_keyword = indirectnm_common::oil_cancommon::keyword;
 
 unsigned weight(std::uint32_t value,
                 std::initializer_list<std::pair<std::uint32_t, unsigned>> table) {
@@ -173,26 +174,26 @@ void oil_candrv::check_peers(const model_context& context) const {
   const peer_settings peers = read_peers(*this);
   const auto differ = [&](const oil_cpu::object* peer, const char* peer_attribute,
                           const char* peer_type, const char* attribute) {
-    error_at({}, message(must_be_same) % peer_attribute % peer_type % attribute % "CANDRV",
+    error_at({}, message(must_be_same) % peer_attribute % peer_type % attribute % keyword,
              [&] { note_switch_pair(peer, peer_type, peer_attribute, *this, attribute); });
   };
   if (context.options.has(whole_middleware_option) && peers.nm_use_sleep != sleep_mode_) {
-    differ(peers.cannm, "NMUSESLEEP", "CANNM", "USESLEEPMODE");
+    differ(peers.cannm, "NMUSESLEEP", indirectnm_nm::oil_cannm::keyword, "USESLEEPMODE");
   }
   if (peers.com_receive_interrupt != receive_interrupt_) {
-    differ(peers.cancommon, "COMUSERCVINT", "CANCOMMON", "CANRCVINT");
+    differ(peers.cancommon, "COMUSERCVINT", cancommon_keyword, "CANRCVINT");
   }
   if (peers.com_receive_interrupt != com_receive_) {
-    differ(peers.cancommon, "COMUSERCVINT", "CANCOMMON", "USECOMRCV");
+    differ(peers.cancommon, "COMUSERCVINT", cancommon_keyword, "USECOMRCV");
   }
   // Polling is used exactly when COM does not receive by interrupt.
   if (peers.com_receive_interrupt == polling_receive_) {
     error_at({},
              message("When attribute `%1%'(%2%) is `%3%', Specify `%4%' as attribute`%5%'(%6%).") %
-                 "COMUSERCVINT" % "CANCOMMON" % peers.com_receive_interrupt %
-                 (polling_receive_ == "TRUE" ? "FALSE" : "TRUE") % "USEPOLRCV" % "CANDRV",
+                 "COMUSERCVINT" % cancommon_keyword % peers.com_receive_interrupt %
+                 (polling_receive_ == "TRUE" ? "FALSE" : "TRUE") % "USEPOLRCV" % keyword,
              [&] {
-               note_switch_pair(peers.cancommon, "CANCOMMON", "COMUSERCVINT", *this, "USEPOLRCV");
+               note_switch_pair(peers.cancommon, cancommon_keyword, "COMUSERCVINT", *this, "USEPOLRCV");
                note_polling_rule();
              });
   }

@@ -1,6 +1,7 @@
 #include "vedrin/osek/indirectnm_common/main_cycle_notes.h"
 
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_common/oil_cancommon.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/reporter.h"
 
@@ -12,7 +13,7 @@ void note_multiple(const oil_cpu::object& object, const char* attribute, std::ui
                    const oil_cpu::object* cancommon, std::uint32_t main_cycle,
                    unsigned at_least_cycles) {
   if (main_cycle == 0) return;
-  const std::string source = cancommon ? note_name(cancommon->name()) : std::string("CANCOMMON");
+  const std::string source = cancommon ? note_name(cancommon->name()) : std::string(oil_cancommon::keyword);
   const std::uint64_t cycle = main_cycle;
   const std::uint64_t least = cycle * at_least_cycles;
   const source_position where = attribute_position(object, attribute);

@@ -66,7 +66,7 @@ void check_own_node_count(const oil_cannode& node) {
     error_at({},
              message("OWNNODE ( Attribute `%1%' of `%2%' object is specified for `%3%' ) is "
                      "undefined.") %
-                 "OWNNODE" % "CANNODE" % "TRUE",
+                 "OWNNODE" % oil_cannode::keyword % "TRUE",
              [] {
                note_at({}, message("mark the node the generated code runs on with OWNNODE = TRUE "
                                    "{ OWNCANID = <its CAN-ID>; }; every other node has "

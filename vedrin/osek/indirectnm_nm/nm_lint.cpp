@@ -1,5 +1,7 @@
 #include "vedrin/osek/indirectnm_nm/nm_lint.h"
 
+#include "vedrin/osek/indirectnm_common/oil_cancommon.h"
+
 #include <iterator>
 
 #include "vedrin/lint.h"
@@ -83,7 +85,7 @@ void lint_my_node_id(const element_list& objects, const model_context&) {
 
 // NM reads the main cycle of the first CANCOMMON object.
 void lint_tob_time(const element_list& objects, const model_context&) {
-  const oil_cpu::object* common = first_object(objects, "CANCOMMON");
+  const oil_cpu::object* common = first_object(objects, indirectnm_common::oil_cancommon::keyword);
   if (!common) return;
   for (const auto& nm : objects_of<oil_cannm>(objects)) {
     if (optional_value(*nm, "USEMONITOR") == "TOB") lint_main_cycle(*nm, "USEMONITOR.TOB.TOBTIME", *common);

@@ -72,7 +72,7 @@ void check_multiple_of_main_cycle(const std::string& attribute, std::uint32_t va
   if (value % main_cycle != 0) {
     error_at({},
              message("attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'") %
-                 attribute % "CANNM" % object_name % "MAINCYCLE",
+                 attribute % oil_cannm::keyword % object_name % "MAINCYCLE",
              notes);
   }
 }
