@@ -225,7 +225,7 @@ int run(int argc, const char* const argv[]) {
   // diagnostics with its language, down to the out-of-memory line of its
   // ending: both made here, and gone with the run.
   vedrin::run_context context;
-  vedrin::run_diagnostics diagnostics(context.lint);
+  vedrin::run_diagnostics diagnostics;
   // A signal from here on removes the run's temporary and module files.
   const vedrin::interrupt_handling interrupts;
   return exit_status_of([&] { return run_sequence(context, diagnostics, argc, argv); });

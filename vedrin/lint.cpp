@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "vedrin/reporter.h"
-#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 
@@ -18,13 +17,6 @@ message_format with_switch(const message_format& message, const std::string& swi
   text += switch_text;
   text += ']';
   return message_format::finished(std::move(text));
-}
-
-// Outside every run: every warning on, none an error.
-const lint_settings& current_settings() {
-  static const lint_settings none;
-  const run_diagnostics* diagnostics = current_diagnostics();
-  return diagnostics ? diagnostics->lint() : none;
 }
 
 }  // namespace
@@ -50,13 +42,6 @@ void lint_warning(const lint_settings& lint, const std::string& name, const sour
   if (!lint_enabled(lint, name)) return;
   if (lint.as_errors) error_at(position, with_switch(message, "-Werror=" + name), notes);
   warning_at(position, with_switch(message, "-W" + name), notes);
-}
-
-bool lint_enabled(const std::string& name) { return lint_enabled(current_settings(), name); }
-
-void lint_warning(const std::string& name, const source_position& position,
-                  const message_format& message, const std::function<void()>& notes) {
-  lint_warning(current_settings(), name, position, message, notes);
 }
 
 }  // namespace vedrin

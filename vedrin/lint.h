@@ -36,12 +36,6 @@ bool lint_enabled(const lint_settings& lint, const std::string& name);
 void lint_warning(const lint_settings& lint, const std::string& name, const source_position& position,
                   const message_format& message, const std::function<void()>& notes = {});
 
-// The same with the switches of the run in progress (its run_diagnostics),
-// for the checks that are not handed the run's context yet.
-bool lint_enabled(const std::string& name);
-void lint_warning(const std::string& name, const source_position& position,
-                  const message_format& message, const std::function<void()>& notes = {});
-
 }  // namespace vedrin
 
 #endif

@@ -14,8 +14,8 @@
 // - the count of failed allocations (allocation_watch.cpp): operator new has
 //   no run at hand; a run compares the count with the one at its start;
 // - the run in progress for the diagnostics (run_diagnostics.cpp): the texts
-//   are asked for from about two hundred places below the run; it is the
-//   run's own object, gone with the run;
+//   in the run's language are asked for from about two hundred places below
+//   the run; it is the run's own object, gone with the run;
 // - the diagnostic stream and standard output: they belong to whoever calls
 //   the run (a run clears the error state of standard output as it starts);
 //   program_name, set once by each program as it starts;

@@ -10,18 +10,15 @@ namespace vedrin {
 
 namespace {
 run_diagnostics* newest = nullptr;
-const lint_settings no_switches;
 const char english_out_of_memory[] = "nira: fatal error: out of memory\n";
 }  // namespace
 
 run_diagnostics* current_diagnostics() { return newest; }
 
-run_diagnostics::run_diagnostics(const lint_settings& lint) : lint_(lint), replaced_(newest) {
+run_diagnostics::run_diagnostics() : replaced_(newest) {
   newest = this;
   prepare_out_of_memory_line();
 }
-
-run_diagnostics::run_diagnostics() : run_diagnostics(no_switches) {}
 
 run_diagnostics::~run_diagnostics() { newest = replaced_; }
 

@@ -1,33 +1,27 @@
-// What one run's diagnostics depend on: the language of every console text
-// (-lj), the lint switches (-W..., kept in the run's context), and the
-// out-of-memory line made in advance in that language. A run makes one as it starts; while it lives it
-// is the one that lookup(), the reporter and the lint warnings read, and
-// when it ends the one it replaced is back. So a run never inherits what an
-// earlier run chose, whether that run ended normally or stopped half-way,
-// and nothing has to be reset between runs.
+// What one run's console texts depend on: their language (-lj), and the
+// out-of-memory line made in advance in that language. A run makes one as
+// it starts; while it lives it is the one that lookup() and the reporter
+// read, and when it ends the one it replaced is back. So a run never
+// inherits the language an earlier run chose, whether that run ended
+// normally or stopped half-way, and nothing has to be reset between runs.
 //
 // The texts are asked for from about two hundred places deep in the model
 // and the modules, by message(), error_at() and note_at(); those read the
 // run's diagnostics through current_diagnostics() below instead of taking
 // them as an argument. Outside every run (unit tests of one function, the
-// start of main) the texts are English, every lint warning is on and none
-// is an error.
+// start of main) the texts are English. (The lint switches are no part of
+// it: every lint check is handed them in the run's context.)
 #ifndef VEDRIN_RUN_DIAGNOSTICS_H
 #define VEDRIN_RUN_DIAGNOSTICS_H
 
 #include <string>
 #include <unordered_map>
 
-#include "vedrin/lint.h"
-
 namespace vedrin {
 
 class run_diagnostics {
  public:
-  // English, with the lint switches `lint` (every warning on and none an
-  // error without them); installed at once.
-  // REQUIRES: `lint` outlives the diagnostics.
-  explicit run_diagnostics(const lint_settings& lint);
+  // English; installed at once.
   run_diagnostics();
   // REQUIRES: the newest one alive (they end in the reverse order they began).
   ~run_diagnostics();
@@ -35,11 +29,10 @@ class run_diagnostics {
   run_diagnostics& operator=(const run_diagnostics&) = delete;
 
   // -lj: every text from here on in Japanese, the out-of-memory line too.
+  // REQUIRES: the newest one alive.
   void select_japanese();
   // 0 for English, 1 for Japanese.
   int language() const { return language_; }
-
-  const lint_settings& lint() const { return lint_; }
 
   // "nira: fatal error: out of memory" in the language, ready to be written
   // when no allocation can be counted on.
@@ -57,7 +50,6 @@ class run_diagnostics {
  private:
   void prepare_out_of_memory_line();
 
-  const lint_settings& lint_;
   int language_ = 0;
   char out_of_memory_line_[256];
   std::unordered_map<const char*, found_translation> found_;

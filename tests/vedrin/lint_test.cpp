@@ -8,7 +8,6 @@
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
-#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace {
@@ -57,21 +56,9 @@ TEST_F(lint_test, werror_makes_it_an_error_that_ends_the_run) {
             out_.str());
 }
 
-// A check not handed the run's context warns by the switches of the run in
-// progress, and outside every run by none.
-TEST_F(lint_test, without_switches_given_the_run_in_progress_decides) {
-  lint_.as_errors = true;
-  {
-    const run_diagnostics run(lint_);
-    EXPECT_THROW(lint_warning("n", source_position("a.oil", 1), message_format("x")), reporter::terminator);
-  }
-  EXPECT_NO_THROW(lint_warning("n", source_position("a.oil", 1), message_format("x")));
-  EXPECT_EQ("nira: a.oil:1: error: x [-Werror=n]\nnira: a.oil:1: warning: x [-Wn]\n", out_.str());
-}
-
 // A message text holding a percent sign (from the input) goes out as it is.
 TEST_F(lint_test, formatted_text_is_not_formatted_again) {
-  lint_warning("n", source_position("a.oil", 1), message_format("%1%") % "100%d");
+  lint_warning(lint_, "n", source_position("a.oil", 1), message_format("%1%") % "100%d");
   EXPECT_EQ("nira: a.oil:1: warning: 100%d [-Wn]\n", out_.str());
 }
 

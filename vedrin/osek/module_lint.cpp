@@ -92,10 +92,10 @@ const oil_cpu::object* last_object(const element_list& objects, const char* keyw
   return nullptr;
 }
 
-void lint_main_cycle(const oil_cpu::object& object, const std::string& attribute,
+void lint_main_cycle(const lint_settings& lint, const oil_cpu::object& object, const std::string& attribute,
                      const oil_cpu::object& common) {
   // Switched off, the check reads nothing: it only ever warns.
-  if (!lint_enabled("main-cycle")) return;
+  if (!lint_enabled(lint, "main-cycle")) return;
   const std::uint32_t cycle = optional_number(common, "MAINCYCLE");
   const std::vector<placed_number> placed = placed_numbers(object, attribute);
   if (cycle == 0 || placed.empty() || placed.front().value % cycle == 0) return;
@@ -103,7 +103,7 @@ void lint_main_cycle(const oil_cpu::object& object, const std::string& attribute
   const std::uint64_t below = time - time % cycle;
   const std::uint64_t above = below + cycle;
   lint_warning(
-      "main-cycle", placed.front().position,
+      lint, "main-cycle", placed.front().position,
       message(not_a_multiple) % last_part(attribute) % time % note_name(object.name()) % cycle,
       [&] {
         note_at(attribute_position(common, "MAINCYCLE"),

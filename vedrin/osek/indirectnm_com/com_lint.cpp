@@ -88,11 +88,11 @@ std::uint32_t bits_needed(std::uint64_t value) {
   return bits;
 }
 
-void lint_initial_value(const oil_message& m) {
+void lint_initial_value(const oil_message& m, const lint_settings& lint) {
   const std::uint32_t size = m.message_size();
   if (fits(m.initial_value(), size)) return;
   message_format text = m.received() ? message(initial_value_received) : message(initial_value_sent);
-  lint_warning("initial-value", attribute_position(m, "INITIALVALUE"),
+  lint_warning(lint, "initial-value", attribute_position(m, "INITIALVALUE"),
                text % hex(m.initial_value()) % note_name(m.name()) % size %
                    hex(low_bits(m.initial_value(), size)),
                [&] {
@@ -118,7 +118,8 @@ ipdus_by_can_id index_ipdus(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus)
 }
 
 void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
-                     const oil_cpu::object& driver, const std::vector<placed_number>& accepted) {
+                     const oil_cpu::object& driver, const std::vector<placed_number>& accepted,
+                     const lint_settings& lint) {
   // A driver may accept the whole identifier range: a sorted copy is
   // searched, and the list in the note is made only for a warning.
   std::vector<std::uint32_t> receives;
@@ -129,7 +130,7 @@ void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
     if (!ipdu->received() || std::binary_search(receives.begin(), receives.end(), ipdu->can_id())) {
       continue;
     }
-    lint_warning("unreceived-canid", attribute_position(*ipdu, "CANID"),
+    lint_warning(lint, "unreceived-canid", attribute_position(*ipdu, "CANID"),
                  message(not_received_by_driver) % note_name(ipdu->name()) % hex(ipdu->can_id()) %
                      note_name(driver.name()),
                  [&] {
@@ -144,15 +145,15 @@ void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
 }
 
 void lint_unused(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus, const oil_cpu::object& driver,
-                 const std::vector<placed_number>& accepted) {
+                 const std::vector<placed_number>& accepted, const lint_settings& lint) {
   // A driver receiving the whole identifier range would format a message
   // per identifier only to drop it when the warning is switched off.
-  if (!lint_enabled("unused-rcvcanid")) return;
+  if (!lint_enabled(lint, "unused-rcvcanid")) return;
   const ipdus_by_can_id index = index_ipdus(ipdus);
   for (const placed_number& id : accepted) {
     if (index.received.count(id.value)) continue;
     lint_warning(
-        "unused-rcvcanid", id.position,
+        lint, "unused-rcvcanid", id.position,
         message(rcvcanid_unused) % hex(id.value) % note_name(driver.name()), [&] {
           auto sent = index.any.find(id.value);
           if (sent != index.any.end()) {
@@ -194,18 +195,18 @@ void note_heaviest_frames(std::vector<frame_load> loads) {
 
 }  // namespace
 
-void lint_initial_values(const element_list& objects, const model_context&) {
-  for (const auto& m : objects_of<oil_message>(objects)) lint_initial_value(*m);
+void lint_initial_values(const element_list& objects, const model_context& context) {
+  for (const auto& m : objects_of<oil_message>(objects)) lint_initial_value(*m, context.run.lint);
 }
 
-void lint_shared_network_messages(const element_list& objects, const model_context&) {
+void lint_shared_network_messages(const element_list& objects, const model_context& context) {
   std::map<std::string, const oil_message*> first;
   for (const auto& m : objects_of<oil_message>(objects)) {
     if (m->network_message_name().empty()) continue;
     auto taken = first.emplace(m->network_message_name(), m.get());
     if (taken.second) continue;
     const oil_message& earlier = *taken.first->second;
-    lint_warning("shared-networkmessage", attribute_position(*m, "NETWORKMESSAGE"),
+    lint_warning(context.run.lint, "shared-networkmessage", attribute_position(*m, "NETWORKMESSAGE"),
                  message(message_in_no_frame) % note_name(m->name()) %
                      quote_for_note(m->network_message_name()) % note_name(earlier.name()),
                  [&] {
@@ -218,22 +219,22 @@ void lint_shared_network_messages(const element_list& objects, const model_conte
 }
 
 // COM reads the main cycle of the last CANCOMMON object.
-void lint_ipdu_times(const element_list& objects, const model_context&) {
-  if (!lint_enabled("main-cycle")) return;  // the only warning of this check
+void lint_ipdu_times(const element_list& objects, const model_context& context) {
+  if (!lint_enabled(context.run.lint, "main-cycle")) return;  // the only warning of this check
   const oil_cpu::object* common = last_object(objects, indirectnm_common::oil_cancommon::keyword);
   if (!common) return;
   for (const auto& ipdu : objects_of<oil_ipdu>(objects)) {
     const std::string property = "IPDUPROPERTY." + optional_value(*ipdu, "IPDUPROPERTY");
     if (ipdu->received()) {
-      lint_main_cycle(*ipdu, property + ".TIMEOUT", *common);
+      lint_main_cycle(context.run.lint, *ipdu, property + ".TIMEOUT", *common);
       continue;
     }
     const std::string mode = optional_value(*ipdu, property + ".TRANSMISSIONMODE");
     const std::uint32_t index = transmission_mode_index(mode);
     if (index < 1 || index > 3) continue;  // DIRECT has no period
     const std::string times = property + ".TRANSMISSIONMODE." + mode + ".";
-    lint_main_cycle(*ipdu, times + "TIMEPERIOD", *common);
-    lint_main_cycle(*ipdu, times + "TIMEOFFSET", *common);
+    lint_main_cycle(context.run.lint, *ipdu, times + "TIMEPERIOD", *common);
+    lint_main_cycle(context.run.lint, *ipdu, times + "TIMEOFFSET", *common);
   }
 }
 
@@ -243,14 +244,14 @@ void lint_received_can_ids(const element_list& objects, const model_context& con
   if (!driver) return;
   const std::vector<placed_number> accepted = placed_numbers(*driver, "RCVCANID");
   const auto ipdus = objects_of<oil_ipdu>(objects);
-  lint_unreceived(ipdus, *driver, accepted);
-  lint_unused(ipdus, *driver, accepted);
+  lint_unreceived(ipdus, *driver, accepted, context.run.lint);
+  lint_unused(ipdus, *driver, accepted, context.run.lint);
 }
 
 // Only the periodic frames have a bound, so a bus they fill alone is
 // overloaded whatever the frames sent on change add.
 void lint_bus_load(const element_list& objects, const model_context& context) {
-  if (!lint_enabled("bus-load")) return;
+  if (!lint_enabled(context.run.lint, "bus-load")) return;
   const oil_cpu::object* driver = running_driver(objects, context);
   if (!driver) return;
   const std::uint32_t kbps = optional_number(*driver, "BAUDRATE");
@@ -260,7 +261,7 @@ void lint_bus_load(const element_list& objects, const model_context& context) {
   double total = 0;
   for (const frame_load& load : loads) total += load.bits_per_second;
   if (kbps == 0 || total <= kbps * 1000.0) return;
-  lint_warning("bus-load", attribute_position(*driver, "BAUDRATE"),
+  lint_warning(context.run.lint, "bus-load", attribute_position(*driver, "BAUDRATE"),
                message(bus_overloaded) % one_decimal(total) % (one_decimal(total / (kbps * 10.0)) + " %") %
                    kbps % note_name(driver->name()),
                [&] {

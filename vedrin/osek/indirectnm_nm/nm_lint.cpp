@@ -8,6 +8,7 @@
 #include "vedrin/message.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/module_lint.h"
 #include "vedrin/osek/module_support.h"
 #include "vedrin/reporter.h"
@@ -51,13 +52,13 @@ long own_node_index(const std::vector<std::shared_ptr<oil_cannode>>& nodes) {
   return found;
 }
 
-void lint_one_my_node_id(const oil_cpu::object& nm,
+void lint_one_my_node_id(const lint_settings& lint, const oil_cpu::object& nm,
                          const std::vector<std::shared_ptr<oil_cannode>>& nodes, std::size_t own) {
   const std::uint32_t index = optional_number(nm, "MYNODEID");
   if (index == own) return;
   const oil_cannode& own_node = *nodes[own];
   lint_warning(
-      "mynodeid", attribute_position(nm, "MYNODEID"),
+      lint, "mynodeid", attribute_position(nm, "MYNODEID"),
       message(not_the_own_node) % index % note_name(nm.name()) % note_name(own_node.name()) % own,
       [&] {
         if (index < nodes.size()) {
@@ -74,21 +75,23 @@ void lint_one_my_node_id(const oil_cpu::object& nm,
 
 }  // namespace
 
-void lint_my_node_id(const element_list& objects, const model_context&) {
+void lint_my_node_id(const element_list& objects, const model_context& context) {
   const auto nodes = objects_of<oil_cannode>(objects);
   const long own = own_node_index(nodes);
   if (own < 0) return;
   for (const auto& nm : objects_of<oil_cannm>(objects)) {
-    lint_one_my_node_id(*nm, nodes, static_cast<std::size_t>(own));
+    lint_one_my_node_id(context.run.lint, *nm, nodes, static_cast<std::size_t>(own));
   }
 }
 
 // NM reads the main cycle of the first CANCOMMON object.
-void lint_tob_time(const element_list& objects, const model_context&) {
+void lint_tob_time(const element_list& objects, const model_context& context) {
   const oil_cpu::object* common = first_object(objects, indirectnm_common::oil_cancommon::keyword);
   if (!common) return;
   for (const auto& nm : objects_of<oil_cannm>(objects)) {
-    if (optional_value(*nm, "USEMONITOR") == "TOB") lint_main_cycle(*nm, "USEMONITOR.TOB.TOBTIME", *common);
+    if (optional_value(*nm, "USEMONITOR") == "TOB") {
+      lint_main_cycle(context.run.lint, *nm, "USEMONITOR.TOB.TOBTIME", *common);
+    }
   }
 }
 
