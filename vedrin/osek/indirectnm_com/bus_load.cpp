@@ -32,45 +32,55 @@ std::string fixed(double value, int decimals) {
 
 }  // namespace
 
+bool is_periodic_load(bool received, std::uint32_t transmission_mode, std::uint32_t period) {
+  return !received && is_periodic_mode(transmission_mode) && period != 0;
+}
+
+double load_bits_per_second(std::uint32_t bits, std::uint32_t period) {
+  return bits * 1000.0 / period;
+}
+
 std::vector<frame_load> periodic_loads(const std::vector<const oil_ipdu*>& ipdus) {
   std::vector<frame_load> loads;
   for (const oil_ipdu* ipdu : ipdus) {
-    if (ipdu->received() || !is_periodic_mode(ipdu->transmission_mode()) || ipdu->time_period() == 0) {
-      continue;
-    }
+    if (!is_periodic_load(ipdu->received(), ipdu->transmission_mode(), ipdu->time_period())) continue;
     const std::uint32_t bits = worst_case_frame_bits(ipdu->byte_count());
-    loads.push_back({ipdu, bits, bits * 1000.0 / ipdu->time_period()});
+    loads.push_back({ipdu, bits, load_bits_per_second(bits, ipdu->time_period())});
   }
   return loads;
 }
 
-void write_bus_load(const com_network& network, std::ostream& out) {
-  std::vector<const oil_ipdu*> ipdus;
-  for (const ipdu_frame& frame : network.frames) ipdus.push_back(frame.ipdu);
-  const std::vector<frame_load> loads = periodic_loads(ipdus);
-  if (loads.empty()) {
+void write_bus_load(const com_records& records, std::ostream& out) {
+  std::vector<const ipdu_row*> periodic;
+  for (const ipdu_row& ipdu : records.ipdus) {
+    if (is_periodic_load(ipdu.received, ipdu.transmission_mode, ipdu.time_period)) {
+      periodic.push_back(&ipdu);
+    }
+  }
+  if (periodic.empty()) {
     out << "Bus load: this node sends no periodic frame.\n";
     return;
   }
-  if (network.baudrate_kbps == 0) {
+  if (records.baudrate_kbps == 0) {
     out << "Bus load: not known, no CANDRV object gives the BAUDRATE.\n";
     return;
   }
   std::size_t width = 4;
-  for (const frame_load& load : loads) width = std::max(width, load.ipdu->name().size());
-  out << "Bus load of the periodic frames this node sends, at " << network.baudrate_kbps
+  for (const ipdu_row* ipdu : periodic) width = std::max(width, ipdu->name.size());
+  out << "Bus load of the periodic frames this node sends, at " << records.baudrate_kbps
       << " kbit/s (worst-case bit stuffing):\n"
       << "  " << std::left << std::setw(static_cast<int>(width)) << "IPDU" << std::right
       << "  bytes  bits    period      bit/s\n";
   double total = 0;
-  for (const frame_load& load : loads) {
-    const oil_ipdu& ipdu = *load.ipdu;
-    total += load.bits_per_second;
-    out << "  " << std::left << std::setw(static_cast<int>(width)) << ipdu.name() << std::right
-        << std::setw(7) << ipdu.byte_count() << std::setw(6) << load.bits << std::setw(7)
-        << ipdu.time_period() << " ms" << std::setw(11) << fixed(load.bits_per_second, 1) << '\n';
+  for (const ipdu_row* ipdu : periodic) {
+    const std::uint32_t bits = worst_case_frame_bits(ipdu->byte_count);
+    const double bits_per_second = load_bits_per_second(bits, ipdu->time_period);
+    total += bits_per_second;
+    out << "  " << std::left << std::setw(static_cast<int>(width)) << ipdu->name << std::right
+        << std::setw(7) << ipdu->byte_count << std::setw(6) << bits << std::setw(7)
+        << ipdu->time_period << " ms" << std::setw(11) << fixed(bits_per_second, 1) << '\n';
   }
-  const double bit_rate = network.baudrate_kbps * 1000.0;
+  const double bit_rate = records.baudrate_kbps * 1000.0;
   out << "  " << std::left << std::setw(static_cast<int>(width)) << "total" << std::right
       << std::string(23, ' ') << std::setw(11) << fixed(total, 1) << "  = "
       << fixed(total * 100 / bit_rate, 2) << " % of " << fixed(bit_rate, 0) << " bit/s\n";

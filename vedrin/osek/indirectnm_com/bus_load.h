@@ -10,7 +10,7 @@
 #include <iosfwd>
 #include <vector>
 
-#include "vedrin/osek/indirectnm_com/com_network.h"
+#include "vedrin/osek/indirectnm_com/com_records.h"
 
 namespace vedrin {
 namespace osek {
@@ -22,6 +22,8 @@ namespace indirectnm_com {
 // stuffed, at worst: 8n + 47 + floor((34 + 8n - 1) / 4).
 std::uint32_t worst_case_frame_bits(std::uint32_t data_bytes);
 
+class oil_ipdu;
+
 // A periodic sent IPDU's share of the bus: its longest frame once per period.
 struct frame_load {
   const oil_ipdu* ipdu = nullptr;
@@ -29,12 +31,16 @@ struct frame_load {
   double bits_per_second = 0;
 };
 
+// Whether an IPDU sends periodically, with a period above 0; then its share.
+bool is_periodic_load(bool received, std::uint32_t transmission_mode, std::uint32_t period);
+double load_bits_per_second(std::uint32_t bits, std::uint32_t period);
+
 // The periodic sent IPDUs of `ipdus`, in their order, with their loads.
 std::vector<frame_load> periodic_loads(const std::vector<const oil_ipdu*>& ipdus);
 
 // The table of the periodic sent IPDUs and, with the driver's BAUDRATE,
 // their share of the bit rate; a one-line note when either is missing.
-void write_bus_load(const com_network& network, std::ostream& out);
+void write_bus_load(const com_records& records, std::ostream& out);
 
 }  // namespace indirectnm_com
 }  // namespace osek

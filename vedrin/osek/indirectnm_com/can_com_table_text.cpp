@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "vedrin/message.h"
-#include "vedrin/osek/indirectnm_com/com_network.h"
 #include "vedrin/osek/indirectnm_com/initial_frame.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/module_support.h"
@@ -118,18 +117,8 @@ void append_send_rows(std::string& rows, const std::vector<ipdu_row>& ipdus) {
   }
 }
 
-// One pass over the nodes finds the monitored node of every CAN-ID at once,
-// rather than one pass per IPDU.
-std::map<std::uint32_t, std::string> monitored_nodes_of(const std::vector<node_row>& nodes) {
-  std::vector<node_entry> entries;
-  entries.reserve(nodes.size());
-  for (const node_row& node : nodes) entries.push_back({node.name, node.own_node, node.main_use_can_id});
-  return monitored_nodes(entries);
-}
-
 void append_index_rows(std::string& rows, const std::vector<ipdu_row>& ipdus,
-                       const std::vector<node_row>& nodes) {
-  const std::map<std::uint32_t, std::string> monitored = monitored_nodes_of(nodes);
+                       const std::map<std::uint32_t, std::string>& monitored) {
   for (const ipdu_row& row : ipdus) {
     if (!row.received) continue;
     auto found = monitored.find(row.can_id);
@@ -163,7 +152,7 @@ std::string can_com_table_text(const com_records& records) {
                [&](std::string& rows) { append_send_rows(rows, ipdus); }, "\n};\n");
   append_table(text, "/* ノード監視インデックステーブル */\n",
                "const UINT16 CAN_RCV_IDX_TBL[CAN_COM_NUM_RCVDATA] = {\n",
-               [&](std::string& rows) { append_index_rows(rows, ipdus, records.nodes); },
+               [&](std::string& rows) { append_index_rows(rows, ipdus, records.monitored); },
                "\n};\n");
   text += "\n";
   return text;

@@ -8,9 +8,8 @@
 #include <algorithm>
 #include <map>
 
-#include <boost/lexical_cast.hpp>
-
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_com/com_network.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
@@ -24,16 +23,16 @@ const char* const data_id_signal_name = "DATAID";
 
 namespace {
 
-std::vector<std::string> receivers_of(const ipdu_frame& frame, const com_network& network) {
-  if (!frame.ipdu->received()) return other_nodes(network);
-  if (network.own_node.empty()) return {};
-  return {network.own_node};
+std::vector<std::string> receivers_of(const ipdu_row& ipdu, const com_records& records) {
+  if (!ipdu.received) return other_nodes(records);
+  if (records.own_node.empty()) return {};
+  return {records.own_node};
 }
 
-std::string sender_of(const ipdu_frame& frame, const com_network& network) {
-  if (!frame.ipdu->received()) return network.own_node;
-  auto found = network.monitored.find(frame.ipdu->can_id());
-  return found == network.monitored.end() ? std::string() : found->second;
+std::string sender_of(const ipdu_row& ipdu, const com_records& records) {
+  if (!ipdu.received) return records.own_node;
+  auto found = records.monitored.find(ipdu.can_id);
+  return found == records.monitored.end() ? std::string() : found->second;
 }
 
 void add_unique(std::vector<std::string>& names, const std::string& name) {
@@ -58,34 +57,32 @@ void add_sending(send_type& sending, std::uint32_t mode) {
                                   : send_type::none;
 }
 
-void add_timing(dbc_message& message, const oil_ipdu& ipdu) {
-  keep_shortest(message.timeout, ipdu.timeout());
-  if (ipdu.received()) {
-    keep_shortest(message.first_timeout, ipdu.first_timeout());
+void add_timing(dbc_message& message, const ipdu_row& ipdu) {
+  keep_shortest(message.timeout, ipdu.timeout);
+  if (ipdu.received) {
+    keep_shortest(message.first_timeout, ipdu.first_timeout);
     return;
   }
-  if (is_periodic_mode(ipdu.transmission_mode())) keep_shortest(message.cycle_time, ipdu.time_period());
-  add_sending(message.sending, ipdu.transmission_mode());
+  if (is_periodic_mode(ipdu.transmission_mode)) keep_shortest(message.cycle_time, ipdu.time_period);
+  add_sending(message.sending, ipdu.transmission_mode);
 }
 
-std::string data_id_note(const ipdu_frame& frame) {
-  return "data ID " + boost::lexical_cast<std::string>(frame.ipdu->data_id()) + ": IPDU " +
-         frame.source.ipdu_name;
+std::string data_id_note(const ipdu_row& ipdu) {
+  return "data ID " + std::to_string(ipdu.data_id) + ": IPDU " + ipdu.name;
 }
 
-void add_frame(dbc_message& message, const ipdu_frame& frame, const com_network& network) {
-  const oil_ipdu& ipdu = *frame.ipdu;
-  message.byte_count = std::max(message.byte_count, ipdu.byte_count());
-  add_unique(message.transmitters, sender_of(frame, network));
+void add_frame(dbc_message& message, const ipdu_row& ipdu, const com_records& records) {
+  message.byte_count = std::max(message.byte_count, ipdu.byte_count);
+  add_unique(message.transmitters, sender_of(ipdu, records));
   add_timing(message, ipdu);
-  const std::vector<std::string> receivers = receivers_of(frame, network);
-  if (ipdu.data_id_format()) {
+  const std::vector<std::string> receivers = receivers_of(ipdu, records);
+  if (ipdu.data_id_format) {
     if (!message.comment.empty()) message.comment += "; ";
-    message.comment += data_id_note(frame);
+    message.comment += data_id_note(ipdu);
     dbc_signal& multiplexer = message.signals.front();  // one format per CAN-ID (check_ipdus)
     for (const std::string& r : receivers) add_unique(multiplexer.receivers, r);
   }
-  for (const layout_entry& entry : frame.source.layout) {
+  for (const layout_entry& entry : ipdu.layout) {
     dbc_signal signal;
     signal.name = entry.message_name;
     signal.frame_bit = entry.bit_position;
@@ -93,10 +90,10 @@ void add_frame(dbc_message& message, const ipdu_frame& frame, const com_network&
     signal.receivers = receivers;
     signal.has_start_value = true;
     signal.start_value = carried_initial_value(entry);
-    if (ipdu.data_id_format()) {
+    if (ipdu.data_id_format) {
       signal.role = signal_role::multiplexed;
-      signal.multiplex_value = ipdu.data_id();
-      signal.comment = "IPDU " + frame.source.ipdu_name;
+      signal.multiplex_value = ipdu.data_id;
+      signal.comment = "IPDU " + ipdu.name;
     }
     message.signals.push_back(signal);
   }
@@ -112,11 +109,11 @@ void in_node_order(std::vector<std::string>& names, const std::vector<std::strin
   names.swap(ordered);
 }
 
-dbc_message new_message(const ipdu_frame& frame) {
+dbc_message new_message(const ipdu_row& ipdu) {
   dbc_message message;
-  message.can_id = frame.ipdu->can_id();
-  message.name = frame.source.ipdu_name;
-  if (frame.ipdu->data_id_format()) {
+  message.can_id = ipdu.can_id;
+  message.name = ipdu.name;
+  if (ipdu.data_id_format) {
     dbc_signal multiplexer;
     multiplexer.name = data_id_signal_name;
     multiplexer.size = 8;
@@ -128,18 +125,18 @@ dbc_message new_message(const ipdu_frame& frame) {
 
 }  // namespace
 
-can_database make_can_database(const com_network& network) {
+can_database make_can_database(const com_records& records) {
   can_database database;
-  database.nodes = network.nodes;
+  for (const node_row& node : records.nodes) database.nodes.push_back(node.name);
   std::map<std::uint32_t, std::size_t> index_of_can_id;
-  for (const ipdu_frame& frame : network.frames) {
-    auto placed = index_of_can_id.emplace(frame.ipdu->can_id(), database.messages.size());
-    if (placed.second) database.messages.push_back(new_message(frame));
-    add_frame(database.messages[placed.first->second], frame, network);
+  for (const ipdu_row& ipdu : records.ipdus) {
+    auto placed = index_of_can_id.emplace(ipdu.can_id, database.messages.size());
+    if (placed.second) database.messages.push_back(new_message(ipdu));
+    add_frame(database.messages[placed.first->second], ipdu, records);
   }
   for (dbc_message& message : database.messages) {
     if (!message.signals.empty() && message.signals.front().role == signal_role::multiplexer) {
-      in_node_order(message.signals.front().receivers, network.nodes);
+      in_node_order(message.signals.front().receivers, database.nodes);
     }
   }
   return database;

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "vedrin/osek/indirectnm_com/com_network.h"
 #include "vedrin/osek/indirectnm_com/com_objects.h"
+#include "vedrin/osek/indirectnm_com/com_records.h"
 
 namespace vedrin {
 namespace osek {
@@ -59,7 +59,7 @@ struct can_database {
   std::vector<dbc_message> messages;  // in the order their CAN-IDs first appear
 };
 
-can_database make_can_database(const com_network& network);
+can_database make_can_database(const com_records& records);
 
 // Whether DBC can carry the name: a C identifier of at most 32 characters.
 bool is_dbc_name(const std::string& name);

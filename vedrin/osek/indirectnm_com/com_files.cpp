@@ -16,7 +16,6 @@
 #include "vedrin/osek/indirectnm_com/can_com_module.h"
 #include "vedrin/osek/indirectnm_com/can_com_table_text.h"
 #include "vedrin/osek/indirectnm_com/can_database.h"
-#include "vedrin/osek/indirectnm_com/com_network.h"
 #include "vedrin/osek/indirectnm_com/com_objects.h"
 #include "vedrin/osek/indirectnm_com/com_records.h"
 #include "vedrin/osek/indirectnm_com/frame_picture.h"
@@ -57,18 +56,18 @@ file_text source_file(const model_context& context, const std::string& path,
 
 // Saved like the C files, with one more end of line after the text.
 file_text database_file(const model_context& context, const std::string& path,
-                        const com_network& network) {
+                        const com_records& records) {
   text_stream text;
-  write_can_com_dbc(make_can_database(network), banner_line(context.run, path_file_name(path)),
+  write_can_com_dbc(make_can_database(records), banner_line(context.run, path_file_name(path)),
                     text);
   text << '\n';
   return {path, text.str()};
 }
 
-std::string layout_text(const com_network& network) {
+std::string layout_text(const com_records& records) {
   text_stream text;
-  write_frame_pictures(network, text);
-  write_bus_load(network, text);
+  write_frame_pictures(records, text);
+  write_bus_load(records, text);
   return text.str();
 }
 
@@ -99,14 +98,11 @@ module_output generate_com_files(const oil_data& model, const model_context& con
                                      "#include \"can_cmn.h\"\n#include \"can_com_def.h\"\n"
                                      "#include \"can_com_ext.h\"\n" +
                                          can_com_table_text(records)));
-  if (database || layout) {
-    const com_network network = collect_com_network(objects);
-    if (database) {
-      output.files.push_back(database_file(context, output_path(context.options, dbc_file_name),
-                                           network));
-    }
-    if (layout) output.standard_output = layout_text(network);
+  if (database) {
+    output.files.push_back(
+        database_file(context, output_path(context.options, dbc_file_name), records));
   }
+  if (layout) output.standard_output = layout_text(records);
   return output;
 }
 

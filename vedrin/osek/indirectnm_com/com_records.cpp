@@ -5,11 +5,13 @@
 #include <set>
 
 #include "vedrin/osek/indirectnm_com/com_checks.h"
+#include "vedrin/osek/indirectnm_com/com_network.h"
 #include "vedrin/osek/indirectnm_com/com_objects.h"
 #include "vedrin/osek/indirectnm_com/initial_frame.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
+#include "vedrin/osek/module_support.h"
 
 namespace vedrin {
 namespace osek {
@@ -58,14 +60,17 @@ ipdu_row row_of(const oil_ipdu& ipdu) {
   row.can_id = ipdu.can_id();
   row.data_id = ipdu.data_id();
   row.timeout = ipdu.timeout();
+  row.first_timeout = ipdu.first_timeout();
+  row.size_in_bits = ipdu.size_in_bits();
   row.byte_count = ipdu.byte_count();
   row.transmission_mode = ipdu.transmission_mode();
   row.size_over = ipdu.size_over();
   row.size_under = ipdu.size_under();
   row.time_offset = ipdu.time_offset();
   row.time_period = ipdu.time_period();
+  row.layout = ipdu.layout();
   row.initial_frame = initial_frame_bytes(ipdu.initial_frame_source());
-  row.fields = split_bit_fields(ipdu.data_id_format(), ipdu.layout());
+  row.fields = split_bit_fields(ipdu.data_id_format(), row.layout);
   return row;
 }
 
@@ -75,7 +80,15 @@ com_records collect_com_records(const com_objects& objects) {
   com_records records;
   for (const oil_cancom* com : objects.coms) records.settings.push_back(settings_of(*com, objects));
   records.nodes.reserve(objects.nodes.size());
-  for (const indirectnm_common::oil_cannode* node : objects.nodes) records.nodes.push_back(row_of(*node));
+  std::vector<node_entry> entries;
+  entries.reserve(objects.nodes.size());
+  for (const indirectnm_common::oil_cannode* node : objects.nodes) {
+    records.nodes.push_back(row_of(*node));
+    entries.push_back({node->name(), node->own_node_text(), node->main_use_can_id()});
+    if (node->is_own_node()) records.own_node = node->name();
+  }
+  records.monitored = monitored_nodes(entries);
+  if (objects.driver) records.baudrate_kbps = optional_number(*objects.driver, "BAUDRATE");
   records.ipdus.reserve(objects.ipdus.size());
   for (const oil_ipdu* ipdu : objects.ipdus) records.ipdus.push_back(row_of(*ipdu));
   return records;

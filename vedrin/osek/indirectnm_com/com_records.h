@@ -1,15 +1,18 @@
-// What the four C files of the communication module are written from,
-// made once from the checked model: plain numbers and names, in the order
-// the files list them. can_com_def.h prints the settings and the nodes,
+// What every file of the communication module is written from, made once
+// from the checked model: plain numbers and names, in the order the files
+// list them. can_com_def.h prints the settings and the nodes,
 // can_com_table.c the IPDU rows and the node of each received CAN-ID,
-// can_com_api.h the bit fields of every IPDU.
+// can_com_api.h the bit fields of every IPDU; the CAN database (-dbc) and
+// the frame pictures (-layout) show the same IPDUs with their layouts.
 #ifndef VEDRIN_OSEK_INDIRECTNM_COM_COM_RECORDS_H
 #define VEDRIN_OSEK_INDIRECTNM_COM_COM_RECORDS_H
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "vedrin/osek/indirectnm_com/frame_layout.h"
 #include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
 
 namespace vedrin {
@@ -44,8 +47,8 @@ struct node_row {
   std::uint32_t main_use_can_id = 0;
 };
 
-// One IPDU: the numbers and choices of its table row, its buffer index and
-// the bit fields of its frame structure.
+// One IPDU: the numbers and choices of its table row, its buffer index,
+// its layout and the bit fields of its frame structure.
 struct ipdu_row {
   std::string name;
   int number = 0;  // sent and received IPDUs are numbered apart
@@ -55,12 +58,15 @@ struct ipdu_row {
   std::uint32_t can_id = 0;
   std::uint32_t data_id = 0;
   std::uint32_t timeout = 0;
+  std::uint32_t first_timeout = 0;      // received IPDUs; 0 for sent ones
+  std::uint32_t size_in_bits = 0;
   std::uint32_t byte_count = 0;         // the DLC
   std::uint32_t transmission_mode = 0;  // transmission_mode_index
   std::uint32_t size_over = 0;          // size_handling_index
   std::uint32_t size_under = 0;
   std::uint32_t time_offset = 0;
   std::uint32_t time_period = 0;
+  frame_layout layout;
   std::vector<std::uint32_t> initial_frame;  // initial_frame_bytes
   bit_field_list fields;                     // split_bit_fields
 };
@@ -69,6 +75,10 @@ struct com_records {
   std::vector<com_settings> settings;  // one per CANCOM
   std::vector<node_row> nodes;         // declaration order
   std::vector<ipdu_row> ipdus;         // declaration order
+  std::string own_node;                // the last own node's name; empty without one
+  std::map<std::uint32_t, std::string> monitored;  // monitored_nodes of `nodes`
+  // The BAUDRATE of the first CANDRV object in kbit/s; 0 without one.
+  std::uint32_t baudrate_kbps = 0;
 };
 
 // REQUIRES: the model has passed the checks of every object (check_objects_for_tables).

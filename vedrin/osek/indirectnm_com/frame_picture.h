@@ -11,7 +11,7 @@
 #include <iosfwd>
 #include <string>
 
-#include "vedrin/osek/indirectnm_com/com_network.h"
+#include "vedrin/osek/indirectnm_com/com_records.h"
 
 namespace vedrin {
 namespace osek {
@@ -26,10 +26,10 @@ constexpr char beyond_size_mark = '-';  // a bit of the last byte past SIZEINBIT
 // round again (only a frame longer than 64 bits has more signals).
 char signal_mark(std::size_t i);
 
-void write_frame_picture(const ipdu_frame& frame, const com_network& network, std::ostream& out);
+void write_frame_picture(const ipdu_row& ipdu, const com_records& records, std::ostream& out);
 
 // Every frame in declaration order.
-void write_frame_pictures(const com_network& network, std::ostream& out);
+void write_frame_pictures(const com_records& records, std::ostream& out);
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "support/generated_lines.h"
+#include "vedrin/osek/indirectnm_com/com_network.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 
 namespace vedrin {
@@ -55,17 +56,13 @@ ipdu_row received(std::uint32_t can_id, std::uint32_t data_id, bool data_id_form
   return b;
 }
 
-node_row node(const char* name, const char* own, std::uint32_t main_use) {
-  return {name, 0, own, main_use};
-}
-
 TEST(can_com_table_text, rows_of_every_table_with_a_shared_can_id) {
   // Two data-ID frames share CAN-ID 0x210; the received 0x220 is sent by
   // node B (the own node A is never searched); nobody sends 0x300.
   com_records records;
   records.ipdus = {sent(528, 1, true), received(544, 544, false), sent(528, 0, true),
                    received(768, 768, false)};
-  records.nodes = {node("A", "TRUE", 0), node("B", "FALSE", 544), node("C", "FALSE", 544)};
+  records.monitored = monitored_nodes({{"A", "TRUE", 0}, {"B", "FALSE", 544}, {"C", "FALSE", 544}});
   const std::vector<std::string> rows = {
       // CANID_TABLE: one row per CAN-ID
       "\t{ 0x210, CAN_COM_DATAID_IS_DATA },",
