@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "vedrin/cp932_quote.h"
 #include "vedrin/file_guard.h"
 #include "vedrin/host_path.h"
 #include "vedrin/host_text.h"
@@ -73,8 +74,16 @@ std::string module_file_path(const cmdline::option_array& options, const char* o
 std::string path_file_name(const std::string& path) {
   std::string::size_type start = 0;
   if (path.size() >= 2 && path[1] == ':') start = 2;  // drive name
+#ifdef _WIN32
+  // A Windows name is CP932, where 0x5C ('\\') is also the trail byte of
+  // characters such as 0x955C: it is read character by character.
+  for (std::size_t at = start; at < path.size(); at += cp932_character_length(path, at)) {
+    if (path[at] == '\\' || path[at] == '/') start = at + 1;
+  }
+#else
   std::string::size_type slash = path.find_last_of("\\/");
   if (slash != std::string::npos && slash >= start) start = slash + 1;
+#endif
   return path.substr(start);
 }
 

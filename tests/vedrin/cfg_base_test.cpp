@@ -76,6 +76,10 @@ TEST(cfg_base_file_name, cuts_drive_and_directories) {
       {"out\\sub\\x.c", "x.c"},             {"a/b\\c.h", "c.h"},
       {"a\\b/c.h", "c.h"},                  {"C:x.h", "x.h"},
       {"C:\\dir\\x.h", "x.h"},              {"/abs/dir/", ""},
+#ifdef _WIN32
+      // A CP932 character whose trail byte is that of '\\' is not cut.
+      {"out\\\x95\x5c.h", "\x95\x5c.h"},     {"C:\x95\x5c\\x.h", "x.h"},
+#endif
   };
   for (const auto& c : cases) EXPECT_EQ(vedrin::path_file_name(c.path), c.name) << c.path;
 }
