@@ -67,19 +67,14 @@ bool holds_no_text(const vedrin::source_text& text) {
   return true;
 }
 
-// The text goes with the return: the tokens keep their texts and positions,
-// and the lines are not read again.
-void cut_into_tokens(vedrin::osek::oil_parser& parser, vedrin::source_text text,
-                     vedrin::syntax::token_list& tokens) {
-  parser.tokenize(text, tokens);
-}
-
 // Cuts `text` into the tokens of `tree` and parses them into it. An empty
 // input fails at its end, where the error can name no line.
 bool parse_input(vedrin::osek::oil_parser& parser, vedrin::source_text text,
                  const std::string& input_file, vedrin::syntax::parse_tree& tree) {
   const bool empty_input = holds_no_text(text);
-  cut_into_tokens(parser, std::move(text), tree.tokens());
+  // The tokens take over the characters of the lines, which they view;
+  // the lines themselves go.
+  parser.tokenize(std::move(text), tree.tokens());
   const vedrin::syntax::token_list& tokens = tree.tokens();
   return vedrin::with_notes(
       [&] { return parser.parse_tokens(tokens.begin(), tokens.end(), tree); },

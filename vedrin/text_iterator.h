@@ -5,6 +5,7 @@
 #define VEDRIN_TEXT_ITERATOR_H
 
 #include <cstddef>
+#include <string_view>
 
 #include "vedrin/source_text.h"
 
@@ -38,7 +39,7 @@ class text_iterator {
 
   // The text of the line designated, for a lexer that reads a run of
   // characters at once. REQUIRES: not at the end.
-  const std::string& line_text() const { return line_->text; }
+  std::string_view line_text() const { return line_->text; }
   // `n` steps within the line at once (the last may move to the next line).
   // REQUIRES: column() + n <= line_text().size().
   void advance_in_line(std::size_t n) {

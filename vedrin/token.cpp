@@ -1,27 +1,11 @@
 #include "vedrin/token.h"
 
-#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <new>
 
 namespace vedrin {
 namespace syntax {
-
-namespace {
-
-// Every byte value once, made at compile time.
-struct byte_values {
-  char of[256];
-  constexpr byte_values() : of() {
-    for (int c = 0; c < 256; ++c) of[c] = static_cast<char>(c);
-  }
-};
-constexpr byte_values every_byte;
-
-}  // namespace
-
-const char* const token_list::single_characters_ = every_byte.of;
 
 namespace {
 
@@ -65,15 +49,9 @@ void token_list::release_before(const token* first) {
   const size_type count = static_cast<size_type>(first - tokens_);
   if (count <= released_ || (count - released_) * sizeof(token) < release_stretch) return;
   run_.give_back_front(reinterpret_cast<const char*>(first));
-  // The first text kept from `first` on marks where the texts still read
-  // begin (one-character texts view the table, not the arena); a stretch
-  // of punctuation alone leaves the texts to the next call.
-  const token* const last = tokens_ + std::min(size_, count + 1024);
-  for (const token* t = first; t != last; ++t) {
-    if (t->value().size() > 1) {
-      texts_.release_before(t->value().data());
-      break;
-    }
+  if (first != tokens_ + size_) {
+    source_.release_before(first->value().data());
+    texts_.release_before(first->value().data());
   }
   released_ = count;
 }

@@ -60,14 +60,14 @@ static_assert(sizeof(token) <= 24, "a token is a small record: kind, text view, 
 static_assert(std::is_trivially_copyable<token>::value, "tokens are moved as bytes");
 
 // The tokens of one input in order, side by side (the parser steps through
-// them with a pointer), with their texts. Not copyable: the copies' tokens
-// would view the original's texts.
+// them with a pointer), with their texts: the characters of the source
+// text they were cut from, which the list holds, and the texts it keeps
+// itself. Not copyable: the copies' tokens would view the original's texts.
 //
-// The tokens live in pages of their own rather than on the heap, their
-// texts in an arena: when the model has been built from the front of the
-// input, release_before gives the pages of the tokens before it (and the
-// blocks of their texts) back, so the tokens do not all stay alive until
-// the model is complete.
+// The tokens live in pages of their own rather than on the heap: when the
+// model has been built from the front of the input, release_before gives
+// the pages of the tokens before it (and the blocks of their texts) back,
+// so the tokens do not all stay alive until the model is complete.
 class token_list {
  public:
   using value_type = token;
@@ -95,6 +95,9 @@ class token_list {
   }
   // Appends `t` with its text kept by the list.
   void append(const token& t) { push_back(keep_text(t)); }
+  // Takes over the characters of the source text the tokens view (see
+  // source_text::take_characters): they then live as long as the list.
+  void hold_source(arena characters) { source_ = std::move(characters); }
   // Appends `t` as it is: its text must outlive the list (a literal, or
   // text the list keeps already).
   void push_back(const token& t) {
@@ -119,6 +122,7 @@ class token_list {
     std::swap(size_, other.size_);
     std::swap(capacity_, other.capacity_);
     std::swap(released_, other.released_);
+    source_.swap(other.source_);
     texts_.swap(other.texts_);
   }
 
@@ -134,29 +138,24 @@ class token_list {
   const token& back() const { return tokens_[size_ - 1]; }
 
  private:
-  // A copy of `text` kept in texts_ (a one-character text views a table
-  // that lives as long as the program).
+  // A copy of `text` kept in texts_.
   std::string_view keep(std::string_view text) {
-    if (text.size() <= 1) {
-      return text.empty() ? std::string_view("", 0)
-                          : std::string_view(single_characters_ + static_cast<unsigned char>(text[0]), 1);
-    }
+    if (text.empty()) return std::string_view("", 0);
     char* const kept = static_cast<char*>(texts_.allocate(text.size(), 1));
     std::memcpy(kept, text.data(), text.size());
     return std::string_view(kept, text.size());
   }
-
-  // Every byte value once, for the one-character texts (the punctuation,
-  // about half of all tokens): they view this table instead of a copy.
-  static const char* const single_characters_;
 
   page_run run_;
   token* tokens_ = nullptr;  // at the start of run_
   size_type size_ = 0;
   size_type capacity_ = 0;
   size_type released_ = 0;  // the tokens before it are given back
-  // The texts in the order of their tokens, so the blocks before the text
-  // of a token hold only texts of the tokens before it.
+  // The characters of the source the tokens were cut from (most tokens
+  // view their text there), and the texts the list keeps itself; each in
+  // the order of their tokens, so the blocks before the text of a token
+  // hold only texts of the tokens before it.
+  arena source_;
   arena texts_;
 };
 

@@ -57,7 +57,7 @@ class preprocessor_test : public ::testing::Test {
       const source_text text = pp.collect();
       pp.close();
       for (const source_line& line : text) {
-        std::string t = line.text;
+        std::string t(line.text);
         if (!t.empty() && t.back() == '\n') t.pop_back();
         out += line.position.file() + ":" + std::to_string(line.position.line()) + "|" + t + "\n";
       }

@@ -72,10 +72,11 @@ bool oil_parser::parse_object(syntax::token_list::const_iterator begin,
   });
 }
 
-void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
-  // The tokens go straight into the list, their texts into its store.
-  // Growing copies every token, so the list starts with room for a third of
-  // the characters, which holds the tokens of a usual input (most tokens
+void oil_parser::tokenize(source_text text, syntax::token_list& tokens) {
+  // The tokens go straight into the list, viewing their texts in the
+  // characters of `text`, which the list then holds. Growing copies every
+  // token, so the list starts with room for a third of the characters,
+  // which holds the tokens of a usual input (most tokens
   // are followed by a blank, many are longer than one character); an input
   // with more grows by doubling. The pages of the room never used are not
   // touched, and they are given back at the end, so the list holds exactly
@@ -86,6 +87,7 @@ void oil_parser::tokenize(const source_text& text, syntax::token_list& tokens) {
   oil_syntax::separator separator(shift_jis_);
   separator.tokenize(text, tokens);
   tokens.shrink_to_fit();
+  tokens.hold_source(text.take_characters());
 }
 
 }  // namespace osek

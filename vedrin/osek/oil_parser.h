@@ -15,7 +15,8 @@ class parser {
   virtual ~parser() = default;
   virtual bool parse_tokens(token_list::const_iterator begin, token_list::const_iterator end,
                             parse_tree& result) = 0;
-  virtual void tokenize(const source_text& text, token_list& tokens) = 0;
+  // The tokens view the text's characters, which `tokens` takes over.
+  virtual void tokenize(source_text text, token_list& tokens) = 0;
 };
 
 }  // namespace syntax
@@ -40,7 +41,7 @@ class oil_parser : public syntax::parser {
   bool parse_object(syntax::token_list::const_iterator begin,
                     syntax::token_list::const_iterator end, syntax::parse_tree& result);
   // Fills `tokens` from the text with the OIL lexer.
-  void tokenize(const source_text& text, syntax::token_list& tokens) override;
+  void tokenize(source_text text, syntax::token_list& tokens) override;
 
  private:
   bool shift_jis_;

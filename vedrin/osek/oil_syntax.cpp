@@ -104,12 +104,12 @@ class reader {
   template <typename Test>
   void take_run(Test test, std::string* text) {
     while (next_ != end_) {
-      const std::string& line = next_.line_text();
+      const std::string_view line = next_.line_text();
       const std::size_t from = next_.column();
       std::size_t to = from;
       while (to < line.size() && test(static_cast<unsigned char>(line[to]))) ++to;
       if (to == from) return;
-      if (text) text->append(line, from, to - from);
+      if (text) text->append(line.data() + from, to - from);
       last_ = &next_.position();
       next_.advance_in_line(to - from);
       if (to < line.size()) return;
@@ -210,7 +210,7 @@ namespace {
 // Moves `next` past the blanks before the next token, a line's part at once.
 void skip_blanks(text_iterator& next, const text_iterator& end) {
   while (next != end) {
-    const std::string& line = next.line_text();
+    const std::string_view line = next.line_text();
     const std::size_t from = next.column();
     std::size_t to = from;
     while (to < line.size() && is_space(static_cast<unsigned char>(line[to]))) ++to;
@@ -298,7 +298,7 @@ namespace {
 // written as it is kept: a decimal integer (no fraction or exponent
 // follows, no digit follows a leading zero) or "0x" and hexadecimal
 // digits; else 0. `kind` tells which.
-std::size_t plain_number_length(const std::string& line, std::size_t from, token_kind& kind) {
+std::size_t plain_number_length(std::string_view line, std::size_t from, token_kind& kind) {
   std::size_t to = from;
   if (line[from] == '0' && from + 1 < line.size() && line[from + 1] == 'x') {
     to += 2;
@@ -400,7 +400,7 @@ bool separator::scan_string(text_iterator& next, const text_iterator& end, token
 bool separator::scan_identifier(text_iterator& next, const text_iterator& end, token& result) {
   // Most names lie within one line and hold no universal character name:
   // they are viewed where they stand.
-  const std::string& line = next.line_text();
+  const std::string_view line = next.line_text();
   const std::size_t from = next.column();
   std::size_t to = from;
   while (to < line.size() && is_name_char(static_cast<unsigned char>(line[to]))) ++to;
@@ -479,7 +479,7 @@ void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
   token t;
   name_attached_ = false;
   while (next != end) {
-    const std::string& line = next.line_text();
+    const std::string_view line = next.line_text();
     const char* const first = line.data() + next.column();
     const char* const stop = line.data() + line.size();
     const source_position position = next.position();
@@ -493,7 +493,7 @@ void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
       if (p == stop) break;
       const int c = static_cast<unsigned char>(*p);
       if (is_single_character_token(c)) {
-        tokens.append(token(punctuation_kind(static_cast<char>(c)), std::string_view(p, 1), position));
+        tokens.push_back(token(punctuation_kind(static_cast<char>(c)), std::string_view(p, 1), position));
         ++p;
         continue;
       }
@@ -504,7 +504,7 @@ void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
         t = token(identifier, std::string_view(p, static_cast<std::size_t>(q - p)), position);
         classify_name(t);
         if (p == number_end && t.kind == identifier) t.kind = attached_name;
-        tokens.append(t);
+        tokens.push_back(t);
         p = q;
         continue;
       }
@@ -512,7 +512,7 @@ void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
         token_kind kind = integer_literal;
         const std::size_t length = plain_number_length(line, static_cast<std::size_t>(p - line.data()), kind);
         if (length == 0) break;
-        tokens.append(token(kind, std::string_view(p, length), position));
+        tokens.push_back(token(kind, std::string_view(p, length), position));
         p += length;
         number_end = p;
         continue;
@@ -523,7 +523,10 @@ void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
     // next_token.
     next.advance_in_line(static_cast<std::size_t>(p - first));
     name_attached_ = p == number_end && p != stop && attaches_to_number(static_cast<unsigned char>(*p));
-    if (p != stop && next_token(next, end, t)) tokens.append(t);
+    // A text next_token had to build (a string, a signed number, a name
+    // spelled over lines or with universal character names) is kept by the
+    // list; every other token views the line it stands on.
+    if (p != stop && next_token(next, end, t)) tokens.push_back(t.value().data() == text_.data() ? tokens.keep_text(t) : t);
   }
 }
 

@@ -28,7 +28,9 @@ class separator : public syntax::separator {
   // Cuts the whole of `text` into `tokens`, as calling next_token until it
   // answers false and appending each token would: the tokens that lie
   // within one line (nearly all) are scanned in one loop over the line and
-  // go straight into the list; the rest go through next_token.
+  // go straight into the list; the rest go through next_token. A token
+  // views its text in `text` (which must outlive the tokens) unless the
+  // text had to be built, as for a string: the list keeps that copy.
   void tokenize(const source_text& text, syntax::token_list& tokens);
   bool next_token(syntax::text_iterator& next, const syntax::text_iterator& end,
                   syntax::token& result) override;
