@@ -1,8 +1,8 @@
 // A large run's peak memory grows with its input by a bounded number of
 // bytes per input byte. The front end frees what it is done with as it
 // goes: the model frees each object's parse-tree clauses once the object is
-// built, and the tokens behind them with them, so the whole tree never
-// stands beside the whole model. A run that kept either would still
+// built, and the tokens behind them with them (and the source characters
+// they view), so the whole tree never stands beside the whole model. A run that kept either would still
 // succeed; only its peak shows the loss, and this test reads that peak.
 //
 // The peak is the child's own high-water mark (VmHWM), read while it stops
@@ -95,8 +95,9 @@ measured_run run_measured(const std::string& input) {
 }
 
 // Peak bytes per input byte at the margin, between the 10,000 and 60,000
-// objects below: 14.1 today; 18.9 when the tokens behind the built objects
-// are kept, 26.6 when their parse-tree clauses are. The bound lies between,
+// objects below: 14.4 today; 19.2 when the tokens behind the built objects
+// are kept, 20.5 when their parse-tree clauses are, 21.6 when the arenas
+// give back nothing before the model is complete. The bound lies between,
 // with room for the allocator's rounding and for the model to grow a little.
 const double bytes_per_input_byte = 16.5;
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "vedrin/source_text.h"
 #include "vedrin/token.h"
 
 using vedrin::source_position;
@@ -71,25 +72,44 @@ TEST(token_list, keep_text_views_the_list_copy) {
 }  // namespace
 
 // The model releases the tokens behind each object it has built, in source
-// order: the tokens from the release point on, and their texts (in blocks
-// shared with released tokens, or in blocks of their own), stay readable,
-// also through a move; a token from elsewhere releases nothing.
+// order: the tokens from the release point on and their texts stay
+// readable, also through a move, whether a text is viewed in the source
+// characters the list holds (most tokens) or kept by the list (the texts
+// the lexer builds, and long ones); a token from elsewhere releases nothing.
 TEST(token_list, tokens_after_a_release_keep_their_texts) {
+  vedrin::source_text source;
   std::vector<std::string> written;
   for (int i = 0; i < 60000; ++i) {
     written.push_back("object_" + std::to_string(i));
     if (i % 7000 == 0) written.push_back(std::string(30000, static_cast<char>('a' + i % 26)));
     if (i % 3 == 0) written.push_back(";");
   }
+  // Every fifth text is kept by the list; the others stand in a line of
+  // their own in the source.
+  std::vector<bool> kept;
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    kept.push_back(i % 5 == 0);
+    if (!kept.back()) source.push_back({written[i], source_position("a.oil", static_cast<int>(i))});
+  }
   token_list tokens;
-  for (const std::string& text : written) tokens.append(token(1, text));
+  const vedrin::source_line* line = source.begin();
+  for (std::size_t i = 0; i < written.size(); ++i) {
+    if (kept[i]) {
+      tokens.append(token(1, written[i]));
+    } else {
+      tokens.push_back(token(1, (line++)->text));
+    }
+  }
+  tokens.hold_source(source.take_characters());
   tokens.shrink_to_fit();
   const token stranger(1, "elsewhere");
   for (std::size_t first = 0; first < written.size(); first += 997) {
     tokens.release_before(&tokens[first]);
     tokens.release_before(&stranger);
-    ASSERT_EQ(tokens[first].text(), written[first]);
-    ASSERT_EQ(tokens.back().text(), written.back());
+    // Blocks freed by mistake are most likely handed out again here, and
+    // overwritten, before the texts are read.
+    std::vector<std::string> scratch(64, std::string(64 * 1024, 'Z'));
+    for (std::size_t i = first; i < written.size(); ++i) ASSERT_EQ(tokens[i].text(), written[i]) << first;
   }
   const std::size_t last = written.size() - 5;
   tokens.release_before(&tokens[last]);
