@@ -6,9 +6,9 @@ namespace vedrin {
 namespace osek {
 namespace indirectnm_com {
 
-std::map<std::uint32_t, std::string> monitored_nodes(const std::vector<node_entry>& nodes) {
+std::map<std::uint32_t, std::string> monitored_nodes(const std::vector<node_row>& nodes) {
   std::map<std::uint32_t, std::string> first;
-  for (const node_entry& node : nodes) {
+  for (const node_row& node : nodes) {
     if (node.own_node == "FALSE") first.emplace(node.main_use_can_id, node.name);  // keeps the first
   }
   return first;

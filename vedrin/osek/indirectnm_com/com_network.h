@@ -14,17 +14,11 @@ namespace osek {
 namespace indirectnm_com {
 
 struct com_records;
-
-// A CANNODE as the node-monitor rule reads it.
-struct node_entry {
-  std::string name;
-  std::string own_node;  // the OWNNODE text, "TRUE" or "FALSE"
-  std::uint32_t main_use_can_id = 0;
-};
+struct node_row;
 
 // The node that sends each received CAN-ID: the first node, in declaration
 // order, whose OWNNODE is FALSE and whose MAINUSECANID is that CAN-ID.
-std::map<std::uint32_t, std::string> monitored_nodes(const std::vector<node_entry>& nodes);
+std::map<std::uint32_t, std::string> monitored_nodes(const std::vector<node_row>& nodes);
 
 // The nodes but the own node, in declaration order: those that receive
 // what the own node sends.

@@ -80,14 +80,11 @@ com_records collect_com_records(const com_objects& objects) {
   com_records records;
   for (const oil_cancom* com : objects.coms) records.settings.push_back(settings_of(*com, objects));
   records.nodes.reserve(objects.nodes.size());
-  std::vector<node_entry> entries;
-  entries.reserve(objects.nodes.size());
   for (const indirectnm_common::oil_cannode* node : objects.nodes) {
     records.nodes.push_back(row_of(*node));
-    entries.push_back({node->name(), node->own_node_text(), node->main_use_can_id()});
     if (node->is_own_node()) records.own_node = node->name();
   }
-  records.monitored = monitored_nodes(entries);
+  records.monitored = monitored_nodes(records.nodes);
   if (objects.driver) records.baudrate_kbps = optional_number(*objects.driver, "BAUDRATE");
   records.ipdus.reserve(objects.ipdus.size());
   for (const oil_ipdu* ipdu : objects.ipdus) records.ipdus.push_back(row_of(*ipdu));

@@ -62,7 +62,8 @@ TEST(can_com_table_text, rows_of_every_table_with_a_shared_can_id) {
   com_records records;
   records.ipdus = {sent(528, 1, true), received(544, 544, false), sent(528, 0, true),
                    received(768, 768, false)};
-  records.monitored = monitored_nodes({{"A", "TRUE", 0}, {"B", "FALSE", 544}, {"C", "FALSE", 544}});
+  records.monitored = monitored_nodes({{"A", 0, "TRUE", 0}, {"B", 1, "FALSE", 544},
+                                       {"C", 2, "FALSE", 544}});
   const std::vector<std::string> rows = {
       // CANID_TABLE: one row per CAN-ID
       "\t{ 0x210, CAN_COM_DATAID_IS_DATA },",
