@@ -5,7 +5,6 @@
 #ifndef VEDRIN_OSEK_MODEL_CONTEXT_H
 #define VEDRIN_OSEK_MODEL_CONTEXT_H
 
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
