@@ -95,10 +95,6 @@ std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source,
   return bits.bytes();
 }
 
-std::string initial_frame_text(const frame_source& source, const frame_fault_notes& notes) {
-  return frame_text(initial_frame_bytes(source, notes));
-}
-
 }  // namespace indirectnm_com
 }  // namespace osek
 }  // namespace vedrin

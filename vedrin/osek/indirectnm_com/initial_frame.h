@@ -70,8 +70,6 @@ struct frame_source {
 // SIZEINBITS, each followed by its notes.
 std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source,
                                                const frame_fault_notes& notes = {});
-// frame_text of those bytes, as the table rows write it.
-std::string initial_frame_text(const frame_source& source, const frame_fault_notes& notes = {});
 
 }  // namespace indirectnm_com
 }  // namespace osek

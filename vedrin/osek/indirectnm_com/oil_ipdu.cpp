@@ -1,6 +1,6 @@
 // The IPDU object: its reads (which values exist depends on the direction
-// and the transmission mode chosen), the checker over all IPDUs, the frame
-// layout and the two records made from it.
+// and the transmission mode chosen), the checker over all IPDUs, and the
+// frame layout with the notes of its faults.
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 
 #include <algorithm>

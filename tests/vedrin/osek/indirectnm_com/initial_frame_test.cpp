@@ -9,6 +9,11 @@ namespace osek {
 namespace indirectnm_com {
 namespace {
 
+// The initial frame as the table rows write it.
+std::string frame_text_of(const frame_source& source) {
+  return frame_text(initial_frame_bytes(source));
+}
+
 layout_entry entry(const std::string& name, std::uint32_t bit, std::uint32_t size,
                    std::uint64_t value) {
   return layout_entry{name, "M_" + name, bit, size, value};
@@ -40,39 +45,39 @@ TEST(initial_frame, places_fields_most_significant_bit_first) {
       {"no message", {}, "{ 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 }"},
   };
   for (const example& e : examples) {
-    EXPECT_EQ(e.frame, initial_frame_text(canid_ipdu(e.layout))) << e.what;
+    EXPECT_EQ(e.frame, frame_text_of(canid_ipdu(e.layout))) << e.what;
   }
 }
 
 TEST(initial_frame, data_id_takes_the_first_byte) {
   frame_source source{"IP", 64, true, 16, {entry("N", 8, 8, 34)}};
-  EXPECT_EQ("{ 0x10, 0x22, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 }", initial_frame_text(source));
+  EXPECT_EQ("{ 0x10, 0x22, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 }", frame_text_of(source));
   source.data_id = 0;
-  EXPECT_EQ("{ 0x00, 0x22, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 }", initial_frame_text(source));
+  EXPECT_EQ("{ 0x00, 0x22, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 }", frame_text_of(source));
   // A data ID too wide for a byte is kept whole.
   source.data_id = 0x123;
-  EXPECT_EQ("{ 0x123, 0x22, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 }", initial_frame_text(source));
+  EXPECT_EQ("{ 0x123, 0x22, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 }", frame_text_of(source));
 }
 
 TEST(initial_frame, is_eight_bytes_whatever_the_ipdu_size) {
   EXPECT_EQ("{ 0x12, 0x34, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00 }",
-            initial_frame_text(canid_ipdu({entry("N", 0, 16, 0x1234)}, 16)));
+            frame_text_of(canid_ipdu({entry("N", 0, 16, 0x1234)}, 16)));
 }
 
 TEST(initial_frame, reports_overlap_and_overrun) {
   using nira_test::error_of;
   // The data ID byte is the previous field of a message at bit 4.
   EXPECT_EQ("nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `DATAID' and `N' is overlapping\n",
-            error_of([] { initial_frame_text({"IP", 64, true, 1, {entry("N", 4, 4, 0)}}); }));
+            error_of([] { frame_text_of({"IP", 64, true, 1, {entry("N", 4, 4, 0)}}); }));
   EXPECT_EQ("nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `A' and `B' is overlapping\n",
             error_of([] {
-              initial_frame_text(canid_ipdu({entry("A", 0, 8, 0), entry("B", 7, 4, 0)}));
+              frame_text_of(canid_ipdu({entry("A", 0, 8, 0), entry("B", 7, 4, 0)}));
             }));
   // Reported with the IPDU's size, not the message's.
   EXPECT_EQ("nira: error: attribute `SIZEINBITS' in IP is invalid value `16'\n",
-            error_of([] { initial_frame_text(canid_ipdu({entry("N", 12, 8, 0)}, 16)); }));
+            error_of([] { frame_text_of(canid_ipdu({entry("N", 12, 8, 0)}, 16)); }));
   EXPECT_EQ("(no error)",
-            error_of([] { initial_frame_text(canid_ipdu({entry("N", 8, 8, 0)}, 16)); }));
+            error_of([] { frame_text_of(canid_ipdu({entry("N", 8, 8, 0)}, 16)); }));
 }
 
 TEST(frame_bits, completes_a_byte_at_its_eighth_bit_only) {
