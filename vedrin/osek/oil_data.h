@@ -27,8 +27,10 @@ struct model_context;
 
 class oil_data : public oil_element_list {
  public:
-  // The context lives as long as the model is built and read (the run
-  // outlives both); null for a model that is only taken apart.
+  // The run's context, which the model's builders and checks read: it must
+  // outlive the building, the checks and the generation (a model a process
+  // run keeps to its exit is only taken apart then, and reads it no more).
+  // Null for a model that is never built from a tree.
   explicit oil_data(const model_context* context = nullptr)
       : oil_element_list(element_kind::root), context_(context) {}
   void parse(const syntax::tree_array& clause) override;
