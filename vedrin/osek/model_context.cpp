@@ -41,11 +41,17 @@ model_context::model_context(const run_context& run,
 }
 
 bool any_option_given(const oil_element& element, row_list<const char*> options) {
-  const cmdline::option_array& given = context_of(element).options;
-  for (const char* option : options) {
-    if (given.has(option)) return true;
+  return context_of(element).any_given(options);
+}
+
+bool model_context::any_given(row_list<const char*> list) const {
+  for (const auto& known : given_) {
+    if (known.first == list.items) return known.second;
   }
-  return false;
+  bool given = false;
+  for (const char* option : list) given = given || options.has(option);
+  given_.emplace_back(list.items, given);
+  return given;
 }
 
 bool model_context::selected(const module_descriptor& module) const {

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "vedrin/osek/module_descriptor.h"
@@ -42,6 +43,12 @@ struct model_context {
   // The first object type, in key order, with that reference keyword, or null.
   const object_type* referenced_type(const std::string& reference_keyword) const;
   bool any_selected() const { return !selected_modules.empty(); }
+  // Whether any of the options is given. Asked for every reference of the
+  // model with one of a few static lists, so the answer is kept per list.
+  bool any_given(row_list<const char*> options) const;
+
+ private:
+  mutable std::vector<std::pair<const char* const*, bool>> given_;
 };
 
 // The checks of every object against the rest of the complete model, in
