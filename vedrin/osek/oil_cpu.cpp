@@ -5,6 +5,8 @@
 #include "vedrin/osek/oil_cpu.h"
 
 #include <ostream>
+#include <utility>
+#include <vector>
 
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/message.h"
@@ -40,9 +42,7 @@ void oil_cpu::parse_list(const syntax::tree_array& clause, element_list& list) {
   const model_context& context = context_of(*this);
   if (context.options.has("-os=")) run_os_level(*this, list);
   for (model_check check : context.checks) check(list, context);
-  for (const element_ptr& child : list) {
-    if (object* o = as_object(child.get())) o->resolve_all_references();
-  }
+  check_all_references(list);
 }
 
 namespace {
@@ -146,14 +146,36 @@ const std::string& oil_cpu::object::type_keyword() const {
 
 namespace {
 
+// Whether the references of a definition must name an object, asked of the
+// first reference of each definition only: the answer follows from the
+// run's options, which stay as they are while the model is built, and a
+// look along the few reference definitions seen is far cheaper than asking
+// the options again for every reference. (A reference's class, which
+// answers, is chosen per definition.)
+class resolve_rules {
+ public:
+  bool must_resolve(const oil_cpu::ref_param& reference) {
+    const oil_implementation::def* definition = reference.definition();
+    for (const auto& known : known_) {
+      if (known.first == definition) return known.second;
+    }
+    const bool must = reference.must_resolve();
+    known_.emplace_back(definition, must);
+    return must;
+  }
+
+ private:
+  std::vector<std::pair<const oil_implementation::def*, bool>> known_;
+};
+
 // A reference must name an object, and one of the type it is declared
 // with: the modules look their targets up by type and name, so a name of
 // another type (a MESSAGE where the IPDU belongs) would make the signal
 // drop out of its frame without a word.
-void check_references(const element_list& parameters) {
+void check_references(const element_list& parameters, resolve_rules& rules) {
   for (const element_ptr& child : parameters) {
     const oil_cpu::ref_param* reference = as_reference(child.get());
-    if (!reference || !reference->must_resolve()) continue;
+    if (!reference || !rules.must_resolve(*reference)) continue;
     const oil_cpu::object* target = as_object(reference->target());
     if (!target) {
       error_at(reference->position(), message("object `%1%' is undefined") % reference->value_text(),
@@ -161,7 +183,7 @@ void check_references(const element_list& parameters) {
     }
     const oil_implementation::def* definition = reference->definition();
     if (!definition || !reference->parent()) continue;
-    const std::string wanted = referenced_object_type(definition->type_name());
+    const std::string wanted = referenced_object_type(definition->type_keyword());
     if (target->type_keyword() == wanted) continue;
     error_at(reference->position(),
              message("`%1%' of %2% must name an object of type %3%, but `%4%' is of type %5%") %
@@ -171,21 +193,32 @@ void check_references(const element_list& parameters) {
   }
 }
 
-}  // namespace
-
-void oil_cpu::object::resolve_references(const attr_param& value) {
+// The references among the nested parameters of `value`, and further down.
+void check_nested_references(const oil_cpu::attr_param& value, resolve_rules& rules) {
   const oil_element_list* nested = value.sub_parameters();
   if (!nested) return;
-  check_references(nested->children());
+  check_references(nested->children(), rules);
   for (const element_ptr& child : nested->children()) {
-    if (const attr_param* nested_value = as_value(child.get())) resolve_references(*nested_value);
+    if (const oil_cpu::attr_param* nested_value = as_value(child.get())) {
+      check_nested_references(*nested_value, rules);
+    }
   }
 }
 
-void oil_cpu::object::resolve_all_references() {
-  check_references(list_);
-  for (const element_ptr& child : list_) {
-    if (const attr_param* value = as_value(child.get())) resolve_references(*value);
+}  // namespace
+
+// Object by object in declaration order, each object's own parameters
+// before the nested ones: the first reference without a target is the one
+// reported.
+void oil_cpu::check_all_references(const element_list& objects) {
+  resolve_rules rules;
+  for (const element_ptr& child : objects) {
+    const object* o = as_object(child.get());
+    if (!o) continue;
+    check_references(o->children(), rules);
+    for (const element_ptr& parameter : o->children()) {
+      if (const attr_param* value = as_value(parameter.get())) check_nested_references(*value, rules);
+    }
   }
 }
 

@@ -44,6 +44,10 @@ class oil_cpu : public oil_element_list {
   const ref_param* reference_to(const std::string& object_name, std::size_t i) const;
 
  private:
+  // Reports every reference among the objects' parameters (nested ones
+  // too) that must name an object and names none, or one of another type.
+  void check_all_references(const element_list& objects);
+
   std::multimap<std::string, std::shared_ptr<ref_param>> references_;
   // The object type of the object made last (see create_object).
   std::shared_ptr<oil_implementation::spec> last_spec_;
@@ -57,9 +61,6 @@ class oil_cpu::object : public oil_element_list {
   void dump(std::ostream& out) const override;
   void parse_list(const syntax::tree_array& clause, element_list& list) override;
 
-  // Reports every required reference of `value`'s nested parameters that
-  // has no target, recursing into their own nested values.
-  virtual void resolve_references(const attr_param& value);
   // The checks of the object against the rest of the complete model, in
   // two rounds over the objects in declaration order (see
   // check_objects_for_headers in model_context.h): what the generated
@@ -67,9 +68,6 @@ class oil_cpu::object : public oil_element_list {
   // run; an object whose own checks are all made while it is parsed has none.
   virtual void check_for_headers() const {}
   virtual void check_for_tables() const {}
-
-  // The references of the object's own parameters, then the nested ones.
-  void resolve_all_references();
 
   const std::shared_ptr<oil_implementation::spec>& spec() const { return spec_; }
   void set_spec(std::shared_ptr<oil_implementation::spec> spec) { spec_ = std::move(spec); }
