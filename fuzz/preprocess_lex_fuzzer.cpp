@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "fuzz_support.h"
 #include "nira/installed_modules.h"
@@ -31,7 +32,7 @@ void preprocess_and_tokenize(const std::string& file) {
     preprocessor.close();
   }
   vedrin::syntax::token_list tokens;
-  vedrin::osek::oil_parser(context.front_end.shift_jis).tokenize(text, tokens);
+  vedrin::osek::oil_parser(context.front_end.shift_jis).tokenize(std::move(text), tokens);
 }
 
 }  // namespace
