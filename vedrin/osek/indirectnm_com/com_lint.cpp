@@ -1,21 +1,21 @@
 #include "vedrin/osek/indirectnm_com/com_lint.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
-#include <algorithm>
 
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
+#include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
 #include "vedrin/osek/indirectnm_com/bus_load.h"
-#include "vedrin/osek/indirectnm_com/com_objects.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
-#include "vedrin/osek/module_lint.h"
-#include "vedrin/osek/module_support.h"
 #include "vedrin/osek/model_context.h"
+#include "vedrin/osek/module_lint.h"
 #include "vedrin/osek/module_options.h"
+#include "vedrin/osek/module_support.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -170,7 +170,7 @@ void lint_unused(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus, const oil_
 const oil_cpu::object* running_driver(const element_list& objects, const model_context& context) {
   const cmdline::option_array& options = context.options;
   if (!options.has(whole_middleware_option) && !options.has(driver_option)) return nullptr;
-  return first_object(objects, driver_keyword);
+  return first_object(objects, indirectnm_candrv::oil_candrv::keyword);
 }
 
 std::string one_decimal(double value) {

@@ -2,6 +2,7 @@
 // the module's readers walks the section again.
 #include "vedrin/osek/indirectnm_com/com_objects.h"
 
+#include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
@@ -27,7 +28,7 @@ com_objects::com_objects(const oil_data& model) {
       coms.push_back(com);
     } else if (const auto* common = object_of_type<oil_cancommon>(object)) {
       cancommon = common;
-    } else if (!driver && object->type_keyword() == driver_keyword) {
+    } else if (!driver && object_of_type<indirectnm_candrv::oil_candrv>(object)) {
       driver = object;
     }
   }

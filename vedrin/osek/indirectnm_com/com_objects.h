@@ -26,10 +26,6 @@ namespace indirectnm_com {
 class oil_cancom;
 class oil_ipdu;
 
-// The driver's object type, read by its keyword: the communication module
-// does not depend on the driver module.
-constexpr char driver_keyword[] = "CANDRV";
-
 // Every pointer is into the model, which must outlive this record; each
 // list is in declaration order.
 struct com_objects {
@@ -40,7 +36,8 @@ struct com_objects {
   std::vector<const oil_ipdu*> ipdus;
   std::vector<const indirectnm_common::oil_cannode*> nodes;
   const oil_cpu::object* cancommon = nullptr;  // the last CANCOMMON, or null
-  // The first CANDRV, or null; the driver module need not be selected.
+  // The first CANDRV, or null; the driver module need not be selected, and
+  // only the bit rate is read of it.
   const oil_cpu::object* driver = nullptr;
   // The CANIDs of the IPDUs whose IPDUPROPERTY is RECEIVED, and of the others.
   std::vector<std::uint32_t> received_can_ids;
