@@ -159,19 +159,20 @@ TEST(host_files, names_outside_ascii_in_diagnostics) {
   const struct {
     std::string input;
     std::string first_line_begins;
+    std::string also_holds;
   } cases[] = {
-      {folder + "/none.oil", "nira: error: cannot open file `\x83\x63\\u00E4/none.oil'\n"},
-      {folder + "/bad.oil", "nira: \x83\x63\\u00E4/bad.oil:1: error: "},
-      {"include.oil", "nira: include.oil:1: error: "},
+      {folder + "/none.oil", "nira: error: cannot open file `\x83\x63\\u00E4/none.oil'\n", ""},
+      {folder + "/bad.oil", "nira: \x83\x63\\u00E4/bad.oil:1: error: ", ""},
+      {"include.oil", "nira: include.oil:1: error: ", "/\x83\x63.oil"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.first_line_begins);
     const process_result r = run_nira({"-I", data_dir(), c.input}, work.path());
     EXPECT_EQ(1, r.status);
     EXPECT_EQ(0u, r.err.find(c.first_line_begins)) << r.err;
+    EXPECT_NE(std::string::npos, r.err.find(c.also_holds)) << r.err;
     EXPECT_EQ(std::string::npos, r.err.find("\\x")) << r.err;  // no byte needed quoting
   }
-  EXPECT_NE(std::string::npos, run_nira({"-I", data_dir(), "include.oil"}, work.path()).err.find("/\x83\x63.oil"));
 }
 
 #ifdef _WIN32
