@@ -25,7 +25,10 @@ void frame_bits::append_bit(bool set) {
   }
 }
 
+// Whole zero bytes go in at once: at a byte boundary nothing is pending.
 void frame_bits::fill_zero_to(std::uint64_t end) {
+  while (fill_ < end && fill_ % 8 != 0) append_bit(false);
+  while (fill_ < end && end - fill_ >= 8) append_byte(0);
   while (fill_ < end) append_bit(false);
 }
 
