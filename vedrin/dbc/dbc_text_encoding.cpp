@@ -1,8 +1,7 @@
 #include "vedrin/dbc/dbc_text_encoding.h"
 
 #include <cstdint>
-
-#include "vedrin/diagnostic_notes.h"
+#include <string>
 
 namespace vedrin {
 namespace dbc {
@@ -74,8 +73,19 @@ std::string text_as_utf8(const std::string& bytes) {
   return out;
 }
 
+// The text is UTF-8 or CP1252, not the console's CP932, so it is cut as
+// UTF-8 is, before a byte that continues a character (0x80-0xBF): a
+// character the limit meets gives no '?' of its own for half of it.
 std::string text_for_diagnostic(const std::string& text) {
-  std::string shown = quote_for_note(text, 32);
+  const std::size_t limit = 32;
+  std::size_t end = text.find_first_of("\r\n");
+  if (end == std::string::npos) end = text.size();
+  std::string shown = text.substr(0, end);
+  if (end > limit) {
+    std::size_t cut = limit;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    shown = text.substr(0, cut) + "...";
+  }
   for (char& c : shown) {
     if (static_cast<unsigned char>(c) >= 0x80 || static_cast<unsigned char>(c) < 0x20) c = '?';
   }

@@ -255,6 +255,22 @@ TEST(dbc_text_encoding, utf8_is_kept_and_anything_else_is_cp1252) {
   }
 }
 
+// A diagnostic quotes the text's first line, at most 32 bytes of it, cut
+// where a UTF-8 character ends, with '?' for each byte outside ASCII.
+TEST(dbc_text_encoding, a_diagnostic_shows_a_short_first_line_in_ascii) {
+  const std::string a31(31, 'a');
+  const struct {
+    std::string text, shown;
+  } cases[] = {
+      {"line one\nline two", "line one"},
+      {"\xC2\xB0" "C", "??C"},
+      {a31 + "\xC3\xA4" "b", a31 + "..."},  // the limit meets the second byte of a character
+      {a31 + "b\xC3\xA4", a31 + "b..."},
+      {a31 + "\xB0" "bc", a31 + "?..."},  // CP1252: every byte a character
+  };
+  for (const auto& c : cases) EXPECT_EQ(c.shown, text_for_diagnostic(c.text)) << c.text;
+}
+
 TEST(dbc_reader, comment_text_is_read_in_its_encoding) {
   const read_result r = read("BU_: A\nCM_ BU_ A \"Temperatur in \xB0" "C\";\n");
   ASSERT_FALSE(r.ended) << r.said;
