@@ -361,6 +361,19 @@ bool separator::scan_number(text_iterator& next, const text_iterator& end, token
 
 // OIL strings have no escapes: a backslash never hides the closing quote.
 bool separator::scan_string(text_iterator& next, const text_iterator& end, token& result) {
+  // Most strings close on their own line and hold no backslash: their text
+  // is the characters between the quotes, viewed where they stand.
+  const std::string_view line = next.line_text();
+  const std::size_t open = next.column();
+  const std::size_t close = line.find('"', open + 1);
+  if (close != std::string_view::npos &&
+      line.substr(open + 1, close - open - 1).find('\\') == std::string_view::npos) {
+    result.kind = string_literal;
+    result.set_value(line.substr(open + 1, close - open - 1));
+    result.position = next.position();
+    next.advance_in_line(close + 1 - open);
+    return true;
+  }
   reader in(next, end);
   const source_position start = in.current_position();
   in.skip();
