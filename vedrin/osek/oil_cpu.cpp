@@ -99,20 +99,21 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
 }
 
 void oil_cpu::add_reference(const std::shared_ptr<ref_param>& reference) {
-  references_.emplace(reference->value_text(), reference);
+  references_.push_back(reference);
 }
 
 const oil_cpu::ref_param* oil_cpu::reference_to(const std::string& object_name,
                                                 std::size_t i) const {
-  auto range = references_.equal_range(object_name);
-  for (auto it = range.first; it != range.second; ++it, --i) {
-    if (i == 0) return it->second.get();
+  for (const std::shared_ptr<ref_param>& reference : references_) {
+    if (reference->value_text() != object_name) continue;
+    if (i == 0) return reference.get();
+    --i;
   }
   return nullptr;
 }
 
 bool oil_cpu::has_reference_to(const std::string& object_name) const {
-  return references_.count(object_name) != 0;
+  return reference_to(object_name, 0) != nullptr;
 }
 
 oil_cpu* enclosing_cpu(const oil_element& element) {

@@ -10,9 +10,9 @@
 #define VEDRIN_OSEK_OIL_CPU_H
 
 #include <cstddef>
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "vedrin/osek/oil_element.h"
 #include "vedrin/osek/oil_implementation.h"
@@ -37,10 +37,13 @@ class oil_cpu : public oil_element_list {
   // type's spec is looked up, a name already taken is a redefinition.
   std::shared_ptr<object> create_object(const syntax::tree_node& item);
 
-  // ref_param elements whose value is `object_name`, in the order entered.
+  // The ref_param elements of the section's objects, in the order entered.
+  // Every reference is entered while only the -os= check and a few
+  // queries ask by name, so they are kept in a plain list that a question
+  // reads through, rather than in a tree of copied names.
   void add_reference(const std::shared_ptr<ref_param>& reference);
   bool has_reference_to(const std::string& object_name) const;
-  // The i-th of them (from 0) without copying the list, or null.
+  // The i-th (from 0) whose value is `object_name`, or null.
   const ref_param* reference_to(const std::string& object_name, std::size_t i) const;
 
  private:
@@ -48,7 +51,7 @@ class oil_cpu : public oil_element_list {
   // too) that must name an object and names none, or one of another type.
   void check_all_references(const element_list& objects);
 
-  std::multimap<std::string, std::shared_ptr<ref_param>> references_;
+  std::vector<std::shared_ptr<ref_param>> references_;
   // The object type of the object made last (see create_object).
   std::shared_ptr<oil_implementation::spec> last_spec_;
 };
