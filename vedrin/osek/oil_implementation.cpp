@@ -92,17 +92,6 @@ void oil_implementation::spec::parse_list(const syntax::tree_array& clause, elem
     list.push_back(definition);
     register_or_report(*this, definition);
   });
-  indexed_ = false;
-}
-
-long oil_implementation::spec::definition_index(std::string_view name) const {
-  if (!indexed_) {
-    definition_index_.clear();
-    for (std::size_t i = list_.size(); i-- > 0;) definition_index_[list_[i]->name()] = i;
-    indexed_ = true;
-  }
-  auto it = definition_index_.find(name);
-  return it == definition_index_.end() ? -1 : static_cast<long>(it->second);
 }
 
 bool oil_implementation::def::inside_multiple_def() const {

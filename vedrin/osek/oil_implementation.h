@@ -7,8 +7,6 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
-#include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "vedrin/osek/oil_element.h"
@@ -34,16 +32,6 @@ class oil_implementation::spec : public oil_element_list {
   void parse(const syntax::tree_array& clause) override;
   void dump(std::ostream& out) const override;
   void parse_list(const syntax::tree_array& clause, element_list& list) override;
-
-  // The index of the child definition named `name`, or -1. Every object of
-  // the type asks this for every parameter it gives, so the answer comes
-  // from a table built on first use. REQUIRES: the children are complete.
-  long definition_index(std::string_view name) const;
-
- private:
-  // Keys view the definitions' own names.
-  mutable std::unordered_map<std::string_view, std::size_t> definition_index_;
-  mutable bool indexed_ = false;
 };
 
 class oil_implementation::def : public oil_element {

@@ -76,24 +76,44 @@ parameter_ptr parameter_for(const model_context& context, const oil_implementati
   return p;
 }
 
-// Takes the written parameters in source order. `find` answers the slot
-// index of a name, or -1. Each value is appended to `children` once it is
-// built: until the container settles, its children are the values taken
-// so far, in source order, which the nested values of a later one read to
-// find an earlier value of the same attribute (see twin_lists).
-template <class Find>
+// The slot of the definition named `name`, or -1. An object type or an
+// enumerator has a handful of definitions, written by hand: a walk along
+// them answers as soon as hashing the name would, and sooner when it
+// starts at `from`, the slot found last, and goes round: attributes are
+// mostly written in the order of their definitions, or one of them many
+// times over (a driver's received identifiers).
+long slot_named(slot_list& slots, std::string_view name, std::size_t& from) {
+  const slot* const first = slots.begin();
+  const std::size_t count = slots.size();
+  std::size_t i = from;
+  for (std::size_t n = 0; n < count; ++n, ++i) {
+    if (i == count) i = 0;
+    if (first[i].candidate->name() == name) {
+      from = i;
+      return static_cast<long>(i);
+    }
+  }
+  return -1;
+}
+
+// Takes the written parameters in source order. Each value is appended to
+// `children` once it is built: until the container settles, its children
+// are the values taken so far, in source order, which the nested values of
+// a later one read to find an earlier value of the same attribute (see
+// twin_lists).
 void take_given(oil_element_list& container, const syntax::tree_array& parameters_clause,
-                slot_list& slots, Find find, element_list& children) {
+                slot_list& slots, element_list& children) {
   // The CPU section is looked for (a walk up with a cast per level) only
   // when the container has a reference: most containers have none.
   oil_cpu* cpu = nullptr;
   bool cpu_known = false;
+  std::size_t found_last = 0;
   children.reserve(children.size() + slots.size());
   // parameters = parameter parameters | parameter | <empty>
   for_each_list_item(parameters_clause, [&](const syntax::tree_node& item) {
     const syntax::tree_array& clause = node_array(item);
     const syntax::token& name = clause_token(clause_array(clause, 0), 0);
-    const long index = find(name.value());
+    const long index = slot_named(slots, name.value(), found_last);
     if (index < 0) {
       error_at(name.position, message("undefined attribute `%1%'") % name.value(), [&] {
         std::vector<std::string> known;
@@ -303,15 +323,7 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
   slot_list slots(candidates.size());
   fill_slots(slots, std::move(candidates));
   const std::size_t first_taken = children.size();
-  take_given(
-      container, parameters_clause, slots,
-      [&](std::string_view name) -> long {
-        for (std::size_t i = 0; i < slots.size(); ++i) {
-          if (slots[i].candidate->name() == name) return static_cast<long>(i);
-        }
-        return -1;
-      },
-      children);
+  take_given(container, parameters_clause, slots, children);
   settle(container, slots, children, first_taken);
 }
 
@@ -324,9 +336,7 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
     slots[i].candidate = parameter_for(context, static_cast<const oil_implementation::def&>(*spec.child(i)));
   }
   const std::size_t first_taken = children.size();
-  take_given(
-      container, parameters_clause, slots,
-      [&](std::string_view name) { return spec.definition_index(name); }, children);
+  take_given(container, parameters_clause, slots, children);
   settle(container, slots, children, first_taken);
 }
 

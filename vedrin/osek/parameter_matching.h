@@ -18,7 +18,7 @@ namespace osek {
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
                       element_list candidates, element_list& children);
 // The same for a container whose definitions are the children of `spec`:
-// creates the candidates itself and finds names through the definitions' index.
+// creates the candidates itself.
 void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
                       const oil_implementation::spec& spec, element_list& children);
 
