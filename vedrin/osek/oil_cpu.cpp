@@ -77,13 +77,7 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
                                         "its default") % quote_for_note(name.text()));
     });
   }
-  // Objects of one type mostly come one after another: the type of the
-  // object before is taken again without a lookup when the keyword names
-  // it (what the index finds for a path never changes once found).
-  const bool same_type = last_spec_ && last_spec_->name() == keyword.value() &&
-                         last_spec_->parent() == root()->implementation().get();
-  if (!same_type) last_spec_ = find_spec(*root(), keyword);
-  const std::shared_ptr<oil_implementation::spec>& spec = last_spec_;
+  const std::shared_ptr<oil_implementation::spec> spec = spec_for(keyword);
   if (!spec) {
     error_at(keyword.position,
              message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value(),
@@ -96,6 +90,20 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
   }
   created->build(this, item);
   return created;
+}
+
+// A section names a few object types, and their objects come in any order
+// (an IPDU, its NETWORKMESSAGE, its MESSAGE, the next IPDU): each type is
+// looked up in the model once and then found among those seen. The
+// IMPLEMENTATION section is complete before any object is made, so what a
+// keyword found once is what it finds for every later object.
+std::shared_ptr<oil_implementation::spec> oil_cpu::spec_for(const syntax::token& keyword) {
+  for (const std::shared_ptr<oil_implementation::spec>& seen : specs_seen_) {
+    if (seen->name() == keyword.value()) return seen;
+  }
+  std::shared_ptr<oil_implementation::spec> found = find_spec(*root(), keyword);
+  if (found) specs_seen_.push_back(found);
+  return found;
 }
 
 void oil_cpu::add_reference(const std::shared_ptr<ref_param>& reference) {

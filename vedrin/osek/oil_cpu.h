@@ -50,10 +50,12 @@ class oil_cpu : public oil_element_list {
   // Reports every reference among the objects' parameters (nested ones
   // too) that must name an object and names none, or one of another type.
   void check_all_references(const element_list& objects);
+  // The object type named by `keyword`, or null when there is none.
+  std::shared_ptr<oil_implementation::spec> spec_for(const syntax::token& keyword);
 
   std::vector<std::shared_ptr<ref_param>> references_;
-  // The object type of the object made last (see create_object).
-  std::shared_ptr<oil_implementation::spec> last_spec_;
+  // The object types found so far (see spec_for).
+  std::vector<std::shared_ptr<oil_implementation::spec>> specs_seen_;
 };
 
 class oil_cpu::object : public oil_element_list {
