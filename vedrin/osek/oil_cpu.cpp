@@ -5,8 +5,6 @@
 #include "vedrin/osek/oil_cpu.h"
 
 #include <ostream>
-#include <utility>
-#include <vector>
 
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/message.h"
@@ -155,36 +153,14 @@ const std::string& oil_cpu::object::type_keyword() const {
 
 namespace {
 
-// Whether the references of a definition must name an object, asked of the
-// first reference of each definition only: the answer follows from the
-// run's options, which stay as they are while the model is built, and a
-// look along the few reference definitions seen is far cheaper than asking
-// the options again for every reference. (A reference's class, which
-// answers, is chosen per definition.)
-class resolve_rules {
- public:
-  bool must_resolve(const oil_cpu::ref_param& reference) {
-    const oil_implementation::def* definition = reference.definition();
-    for (const auto& known : known_) {
-      if (known.first == definition) return known.second;
-    }
-    const bool must = reference.must_resolve();
-    known_.emplace_back(definition, must);
-    return must;
-  }
-
- private:
-  std::vector<std::pair<const oil_implementation::def*, bool>> known_;
-};
-
 // A reference must name an object, and one of the type it is declared
 // with: the modules look their targets up by type and name, so a name of
 // another type (a MESSAGE where the IPDU belongs) would make the signal
 // drop out of its frame without a word.
-void check_references(const element_list& parameters, resolve_rules& rules) {
+void check_references(const element_list& parameters) {
   for (const element_ptr& child : parameters) {
     const oil_cpu::ref_param* reference = as_reference(child.get());
-    if (!reference || !rules.must_resolve(*reference)) continue;
+    if (!reference || !reference->must_resolve()) continue;
     const oil_cpu::object* target = as_object(reference->target());
     if (!target) {
       error_at(reference->position(), message("object `%1%' is undefined") % reference->value_text(),
@@ -203,13 +179,13 @@ void check_references(const element_list& parameters, resolve_rules& rules) {
 }
 
 // The references among the nested parameters of `value`, and further down.
-void check_nested_references(const oil_cpu::attr_param& value, resolve_rules& rules) {
+void check_nested_references(const oil_cpu::attr_param& value) {
   const oil_element_list* nested = value.sub_parameters();
   if (!nested) return;
-  check_references(nested->children(), rules);
+  check_references(nested->children());
   for (const element_ptr& child : nested->children()) {
     if (const oil_cpu::attr_param* nested_value = as_value(child.get())) {
-      check_nested_references(*nested_value, rules);
+      check_nested_references(*nested_value);
     }
   }
 }
@@ -220,13 +196,12 @@ void check_nested_references(const oil_cpu::attr_param& value, resolve_rules& ru
 // before the nested ones: the first reference without a target is the one
 // reported.
 void oil_cpu::check_all_references(const element_list& objects) {
-  resolve_rules rules;
   for (const element_ptr& child : objects) {
     const object* o = as_object(child.get());
     if (!o) continue;
-    check_references(o->children(), rules);
+    check_references(o->children());
     for (const element_ptr& parameter : o->children()) {
-      if (const attr_param* value = as_value(parameter.get())) check_nested_references(*value, rules);
+      if (const attr_param* value = as_value(parameter.get())) check_nested_references(*value);
     }
   }
 }
