@@ -125,7 +125,7 @@ void note_objects_of_type(const source_position& at, const std::string& type,
 void note_unknown_reference(const oil_cpu::ref_param& reference) {
   const oil_cpu* cpu = enclosing_cpu(reference);
   if (!cpu || !reference.definition()) return;
-  const std::string type = referenced_object_type(reference.definition()->type_name());
+  const std::string type(referenced_object_type(reference.definition()->type_keyword()));
   const std::vector<std::string> names = names_of_type(*cpu, type);
   const source_position& at = reference.position();
   if (note_closest(at, reference.value_text(), names)) return;
@@ -135,7 +135,7 @@ void note_unknown_reference(const oil_cpu::ref_param& reference) {
 void note_reference_of_other_type(const oil_cpu::ref_param& reference) {
   const oil_cpu* cpu = enclosing_cpu(reference);
   if (!cpu || !reference.definition()) return;
-  const std::string type = referenced_object_type(reference.definition()->type_name());
+  const std::string type(referenced_object_type(reference.definition()->type_keyword()));
   const std::vector<std::string> names = names_of_type(*cpu, type);
   const source_position& at = reference.position();
   if (note_closest(at, reference.value_text(), names)) return;

@@ -168,7 +168,7 @@ void check_references(const element_list& parameters) {
     }
     const oil_implementation::def* definition = reference->definition();
     if (!definition || !reference->parent()) continue;
-    const std::string wanted = referenced_object_type(definition->type_keyword());
+    const std::string_view wanted = referenced_object_type(definition->type_keyword());
     if (target->type_keyword() == wanted) continue;
     error_at(reference->position(),
              message("`%1%' of %2% must name an object of type %3%, but `%4%' is of type %5%") %

@@ -153,10 +153,10 @@ std::string oil_implementation::ref_def::allowed_values() const {
   return (message("the name of an object of type %1%") % referenced_object_type(type_name())).str();
 }
 
-std::string referenced_object_type(const std::string& reference_type) {
-  const std::string suffix = "_TYPE";
+std::string_view referenced_object_type(std::string_view reference_type) {
+  constexpr std::string_view suffix = "_TYPE";
   if (reference_type.size() <= suffix.size() ||
-      reference_type.compare(reference_type.size() - suffix.size(), suffix.size(), suffix) != 0) {
+      reference_type.substr(reference_type.size() - suffix.size()) != suffix) {
     return reference_type;
   }
   return reference_type.substr(0, reference_type.size() - suffix.size());

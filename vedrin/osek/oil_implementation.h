@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "vedrin/osek/oil_element.h"
@@ -121,8 +122,9 @@ class oil_implementation::ref_def : public oil_implementation::def {
 };
 
 // The object type a reference type names: "IPDU" for IPDU_TYPE; the
-// reference type itself when it does not end in "_TYPE".
-std::string referenced_object_type(const std::string& reference_type);
+// reference type itself when it does not end in "_TYPE". A view of
+// `reference_type`: every reference checked compares it, none keeps it.
+std::string_view referenced_object_type(std::string_view reference_type);
 
 }  // namespace osek
 }  // namespace vedrin
