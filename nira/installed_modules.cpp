@@ -54,7 +54,7 @@ void register_installed_modules(vedrin::module_registry* r) {
   osek::register_model_texts(r);
   r->implementation_writers.push_back(&write_implementation_lines);
   for (const osek::module_descriptor* module : installed_modules()) {
-    r->hooks.insert(r->hooks.end(), module->messages.begin(), module->messages.end());
+    for (const vedrin::message_table* table : module->messages) r->module_tables.push_back(*table);
     for (const char* word : module->option_words) {
       r->option_words += ' ';
       r->option_words += word;

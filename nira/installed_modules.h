@@ -18,7 +18,7 @@ namespace nira {
 
 // The rows in the fixed order CAN driver, CAN communication, CAN common,
 // CAN network management (the order of option words, usage lines, message
-// hooks and implementation.oil lines; generation follows the rows' keys).
+// tables and implementation.oil lines; generation follows the rows' keys).
 const std::vector<const vedrin::osek::module_descriptor*>& installed_modules();
 
 // Registers the model's texts, then what the base reads of every row.

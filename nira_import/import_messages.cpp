@@ -1,6 +1,7 @@
 #include "nira_import/import_messages.h"
 
 #include <iterator>
+#include <vector>
 
 #include "vedrin/module_registry.h"
 
@@ -37,14 +38,15 @@ const vedrin::message_pair usage[] = {{english_usage, japanese_usage}};
 
 // The usage is nira-import's own; every other text is in the main lookup
 // (the level words, the option errors, and the DBC texts of the base).
-const char* import_hook(const char* english, int language) {
-  return vedrin::lookup_in_table(std::begin(usage), std::end(usage), english, language);
-}
+constexpr vedrin::message_table usage_table = vedrin::table_of(usage);
 
 }  // namespace
 
 const char* const import_usage_text = english_usage;
 
-void register_import_messages() { vedrin::registry().hooks.insert(vedrin::registry().hooks.begin(), &import_hook); }
+void register_import_messages() {
+  std::vector<vedrin::message_table>& tables = vedrin::registry().module_tables;
+  tables.insert(tables.begin(), usage_table);
+}
 
 }  // namespace nira_import

@@ -31,8 +31,8 @@ const std::map<std::string, std::string>& main_map() {
 }
 
 const char* search_translation(const char* english, int language) {
-  for (message_hook hook : registry().hooks) {
-    const char* answer = hook(english, language);
+  for (const message_table& table : registry().module_tables) {
+    const char* answer = lookup_in_table(table, english, language);
     if (answer != english) return answer;
   }
   const auto& map = main_map();
@@ -69,10 +69,9 @@ int language_index() {
   return diagnostics ? diagnostics->language() : 0;
 }
 
-const char* lookup_in_table(const message_pair* begin, const message_pair* end,
-                            const char* english, int language_index) {
+const char* lookup_in_table(const message_table& table, const char* english, int language_index) {
   if (language_index != 1) return english;
-  for (const message_pair* p = begin; p != end; ++p) {
+  for (const message_pair* p = table.begin; p != table.end; ++p) {
     if (std::strcmp(p->english, english) == 0) return cp932(p->japanese);
   }
   return english;

@@ -1,11 +1,12 @@
 // Bilingual console texts. Every text is written in English in the code and
-// passed through lookup() before use; with Japanese selected, the module
-// hooks and then the main catalog give the Japanese text, keyed by the
+// passed through lookup() before use; with Japanese selected, the modules'
+// tables and then the main catalog give the Japanese text, keyed by the
 // English text itself. Japanese texts live in the source as UTF-8 and are
 // converted once to CP932 (Shift-JIS), the encoding of all our output.
 #ifndef VEDRIN_MESSAGE_H
 #define VEDRIN_MESSAGE_H
 
+#include <cstddef>
 #include <string>
 
 #include "vedrin/cp932.h"
@@ -25,27 +26,29 @@ message_format message(const char* english);
 // (vedrin/run_diagnostics.h), English outside every run.
 int language_index();
 
-// A module's translation function: answers a pointer to its own text for
-// the language index, or the very pointer it was given.
-using message_hook = const char* (*)(const char* english, int language);
-
 // One pair of a translation table; the Japanese text is UTF-8.
 struct message_pair {
   const char* english;
   const char* japanese;
 };
 
-// One stage's texts, kept beside its code.
+// One stage's or one module's texts, kept beside its code.
 struct message_table {
   const message_pair* begin;
   const message_pair* end;
 };
 
-// The hook body shared by every module: finds `english` by content in the
-// table [begin, end) (first pair wins) and answers the CP932 form of its
-// Japanese text, or `english` itself when unknown or the language is 0.
-const char* lookup_in_table(const message_pair* begin, const message_pair* end,
-                            const char* english, int language);
+// The table of a whole array of pairs; constant, so a module's row can
+// point at it before the program starts.
+template <std::size_t N>
+constexpr message_table table_of(const message_pair (&pairs)[N]) {
+  return {pairs, pairs + N};
+}
+
+// Finds `english` by content in the table (first pair wins) and answers the
+// CP932 form of its Japanese text, or `english` itself when unknown or the
+// language is 0.
+const char* lookup_in_table(const message_table& table, const char* english, int language);
 
 // The CP932 bytes of a UTF-8 literal, converted once and kept for the rest
 // of the program (cached by the literal's address). Use it for every

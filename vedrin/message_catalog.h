@@ -21,7 +21,7 @@ const message_pair* added_catalog_end();
 // stages keep beside their code (each stage's texts in one table of its
 // own), then the tables the layers above registered (the OIL model's
 // notes and shared lint texts). Module texts are not here; they come
-// through the module hooks.
+// through the modules' tables, searched first.
 std::vector<message_table> core_message_tables();
 
 // The English usage text (the catalog's first key).

@@ -1,4 +1,4 @@
-// What the base learns of the compiled-in modules: message hooks, option
+// What the base learns of the compiled-in modules: message tables, option
 // words, usage lines, implementation.oil writers and the OIL keywords of
 // their object and reference types, all filled from the modules' rows.
 //
@@ -31,7 +31,9 @@ using implementation_writer = void (*)(std::ostream& out, const cmdline::option_
 using option_check = void (*)(const cmdline::option_array& options);
 
 struct module_registry {
-  std::vector<message_hook> hooks;             // registration order
+  // The modules' own texts, in registration order, searched before the
+  // base's tables: a module's text wins over the main catalog's.
+  std::vector<message_table> module_tables;
   // Text tables of the layers above the base (the OIL model's notes), read
   // after the base's own tables; they never repeat a key of another table.
   std::vector<message_table> message_tables;

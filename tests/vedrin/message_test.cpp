@@ -1,5 +1,5 @@
 // The message lookup: English passes through untouched, Japanese comes
-// from the module hooks first, then the main catalog, by exact content.
+// from the modules' tables first, then the main catalog, by exact content.
 #include "vedrin/message.h"
 
 #include <algorithm>
@@ -26,7 +26,7 @@ TEST_F(message_test, english_answers_the_very_text_given) {
   const char* text = "redefinition of `%1%'";
   EXPECT_EQ(text, lookup(text));
   EXPECT_EQ(0, language_index());
-  // Module texts too: no hook is asked in English.
+  // Module texts too: no table is searched in English.
   const std::string& usage_line = registry().usage_lines.front();
   EXPECT_EQ(usage_line.c_str(), lookup(usage_line.c_str()));
 }
@@ -65,19 +65,20 @@ TEST_F(message_test, unknown_texts_stay_english_even_when_only_white_space_diffe
   }
 }
 
-TEST_F(message_test, module_hook_wins_over_the_main_catalog) {
+TEST_F(message_test, module_table_wins_over_the_main_catalog) {
   // The CAN common module knows this text too, with the same Japanese; the
-  // hook's own converted copy is what comes back.
+  // module table's own converted copy is what comes back.
   run_.select_japanese();
   const char* english = "attribute `%1%' in %2% and `%3%' in %4% are `%5%'";
   const char* answer = lookup(english);
   EXPECT_EQ("属性`%1%'(%2%) と`%3%'(%4%) が共に`%5%'です", cp932_to_utf8(answer));
-  const char* hook_answer = english;
-  for (message_hook hook : registry().hooks) {
-    hook_answer = hook(english, 1);
-    if (hook_answer != english) break;
+  const char* module_answer = english;
+  for (const message_table& table : registry().module_tables) {
+    module_answer = lookup_in_table(table, english, 1);
+    if (module_answer != english) break;
   }
-  EXPECT_EQ(hook_answer, answer);
+  EXPECT_NE(english, module_answer);
+  EXPECT_EQ(module_answer, answer);
 }
 
 TEST_F(message_test, catalog_starts_with_the_usage_text_and_holds_sixty_more_pairs) {
@@ -139,12 +140,13 @@ TEST_F(message_test, usage_texts_have_their_line_counts_and_no_percent_sign) {
 }
 
 TEST_F(message_test, lookup_in_table_answers_the_given_pointer_when_unknown_or_english) {
-  const message_pair table[] = {{"a", "あ"}, {"a", "い"}};
+  const message_pair pairs[] = {{"a", "あ"}, {"a", "い"}};
+  const message_table table = table_of(pairs);
   const std::string a = "a";
-  EXPECT_EQ(a.c_str(), lookup_in_table(table, table + 2, a.c_str(), 0));
+  EXPECT_EQ(a.c_str(), lookup_in_table(table, a.c_str(), 0));
   const char* b = "b";
-  EXPECT_EQ(b, lookup_in_table(table, table + 2, b, 1));
-  EXPECT_EQ("あ", cp932_to_utf8(lookup_in_table(table, table + 2, a.c_str(), 1)));
+  EXPECT_EQ(b, lookup_in_table(table, b, 1));
+  EXPECT_EQ("あ", cp932_to_utf8(lookup_in_table(table, a.c_str(), 1)));
 }
 
 // Answers are remembered by the address of the English text; a text made at

@@ -144,7 +144,8 @@ struct module_descriptor {
   // for the options given) decides the lines.
   const char* implementation_file;
   implementation_writer write_implementation;
-  row_list<message_hook> messages;
+  // Its texts, searched in order before the main catalog.
+  row_list<const message_table*> messages;
   row_list<option_check> option_checks;
   // Null for a module that makes no file.
   generate_function generate;

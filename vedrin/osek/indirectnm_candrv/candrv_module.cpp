@@ -66,9 +66,7 @@ const message_pair messages[] = {
      "COMUSERCVINTの逆でなければなりません"},
 };
 
-const char* translate(const char* english, int language) {
-  return lookup_in_table(std::begin(messages), std::end(messages), english, language);
-}
+constexpr message_table own_texts = table_of(messages);
 
 // The target's driver headers, before the tables.
 const char table_includes[] =
@@ -108,12 +106,12 @@ constexpr const char* words[] = {driver_option};
 constexpr const char* usage[] = {usage_line};
 constexpr object_type types[] = {object_type_of<oil_candrv>(selecting)};
 constexpr model_check checks[] = {&check_candrv_objects};
-constexpr message_hook hooks[] = {&translate};
+constexpr const message_table* texts[] = {&own_texts};
 }  // namespace
 
 constexpr module_descriptor module = {
     "candrv", selecting, words, usage, types, checks, {}, "impl_indirectnm_candrv.oil", nullptr,
-    hooks,    {},        &generate, nullptr,
+    texts,    {},        &generate, nullptr,
 };
 
 }  // namespace indirectnm_candrv

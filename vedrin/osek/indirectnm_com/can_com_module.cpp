@@ -82,9 +82,7 @@ const message_pair messages[] = {
      "あるNETWORKMESSAGEを指定してください"},
 };
 
-const char* translate(const char* english, int language) {
-  return lookup_in_table(std::begin(messages), std::end(messages), english, language);
-}
+constexpr message_table own_texts = table_of(messages);
 
 // -dbc and -layout show the frames of the communication module, so they
 // need it; they have no usage line, the usage text stays as it is.
@@ -115,14 +113,14 @@ constexpr model_check checks[] = {&number_message_objects, &check_ipdus,
                                    &number_cancom_objects};
 constexpr model_check lint_checks[] = {&lint_initial_values, &lint_shared_network_messages,
                                        &lint_ipdu_times, &lint_received_can_ids, &lint_bus_load};
-constexpr message_hook hooks[] = {&translate, &translate_com_lint, &translate_name_collisions};
+constexpr const message_table* texts[] = {&own_texts, &com_lint_texts, &name_collision_texts};
 constexpr option_check option_checks[] = {&check_view_options};
 
 }  // namespace
 
 constexpr module_descriptor module = {
     "can_com",      selecting, words,         usage,               types,
-    checks,         lint_checks, "impl_indirectnm_cancom.oil", nullptr, hooks,
+    checks,         lint_checks, "impl_indirectnm_cancom.oil", nullptr, texts,
     option_checks,  &generate_com_files,      &check_com_object,
 };
 

@@ -270,9 +270,7 @@ void lint_bus_load(const element_list& objects, const model_context& context) {
                });
 }
 
-const char* translate_com_lint(const char* english, int language) {
-  return lookup_in_table(std::begin(texts), std::end(texts), english, language);
-}
+const message_table com_lint_texts = table_of(texts);
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -30,8 +30,8 @@ void lint_received_can_ids(const element_list& objects, const model_context& con
 // counts them.
 void lint_bus_load(const element_list& objects, const model_context& context);
 
-// The message hook of their texts.
-const char* translate_com_lint(const char* english, int language);
+// The table of their texts (the module's row lists it).
+extern const message_table com_lint_texts;
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -227,9 +227,7 @@ void check_generated_names(const element_list& objects, const model_context& con
   }
 }
 
-const char* translate_name_collisions(const char* english, int language) {
-  return lookup_in_table(std::begin(messages), std::end(messages), english, language);
-}
+const message_table name_collision_texts = table_of(messages);
 
 }  // namespace indirectnm_com
 }  // namespace osek

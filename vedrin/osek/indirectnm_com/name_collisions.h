@@ -19,8 +19,8 @@ namespace indirectnm_com {
 // other module writes a name of the configuration into C.
 void check_generated_names(const element_list& objects, const model_context& context);
 
-// The message hook of its texts.
-const char* translate_name_collisions(const char* english, int language);
+// The table of its texts (the module's row lists it).
+extern const message_table name_collision_texts;
 
 }  // namespace indirectnm_com
 }  // namespace osek

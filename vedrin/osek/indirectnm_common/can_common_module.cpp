@@ -56,9 +56,7 @@ const message_pair messages[] = {
      "なりません"},
 };
 
-const char* translate(const char* english, int language) {
-  return lookup_in_table(std::begin(messages), std::end(messages), english, language);
-}
+constexpr message_table own_texts = table_of(messages);
 
 // The first module option given decides which variant of the common
 // definitions the IMPLEMENTATION section includes.
@@ -92,12 +90,12 @@ constexpr object_type types[] = {
     object_type_of<oil_cancommon>({}),
     object_type_of<oil_cannode>(defining_cannode)};
 constexpr model_check checks[] = {&check_cancommon_objects, &check_cannode_objects};
-constexpr message_hook hooks[] = {&translate};
+constexpr const message_table* texts[] = {&own_texts};
 
 }  // namespace
 
 constexpr module_descriptor module = {
-    "can_common", selecting, {}, {}, types, checks, {}, nullptr, &write_implementation, hooks, {},
+    "can_common", selecting, {}, {}, types, checks, {}, nullptr, &write_implementation, texts, {},
     nullptr,      nullptr,
 };
 

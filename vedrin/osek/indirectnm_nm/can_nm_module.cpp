@@ -30,9 +30,7 @@ const message_pair messages[] = {
      "`%3%'(%2%)の属性値`%1%'は`%4%'の倍数でなければなりません"},
 };
 
-const char* translate(const char* english, int language) {
-  return lookup_in_table(std::begin(messages), std::end(messages), english, language);
-}
+constexpr message_table own_texts = table_of(messages);
 
 using indirectnm_common::oil_cannode;
 
@@ -91,12 +89,12 @@ constexpr const char* usage[] = {usage_line};
 constexpr object_type types[] = {object_type_of<oil_cannm>(selecting)};
 constexpr model_check checks[] = {&check_cannm_objects};
 constexpr model_check lint_checks[] = {&lint_my_node_id, &lint_tob_time};
-constexpr message_hook hooks[] = {&translate, &translate_nm_lint};
+constexpr const message_table* texts[] = {&own_texts, &nm_lint_texts};
 }  // namespace
 
 constexpr module_descriptor module = {
     "can_nm", selecting, words, usage, types, checks, lint_checks, "impl_indirectnm_cannm.oil",
-    nullptr,  hooks,     {},    &generate, nullptr,
+    nullptr,  texts,     {},    &generate, nullptr,
 };
 
 }  // namespace indirectnm_nm

@@ -95,9 +95,7 @@ void lint_tob_time(const element_list& objects, const model_context& context) {
   }
 }
 
-const char* translate_nm_lint(const char* english, int language) {
-  return lookup_in_table(std::begin(texts), std::end(texts), english, language);
-}
+const message_table nm_lint_texts = table_of(texts);
 
 }  // namespace indirectnm_nm
 }  // namespace osek

@@ -4,6 +4,7 @@
 #ifndef VEDRIN_OSEK_INDIRECTNM_NM_NM_LINT_H
 #define VEDRIN_OSEK_INDIRECTNM_NM_NM_LINT_H
 
+#include "vedrin/message.h"
 #include "vedrin/osek/oil_element.h"
 
 namespace vedrin {
@@ -19,8 +20,8 @@ void lint_my_node_id(const element_list& objects, const model_context& context);
 // -Wmain-cycle: TOBTIME of a CANNM that monitors with TOB.
 void lint_tob_time(const element_list& objects, const model_context& context);
 
-// The message hook of their texts.
-const char* translate_nm_lint(const char* english, int language);
+// The table of their texts (the module's row lists it).
+extern const message_table nm_lint_texts;
 
 }  // namespace indirectnm_nm
 }  // namespace osek
