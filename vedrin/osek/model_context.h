@@ -66,8 +66,9 @@ void check_objects_for_tables(const oil_data& model);
 const model_context& context_of(const oil_element& element);
 
 // A new parameter for a definition: an attribute value, else a module's
-// reference; linked to the definition (which must outlive it), with the
-// default when single-valued. Null for a type no one makes.
+// reference; linked to the definition (which must outlive it), with no
+// value yet (matching gives the default to one left out). Null for a type
+// no one makes.
 std::shared_ptr<oil_cpu::parameter> new_parameter(const model_context& context,
                                                   const oil_implementation::def& definition);
 

@@ -248,10 +248,21 @@ class earlier_lists {
   std::vector<const oil_element_list*> lists_;
 };
 
+// A single-valued attribute left out takes its definition's default. The
+// default is copied here, where it is used, rather than into every
+// parameter made: most of them are written and read their own value.
+void take_default(oil_cpu::parameter& p) {
+  const oil_implementation::def& definition = *p.definition();
+  if (!definition.is_attribute() || definition.multiple()) return;
+  const auto& attribute = static_cast<const oil_implementation::attr_def&>(definition);
+  if (!attribute.no_default()) p.set_value_text(attribute.default_parameter_text());
+}
+
 // Defaults, missing values and the redefinition check of one parameter;
 // `first` is the slot's first parameter.
 void settle_one(oil_element_list& container, const parameter_ptr& p, const parameter_ptr& first,
                 earlier_lists& earlier, element_list& children) {
+  if (!p->parent()) take_default(*p);
   oil_cpu::attr_param* value = as_value(p.get());
   if (p->value_text().empty() && !is_text_type(*p)) {
     // A multiple one may have no value, but a value written without one

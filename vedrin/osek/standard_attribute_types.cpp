@@ -82,10 +82,6 @@ std::shared_ptr<oil_cpu::parameter> new_parameter(const model_context& context,
   }
   if (!p) return nullptr;
   p->set_definition(definition);
-  if (definition.is_attribute() && !definition.multiple()) {
-    const auto& attribute = static_cast<const oil_implementation::attr_def&>(definition);
-    if (!attribute.no_default()) p->set_value_text(attribute.default_parameter_text());
-  }
   return p;
 }
 
