@@ -49,9 +49,12 @@ void token_list::release_before(const token* first) {
   const size_type count = static_cast<size_type>(first - tokens_);
   if (count <= released_ || (count - released_) * sizeof(token) < release_stretch) return;
   run_.give_back_front(reinterpret_cast<const char*>(first));
-  if (first != tokens_ + size_) {
-    source_.release_before(first->value().data());
-    texts_.release_before(first->value().data());
+  if (first != tokens_ + size_) source_.release_before(first->value().data());
+  std::size_t block = released_text_block_;
+  while (block + 1 < text_blocks_.size() && text_blocks_[block + 1].first_token <= count) ++block;
+  if (block < text_blocks_.size() && text_blocks_[block].first_token <= count) {
+    texts_.release_before(text_blocks_[block].first_text);
+    released_text_block_ = block;
   }
   released_ = count;
 }

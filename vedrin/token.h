@@ -124,6 +124,8 @@ class token_list {
     std::swap(released_, other.released_);
     source_.swap(other.source_);
     texts_.swap(other.texts_);
+    text_blocks_.swap(other.text_blocks_);
+    std::swap(released_text_block_, other.released_text_block_);
   }
 
   const_iterator begin() const { return tokens_; }
@@ -141,7 +143,9 @@ class token_list {
   // A copy of `text` kept in texts_.
   std::string_view keep(std::string_view text) {
     if (text.empty()) return std::string_view("", 0);
+    const std::size_t blocks = texts_.block_count();
     char* const kept = static_cast<char*>(texts_.allocate(text.size(), 1));
+    if (texts_.block_count() != blocks) text_blocks_.push_back(text_block{size_, kept});
     std::memcpy(kept, text.data(), text.size());
     return std::string_view(kept, text.size());
   }
@@ -157,6 +161,15 @@ class token_list {
   // hold only texts of the tokens before it.
   arena source_;
   arena texts_;
+  // Where each block of texts_ begins, and the number of the token whose
+  // text begins it: the list's own texts go by the numbers of their tokens,
+  // as few tokens view them.
+  struct text_block {
+    size_type first_token;
+    const char* first_text;
+  };
+  std::vector<text_block> text_blocks_;
+  size_type released_text_block_ = 0;  // the last one released before
 };
 
 }  // namespace syntax

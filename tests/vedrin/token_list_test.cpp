@@ -79,16 +79,17 @@ TEST(token_list, keep_text_views_the_list_copy) {
 TEST(token_list, tokens_after_a_release_keep_their_texts) {
   vedrin::source_text source;
   std::vector<std::string> written;
+  // Names of 8 to 200 bytes, so the blocks of texts are many.
   for (int i = 0; i < 60000; ++i) {
-    written.push_back("object_" + std::to_string(i));
+    written.push_back("object_" + std::to_string(i) + std::string(i % 193, 'n'));
     if (i % 7000 == 0) written.push_back(std::string(30000, static_cast<char>('a' + i % 26)));
     if (i % 3 == 0) written.push_back(";");
   }
-  // Every fifth text is kept by the list; the others stand in a line of
-  // their own in the source.
+  // Every other text stands in a line of its own in the source; the list
+  // keeps the others.
   std::vector<bool> kept;
   for (std::size_t i = 0; i < written.size(); ++i) {
-    kept.push_back(i % 5 == 0);
+    kept.push_back(i % 2 != 0);
     if (!kept.back()) source.push_back({written[i], source_position("a.oil", static_cast<int>(i))});
   }
   token_list tokens;
@@ -108,7 +109,7 @@ TEST(token_list, tokens_after_a_release_keep_their_texts) {
     tokens.release_before(&stranger);
     // Blocks freed by mistake are most likely handed out again here, and
     // overwritten, before the texts are read.
-    std::vector<std::string> scratch(64, std::string(64 * 1024, 'Z'));
+    const std::vector<std::vector<char>> scratch(64, std::vector<char>(64 * 1024, 'Z'));
     for (std::size_t i = first; i < written.size(); ++i) ASSERT_EQ(tokens[i].text(), written[i]) << first;
   }
   const std::size_t last = written.size() - 5;
