@@ -106,6 +106,12 @@ std::shared_ptr<oil_implementation::spec> oil_cpu::spec_for(const syntax::token&
 
 void oil_cpu::add_reference(const std::shared_ptr<ref_param>& reference) {
   references_.push_back(reference);
+  for (oil_element* e = reference->parent(); e; e = e->parent()) {
+    if (object* holder = as_object(e)) {
+      holder->set_holds_references();
+      break;
+    }
+  }
 }
 
 const oil_cpu::ref_param* oil_cpu::reference_to(const std::string& object_name,
@@ -194,11 +200,12 @@ void check_nested_references(const oil_cpu::attr_param& value) {
 
 // Object by object in declaration order, each object's own parameters
 // before the nested ones: the first reference without a target is the one
-// reported.
+// reported. An object that holds no reference (most of them, and the
+// largest) is not walked.
 void oil_cpu::check_all_references(const element_list& objects) {
   for (const element_ptr& child : objects) {
     const object* o = as_object(child.get());
-    if (!o) continue;
+    if (!o || !o->holds_references()) continue;
     check_references(o->children());
     for (const element_ptr& parameter : o->children()) {
       if (const attr_param* value = as_value(parameter.get())) check_nested_references(*value);

@@ -37,7 +37,8 @@ class oil_cpu : public oil_element_list {
   // type's spec is looked up, a name already taken is a redefinition.
   std::shared_ptr<object> create_object(const syntax::tree_node& item);
 
-  // The ref_param elements of the section's objects, in the order entered.
+  // The ref_param elements of the section's objects, in the order entered;
+  // the object holding one is marked (object::holds_references).
   // Every reference is entered while only the -os= check and a few
   // queries ask by name, so they are kept in a plain list that a question
   // reads through, rather than in a tree of copied names.
@@ -80,12 +81,17 @@ class oil_cpu::object : public oil_element_list {
   const std::string& type_keyword() const;
   int id() const { return id_; }
   void set_id(int id) { id_ = id; }
+  // Whether a reference was entered for one of the object's parameters,
+  // nested ones too (see oil_cpu::add_reference).
+  bool holds_references() const { return holds_references_; }
+  void set_holds_references() { holds_references_ = true; }
 
  private:
   // The object's name, which the element's shared name views.
   std::string own_name_;
   std::shared_ptr<oil_implementation::spec> spec_;
   int id_ = -1;
+  bool holds_references_ = false;
 };
 
 class oil_cpu::parameter : public oil_element {
