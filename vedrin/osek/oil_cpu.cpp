@@ -54,6 +54,19 @@ std::shared_ptr<oil_implementation::spec> find_spec(const oil_data& root,
   return std::static_pointer_cast<oil_implementation::spec>(std::move(found));
 }
 
+// What the first of `builders` that accepts the clause makes, that builder
+// in `chosen`; null when none does.
+element_ptr make_by_first(const syntax::tree_array& clause, const builder_list& builders,
+                          element_builder& chosen) {
+  for (element_builder builder : builders) {
+    if (element_ptr element = builder(clause)) {
+      chosen = builder;
+      return element;
+    }
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 // object_item = [header, {, parameters, }, description, ;] | [header, description, ;]
@@ -63,7 +76,10 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
   const syntax::tree_array& header = clause_array(clause, 0);
   const syntax::token& keyword = clause_token(header, 0);
   const syntax::token& name = clause_token(header, 1);
-  element_ptr made = make_by_builders(item, context_of(*this).object_builders);
+  const type_seen* seen = seen_type(keyword);
+  element_builder builder = seen ? seen->builder : nullptr;
+  element_ptr made = builder ? builder(clause) : nullptr;
+  if (!made) made = make_by_first(clause, context_of(*this).object_builders, builder);
   std::shared_ptr<object> created;
   if (as_object(made.get())) created = std::static_pointer_cast<object>(std::move(made));
   if (!created) error_at(keyword.position, message("unknown object type `%1%'") % keyword.value());
@@ -75,13 +91,14 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
                                         "its default") % quote_for_note(name.text()));
     });
   }
-  const std::shared_ptr<oil_implementation::spec> spec = spec_for(keyword);
+  std::shared_ptr<oil_implementation::spec> spec = seen ? seen->spec : find_spec(*root(), keyword);
   if (!spec) {
     error_at(keyword.position,
              message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value(),
              [&] { note_undefined_object_type(keyword.position, std::string(keyword.value()), *root()); });
   }
-  created->set_spec(spec);
+  if (!seen) types_seen_.push_back({builder, spec});
+  created->set_spec(std::move(spec));
   if (element_ptr first = root()->find_child(*this, name.text())) {
     error_at(created->position(), message("redefinition of `%1%'") % name.value(),
              [&] { note_first_definition(*first); });
@@ -91,17 +108,17 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
 }
 
 // A section names a few object types, and their objects come in any order
-// (an IPDU, its NETWORKMESSAGE, its MESSAGE, the next IPDU): each type is
-// looked up in the model once and then found among those seen. The
-// IMPLEMENTATION section is complete before any object is made, so what a
-// keyword found once is what it finds for every later object.
-std::shared_ptr<oil_implementation::spec> oil_cpu::spec_for(const syntax::token& keyword) {
-  for (const std::shared_ptr<oil_implementation::spec>& seen : specs_seen_) {
-    if (seen->name() == keyword.value()) return seen;
+// (an IPDU, its NETWORKMESSAGE, its MESSAGE, the next IPDU): each type's
+// builder is found in the modules' list and its definition in the model
+// once, and the later objects of its keyword take both from here. A
+// builder accepts an object by its keyword alone, and the IMPLEMENTATION
+// section is complete before any object is made, so what a keyword found
+// once is what it finds for every later object.
+const oil_cpu::type_seen* oil_cpu::seen_type(const syntax::token& keyword) const {
+  for (const type_seen& seen : types_seen_) {
+    if (seen.spec->name() == keyword.value()) return &seen;
   }
-  std::shared_ptr<oil_implementation::spec> found = find_spec(*root(), keyword);
-  if (found) specs_seen_.push_back(found);
-  return found;
+  return nullptr;
 }
 
 void oil_cpu::add_reference(const std::shared_ptr<ref_param>& reference) {

@@ -51,12 +51,17 @@ class oil_cpu : public oil_element_list {
   // Reports every reference among the objects' parameters (nested ones
   // too) that must name an object and names none, or one of another type.
   void check_all_references(const element_list& objects);
-  // The object type named by `keyword`, or null when there is none.
-  std::shared_ptr<oil_implementation::spec> spec_for(const syntax::token& keyword);
+  // An object type of the objects made so far: the builder that made its
+  // objects and its definition.
+  struct type_seen {
+    element_builder builder;
+    std::shared_ptr<oil_implementation::spec> spec;
+  };
+  // The type of an object made before with this keyword, or null.
+  const type_seen* seen_type(const syntax::token& keyword) const;
 
   std::vector<std::shared_ptr<ref_param>> references_;
-  // The object types found so far (see spec_for).
-  std::vector<std::shared_ptr<oil_implementation::spec>> specs_seen_;
+  std::vector<type_seen> types_seen_;
 };
 
 class oil_cpu::object : public oil_element_list {
