@@ -207,8 +207,9 @@ void discard_staged(staged_file& staged, bool in_place) noexcept {
   staged.held = -1;
 }
 
-// The text is staged first in any case, so a folder or disk that takes no
-// new file fails the save as before, also when the old file holds the text.
+// The text is staged first in any case: a folder or disk that takes no new
+// file fails the save even when the old file holds the text already, as a
+// save that replaces the file would.
 bool save_file(const std::string& path, const std::string& text) {
   staged_file staged;
   if (stage_file(path, text, staged) != stage_outcome::staged) return false;
