@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_queries.h"
@@ -70,34 +73,47 @@ const object_type* model_context::referenced_type(const std::string& reference_k
 
 namespace {
 
-// Every module's check of the object in the round, in key order.
-void check_in_round(const oil_cpu::object& object, check_round round, const oil_data& model) {
+// The module that brings the object type `keyword`, or null.
+const module_descriptor* module_of_type(const model_context& context, const std::string& keyword) {
+  for (const module_descriptor* module : context.modules) {
+    for (const object_type& type : module->object_types) {
+      if (keyword == type.keyword) return module;
+    }
+  }
+  return nullptr;
+}
+
+// Every object in declaration order meets the modules' checks of the round:
+// first its own module's (what the object says of itself), then the others'
+// in key order (what another module reads of it), so that of two faults of
+// one object its own is reported.
+void check_in_round(const oil_data& model, check_round round) {
   const model_context* context = model.context();
   if (!context) return;
-  for (const module_descriptor* module : context->modules) {
-    if (module->check_object) module->check_object(object, round, *context);
+  // The owner by object type: the few types are met again and again.
+  std::vector<std::pair<const oil_implementation::spec*, const module_descriptor*>> owners;
+  for (const element_ptr& element : cpu_objects(model)) {
+    const auto& object = static_cast<const oil_cpu::object&>(*element);
+    const oil_implementation::spec* spec = object.spec().get();
+    auto known = std::find_if(owners.begin(), owners.end(),
+                              [&](const auto& entry) { return entry.first == spec; });
+    if (known == owners.end()) {
+      known = owners.emplace(owners.end(), spec, module_of_type(*context, object.type_keyword()));
+    }
+    const module_descriptor* owner = known->second;
+    if (owner && owner->check_object) owner->check_object(object, round, *context);
+    for (const module_descriptor* module : context->modules) {
+      if (module != owner && module->check_object) module->check_object(object, round, *context);
+    }
   }
 }
 
 // Made once per model (oil_data::derived): a round runs on its first request.
-// An object checks itself first, then the modules' checks meet it.
 struct header_round {
-  explicit header_round(const oil_data& model) {
-    for (const element_ptr& element : cpu_objects(model)) {
-      const auto& object = static_cast<const oil_cpu::object&>(*element);
-      object.check_for_headers();
-      check_in_round(object, check_round::headers, model);
-    }
-  }
+  explicit header_round(const oil_data& model) { check_in_round(model, check_round::headers); }
 };
 struct table_round {
-  explicit table_round(const oil_data& model) {
-    for (const element_ptr& element : cpu_objects(model)) {
-      const auto& object = static_cast<const oil_cpu::object&>(*element);
-      object.check_for_tables();
-      check_in_round(object, check_round::tables, model);
-    }
-  }
+  explicit table_round(const oil_data& model) { check_in_round(model, check_round::tables); }
 };
 
 }  // namespace

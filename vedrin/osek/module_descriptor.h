@@ -150,7 +150,8 @@ struct module_descriptor {
   // Null for a module that makes no file.
   generate_function generate;
   // Called for every object in both rounds, whether or not the module is
-  // selected; null for a module that checks no object that way.
+  // selected: first by the module whose object type it is, then by the
+  // others in key order; null for a module that checks no object that way.
   object_check check_object;
 };
 

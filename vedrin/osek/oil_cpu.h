@@ -72,14 +72,6 @@ class oil_cpu::object : public oil_element_list {
   void dump(std::ostream& out) const override;
   void parse_list(const syntax::tree_array& clause, element_list& list) override;
 
-  // The checks of the object against the rest of the complete model, in
-  // two rounds over the objects in declaration order (see
-  // check_objects_for_headers in model_context.h): what the generated
-  // headers say of the object, then what the tables say. An error ends the
-  // run; an object whose own checks are all made while it is parsed has none.
-  virtual void check_for_headers() const {}
-  virtual void check_for_tables() const {}
-
   const std::shared_ptr<oil_implementation::spec>& spec() const { return spec_; }
   void set_spec(std::shared_ptr<oil_implementation::spec> spec) { spec_ = std::move(spec); }
   // The object type keyword (the name of its object type definition).

@@ -52,6 +52,19 @@ std::shared_ptr<oil_cpu::object> owner_object(const oil_cpu::parameter& paramete
 // The object holding the i-th reference to `object`, or null.
 std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i);
 
+// The element if it is of class T exactly, else null (null for null). A
+// type compare rather than a cast: every object of the CPU section is asked.
+template <class T>
+T* object_of_type(oil_element* element) {
+  if (!element) return nullptr;
+  const oil_element& object = *element;  // typeid of a plain reference: no clang warning
+  return typeid(object) == typeid(T) ? static_cast<T*>(element) : nullptr;
+}
+template <class T>
+const T* object_of_type(const oil_element* element) {
+  return object_of_type<T>(const_cast<oil_element*>(element));
+}
+
 // Gives every object whose class is exactly T an id counting up from
 // `first`; more than `limit` of them is "too many %1% objects" (type keyword).
 // With a limit of 1 the error is placed at the second object and a note

@@ -111,7 +111,7 @@ constexpr const message_table* texts[] = {&own_texts};
 
 constexpr module_descriptor module = {
     "candrv", selecting, words, usage, types, checks, {}, "impl_indirectnm_candrv.oil", nullptr,
-    texts,    {},        &generate, nullptr,
+    texts,    {},        &generate, &check_candrv_object,
 };
 
 }  // namespace indirectnm_candrv

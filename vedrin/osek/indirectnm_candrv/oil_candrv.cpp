@@ -17,6 +17,7 @@
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 #include "vedrin/osek/model_context.h"
 #include "vedrin/osek/object_notes.h"
+#include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -231,7 +232,11 @@ drv_table_values oil_candrv::table_values() const {
   return values;
 }
 
-void oil_candrv::check_for_headers() const { check_peers(context_of(*this)); }
+void check_candrv_object(const oil_cpu::object& object, check_round round,
+                         const model_context& context) {
+  if (round != check_round::headers) return;
+  if (const auto* driver = object_of_type<oil_candrv>(&object)) driver->check_peers(context);
+}
 
 void check_candrv_objects(const element_list& objects, const model_context&) {
   // The driver files describe one CAN controller.

@@ -12,6 +12,7 @@
 
 #include "vedrin/osek/indirectnm_candrv/can_drv_def_writer.h"
 #include "vedrin/osek/indirectnm_candrv/can_drv_table_writer.h"
+#include "vedrin/osek/module_descriptor.h"
 #include "vedrin/osek/module_support.h"
 #include "vedrin/osek/module_options.h"
 #include "vedrin/osek/oil_cpu.h"
@@ -37,8 +38,6 @@ class oil_candrv : public oil_cpu::object {
   // objects: the switches they share, and polling exactly when COM does not
   // receive by interrupt.
   void check_peers(const model_context& context) const;
-  // check_peers.
-  void check_for_headers() const override;
   // The macro texts of can_drv_def.h.
   drv_macro_texts macros() const;
   // What can_drv_table.c is written from, as numbers (the writer formats
@@ -69,6 +68,10 @@ bool combination_accepted(std::uint32_t channel, unsigned code);
 // Numbers the CANDRV object (a second one is "too many CANDRV objects") and
 // refuses a received identifier given twice in it.
 void check_candrv_objects(const element_list& objects, const model_context& context);
+// The module's check of one object in one round (its row's check_object):
+// check_peers of the CANDRV object, with the headers.
+void check_candrv_object(const oil_cpu::object& object, check_round round,
+                         const model_context& context);
 
 }  // namespace indirectnm_candrv
 }  // namespace osek

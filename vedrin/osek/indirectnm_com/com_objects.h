@@ -7,10 +7,10 @@
 #define VEDRIN_OSEK_INDIRECTNM_COM_COM_OBJECTS_H
 
 #include <cstdint>
-#include <typeinfo>
 #include <vector>
 
 #include "vedrin/osek/oil_cpu.h"
+#include "vedrin/osek/oil_queries.h"
 
 namespace vedrin {
 namespace osek {
@@ -43,19 +43,6 @@ struct com_objects {
   std::vector<std::uint32_t> received_can_ids;
   std::vector<std::uint32_t> sent_can_ids;
 };
-
-// The element if it is of class T exactly, else null (null for null). A
-// type compare rather than a cast: every object of the CPU section is asked.
-template <class T>
-T* object_of_type(oil_element* element) {
-  if (!element) return nullptr;
-  const oil_element& object = *element;  // typeid of a plain reference: no clang warning
-  return typeid(object) == typeid(T) ? static_cast<T*>(element) : nullptr;
-}
-template <class T>
-const T* object_of_type(const oil_element* element) {
-  return object_of_type<T>(const_cast<oil_element*>(element));
-}
 
 }  // namespace indirectnm_com
 }  // namespace osek

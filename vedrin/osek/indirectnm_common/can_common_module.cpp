@@ -96,7 +96,7 @@ constexpr const message_table* texts[] = {&own_texts};
 
 constexpr module_descriptor module = {
     "can_common", selecting, {}, {}, types, checks, {}, nullptr, &write_implementation, texts, {},
-    nullptr,      nullptr,
+    nullptr,      &check_cannode_object,
 };
 
 }  // namespace indirectnm_common

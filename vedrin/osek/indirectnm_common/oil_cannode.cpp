@@ -11,6 +11,7 @@
 #include "vedrin/osek/model_context.h"
 #include "vedrin/osek/module_options.h"
 #include "vedrin/osek/object_notes.h"
+#include "vedrin/osek/oil_queries.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
 
@@ -143,7 +144,10 @@ void oil_cannode::parse(const syntax::tree_array& clause) {
   }
 }
 
-void oil_cannode::check_for_tables() const { check_own_node_count(*this); }
+void check_cannode_object(const oil_cpu::object& object, check_round round, const model_context&) {
+  if (round != check_round::tables) return;
+  if (const auto* node = object_of_type<oil_cannode>(&object)) check_own_node_count(*node);
+}
 
 void check_cannode_objects(const element_list& objects, const model_context&) {
   number_objects<oil_cannode>(objects, 0, 255);

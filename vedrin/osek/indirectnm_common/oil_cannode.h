@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "vedrin/osek/module_descriptor.h"
 #include "vedrin/osek/module_support.h"
 #include "vedrin/osek/module_options.h"
 #include "vedrin/osek/oil_cpu.h"
@@ -31,8 +32,6 @@ class oil_cannode : public oil_cpu::object {
 
   // The base parse, then the node's values; counts the own node.
   void parse(const syntax::tree_array& clause) override;
-  // The own-node count: exactly one node is the own node.
-  void check_for_tables() const override;
 
   std::uint32_t node_id() const { return node_id_; }
   const std::string& own_node_text() const { return own_node_; }
@@ -55,6 +54,11 @@ class oil_cannode : public oil_cpu::object {
 // Numbers the CANNODE objects from 0 (at most 255), then refuses two nodes
 // with one NODEID and two other nodes with one MAINUSECANID.
 void check_cannode_objects(const element_list& objects, const model_context& context);
+// The module's check of one object in one round (its row's check_object):
+// with the tables, the own-node count (exactly one node is the own node)
+// at each CANNODE object.
+void check_cannode_object(const oil_cpu::object& object, check_round round,
+                          const model_context& context);
 
 }  // namespace indirectnm_common
 }  // namespace osek

@@ -94,7 +94,7 @@ constexpr const message_table* texts[] = {&own_texts, &nm_lint_texts};
 
 constexpr module_descriptor module = {
     "can_nm", selecting, words, usage, types, checks, lint_checks, "impl_indirectnm_cannm.oil",
-    nullptr,  texts,     {},    &generate, nullptr,
+    nullptr,  texts,     {},    &generate, &check_cannm_object,
 };
 
 }  // namespace indirectnm_nm

@@ -10,6 +10,7 @@
 #include "vedrin/osek/indirectnm_nm/can_nm_module.h"
 #include "vedrin/osek/model_context.h"
 #include "vedrin/osek/object_notes.h"
+#include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -32,7 +33,7 @@ void oil_cannm::parse(const syntax::tree_array& clause) {
   net_delta_dec_ = typed_number(*this, "NETDELTADEC");
 }
 
-void oil_cannm::check_for_headers() const {
+void oil_cannm::check_main_cycle_multiples() const {
   const oil_cpu::object* cancommon = nullptr;
   const std::uint32_t main_cycle = first_main_cycle(sibling_objects(*this), &cancommon);
   const auto check = [&](const char* attribute, std::uint32_t value) {
@@ -43,6 +44,11 @@ void oil_cannm::check_for_headers() const {
   };
   check("TERROR", error_time_);
   check("TWAITBUSSLEEP", wait_bus_sleep_time_);
+}
+
+void check_cannm_object(const oil_cpu::object& object, check_round round, const model_context&) {
+  if (round != check_round::headers) return;
+  if (const auto* cannm = object_of_type<oil_cannm>(&object)) cannm->check_main_cycle_multiples();
 }
 
 cannm_record oil_cannm::record() const {

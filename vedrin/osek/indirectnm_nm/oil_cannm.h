@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "vedrin/osek/module_descriptor.h"
 #include "vedrin/osek/module_support.h"
 #include "vedrin/osek/module_options.h"
 #include "vedrin/osek/oil_cpu.h"
@@ -47,8 +48,8 @@ class oil_cannm : public oil_cpu::object {
   static constexpr const char* required_with[] = {network_management_option, whole_middleware_option};
   void parse(const syntax::tree_array& clause) override;
   // The time limits against the main cycle of the first CANCOMMON.
-  void check_for_headers() const override;
-  // What can_nm_def.h says of the object. REQUIRES: check_for_headers passed.
+  void check_main_cycle_multiples() const;
+  // What can_nm_def.h says of the object. REQUIRES: check_main_cycle_multiples passed.
   cannm_record record() const;
 
  private:
@@ -68,6 +69,10 @@ class oil_cannm : public oil_cpu::object {
 // The model check of the module: numbers the CANNM object; a second one
 // is "too many CANNM objects".
 void check_cannm_objects(const element_list& objects, const model_context& context);
+// The module's check of one object in one round (its row's check_object):
+// check_main_cycle_multiples of the CANNM object, with the headers.
+void check_cannm_object(const oil_cpu::object& object, check_round round,
+                        const model_context& context);
 
 // Refuses a time limit that is not a whole multiple of the main cycle:
 // "attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'".
