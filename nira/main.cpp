@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "nira/exit_status.h"
-#include "nira/host_arguments.h"
+#include "vedrin/host_arguments.h"
 #include "nira/run.h"
 #include "vedrin/heap_settings.h"
 #include "vedrin/host_console.h"
@@ -12,7 +12,7 @@
 int main(int argc, char* argv[]) {
   vedrin::keep_freed_blocks_for_reuse();
   return nira::exit_status_of([&] {
-    const std::vector<std::string> words = nira::host_arguments(argc, argv);
+    const std::vector<std::string> words = vedrin::host_arguments(argc, argv);
     std::vector<const char*> pointers;
     for (const std::string& word : words) pointers.push_back(word.c_str());
     pointers.push_back(nullptr);  // argv[argc] is null

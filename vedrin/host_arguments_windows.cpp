@@ -1,7 +1,7 @@
 // The C runtime splits the UTF-16 command line by the same rules as the
 // narrow one (quotes, backslashes before a quote), so every word is the
 // word main()'s argv held, with all its characters.
-#include "nira/host_arguments.h"
+#include "vedrin/host_arguments.h"
 
 #include <filesystem>
 
@@ -19,7 +19,7 @@ struct startup_information {
 extern "C" int __wgetmainargs(int* argc, wchar_t*** argv, wchar_t*** environment, int expand_wildcards,
                               startup_information* information);
 
-namespace nira {
+namespace vedrin {
 
 std::vector<std::string> host_arguments(int argc, char* argv[]) {
   int wide_count = 0;
@@ -33,9 +33,9 @@ std::vector<std::string> host_arguments(int argc, char* argv[]) {
   }
   std::vector<std::string> words;
   for (int i = 0; i < wide_count; ++i) {
-    words.push_back(vedrin::host_name(std::filesystem::path(wide[i] ? wide[i] : L"")));
+    words.push_back(host_name(std::filesystem::path(wide[i] ? wide[i] : L"")));
   }
   return words;
 }
 
-}  // namespace nira
+}  // namespace vedrin

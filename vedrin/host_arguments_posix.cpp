@@ -1,6 +1,6 @@
-#include "nira/host_arguments.h"
+#include "vedrin/host_arguments.h"
 
-namespace nira {
+namespace vedrin {
 
 std::vector<std::string> host_arguments(int argc, char* argv[]) {
   std::vector<std::string> words;
@@ -8,4 +8,4 @@ std::vector<std::string> host_arguments(int argc, char* argv[]) {
   return words;
 }
 
-}  // namespace nira
+}  // namespace vedrin
