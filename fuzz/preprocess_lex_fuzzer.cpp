@@ -11,6 +11,7 @@
 #include "fuzz_support.h"
 #include "nira/installed_modules.h"
 #include "vedrin/cmdline.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/oil_parser.h"
 #include "vedrin/preprocessor.h"
 #include "vedrin/reporter.h"
@@ -32,7 +33,9 @@ void preprocess_and_tokenize(const std::string& file) {
     preprocessor.close();
   }
   vedrin::syntax::token_list tokens;
-  vedrin::osek::oil_parser(context.front_end.shift_jis).tokenize(std::move(text), tokens);
+  // The module keywords as a run gives them to the lexer.
+  const vedrin::osek::model_context modules(context, nira::installed_modules());
+  vedrin::osek::oil_parser(context.front_end.shift_jis, &modules).tokenize(std::move(text), tokens);
 }
 
 }  // namespace

@@ -39,15 +39,6 @@ void write_implementation_lines(std::ostream& out, const vedrin::cmdline::option
   }
 }
 
-std::string joined(const osek::row_list<const char*>& words) {
-  std::string text;
-  for (const char* word : words) {
-    if (!text.empty()) text += ' ';
-    text += word;
-  }
-  return text;
-}
-
 }  // namespace
 
 void register_installed_modules(vedrin::module_registry* r) {
@@ -63,11 +54,6 @@ void register_installed_modules(vedrin::module_registry* r) {
                           module->usage_lines.end());
     r->option_checks.insert(r->option_checks.end(), module->option_checks.begin(),
                             module->option_checks.end());
-    for (const osek::object_type& type : module->object_types) {
-      r->object_keywords.push_back(type.keyword);
-      r->reference_keywords.push_back(type.reference_keyword);
-      if (!type.defined_by.empty()) r->defining_options[type.keyword] = joined(type.defined_by);
-    }
   }
 }
 

@@ -208,16 +208,9 @@ void note_input_files(const std::vector<std::string>& words) {
 }
 
 void note_defining_options(const source_position& at, const std::string& type,
-                           const std::string& options) {
-  std::vector<std::string> words;
-  std::size_t start = 0;
-  while (start < options.size()) {
-    const std::size_t end = std::min(options.find(' ', start), options.size());
-    if (end > start) words.push_back(options.substr(start, end - start));
-    start = end + 1;
-  }
-  if (words.empty()) return;
-  note_at(at, message("object type `%1%' comes with %2%") % quote_for_note(type) % name_list(words));
+                           const std::vector<std::string>& options) {
+  if (options.empty()) return;
+  note_at(at, message("object type `%1%' comes with %2%") % quote_for_note(type) % name_list(options));
 }
 
 const message_pair* input_note_texts_begin() { return std::begin(texts); }

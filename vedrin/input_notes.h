@@ -53,9 +53,9 @@ void note_no_input_file(const cmdline::option_array& options);
 void note_input_files(const std::vector<std::string>& words);
 
 // After "object type `TYPE' is not defined in IMPLEMENTATION": the module
-// options that define it, when a module does (`options`: space-separated).
+// options that define it, when a module does (none: no note).
 void note_defining_options(const source_position& at, const std::string& type,
-                           const std::string& options);
+                           const std::vector<std::string>& options);
 
 // The options the usage text does not show, printed after it.
 extern const char* const more_options_usage;

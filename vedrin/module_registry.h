@@ -1,6 +1,8 @@
-// What the base learns of the compiled-in modules: message tables, option
-// words, usage lines, implementation.oil writers and the OIL keywords of
-// their object and reference types, all filled from the modules' rows.
+// What the base learns of the compiled-in modules for its own uses (the
+// command line, the usage text, implementation.oil, the message lookup):
+// message tables, option words, usage lines and implementation.oil
+// writers, all filled from the modules' rows. The model reads none of it:
+// the rows reach it through its model context.
 //
 // The registry is built on first use from the program's module list (the
 // fixed order CAN driver, CAN communication, CAN common, CAN network
@@ -12,7 +14,6 @@
 
 #include <functional>
 #include <iosfwd>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,11 +42,6 @@ struct module_registry {
   std::vector<std::string> usage_lines;
   std::vector<implementation_writer> implementation_writers;
   std::vector<option_check> option_checks;  // registration order
-  std::vector<const char*> object_keywords;
-  // Object keyword -> the module options that define it (space-separated),
-  // for the note under an object type the run's options left undefined.
-  std::map<std::string, std::string> defining_options;
-  std::vector<const char*> reference_keywords;
 };
 
 module_registry& registry();

@@ -7,11 +7,18 @@
 
 #include <string>
 
+#include "vedrin/osek/model_context.h"
+#include "vedrin/osek/oil_syntax.h"
 #include "vedrin/token.h"
 
 namespace nira_test {
 
 vedrin::syntax::token_list oil_tokens(const std::string& text);
+
+// The model context of a run without options with the program's modules,
+// and the object and reference type keywords it gives the lexer.
+const vedrin::osek::model_context& installed_context();
+const vedrin::osek::oil_syntax::module_keywords& installed_keywords();
 
 }  // namespace nira_test
 

@@ -25,9 +25,17 @@ bool selects(const cmdline::option_array& options, const module_descriptor& modu
 }
 
 model_context::model_context(const run_context& run,
-                             const std::vector<const module_descriptor*>& installed)
+                             const std::vector<const module_descriptor*>& installed,
+                             const std::vector<const module_descriptor*>* known)
     : run(run), options(run.options), modules(installed),
       attr_def_builders(standard_attr_def_builders()) {
+  for (const module_descriptor* module : known ? *known : installed) {
+    for (const object_type& type : module->object_types) {
+      keywords.object_types.push_back(type.keyword);
+      keywords.reference_types.push_back(type.reference_keyword);
+      known_types.push_back(&type);
+    }
+  }
   std::stable_sort(modules.begin(), modules.end(),
                    [](const module_descriptor* a, const module_descriptor* b) {
                      return std::strcmp(a->key, b->key) < 0;
@@ -67,6 +75,13 @@ const object_type* model_context::referenced_type(const std::string& reference_k
     for (const object_type& type : module->object_types) {
       if (reference_keyword == type.reference_keyword) return &type;
     }
+  }
+  return nullptr;
+}
+
+const object_type* model_context::object_type_named(const std::string& keyword) const {
+  for (const object_type* type : known_types) {
+    if (keyword == type->keyword) return type;
   }
   return nullptr;
 }

@@ -14,6 +14,7 @@
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_element.h"
 #include "vedrin/osek/oil_implementation.h"
+#include "vedrin/osek/oil_syntax.h"
 #include "vedrin/run_context.h"
 
 namespace vedrin {
@@ -21,8 +22,11 @@ namespace osek {
 
 struct model_context {
   // `installed` in any order; the context keeps them in key order. `run`
-  // must outlive the context.
-  model_context(const run_context& run, const std::vector<const module_descriptor*>& installed);
+  // must outlive the context. The lexer's keywords and the notes' defining
+  // options are those of the `known` modules (by default `installed`): a
+  // test's model may build fewer types than the program knows.
+  model_context(const run_context& run, const std::vector<const module_descriptor*>& installed,
+                const std::vector<const module_descriptor*>* known = nullptr);
 
   const run_context& run;
   const cmdline::option_array& options;  // run.options
@@ -38,10 +42,17 @@ struct model_context {
   builder_list ref_def_builders;
   builder_list object_builders;
   std::vector<model_check> checks;
+  // The object and reference type keywords of the known modules, in the
+  // order given.
+  oil_syntax::module_keywords keywords;
+  // The object types of the known modules, in the order given.
+  std::vector<const object_type*> known_types;
 
   bool selected(const module_descriptor& module) const;
   // The first object type, in key order, with that reference keyword, or null.
   const object_type* referenced_type(const std::string& reference_keyword) const;
+  // The known object type named `keyword`, or null.
+  const object_type* object_type_named(const std::string& keyword) const;
   bool any_selected() const { return !selected_modules.empty(); }
   // Whether any of the options is given. Asked for every reference of the
   // model with one of a few static lists, so the answer is kept per list.

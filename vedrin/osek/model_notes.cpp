@@ -8,8 +8,8 @@
 #include "vedrin/osek/attribute_place_notes.h"
 #include "vedrin/front_end_notes.h"
 #include "vedrin/input_notes.h"
-#include "vedrin/module_registry.h"
 #include "vedrin/message.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_implementation.h"
 #include "vedrin/reporter.h"
@@ -162,9 +162,10 @@ void note_undefined_object_type(const source_position& at, const std::string& ty
     note_at(at, message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
   }
   note_at(at, message("the module options are %1%") % name_list(module_option_words()));
-  const auto& defining = registry().defining_options;
-  const auto found = defining.find(type);
-  if (found != defining.end()) note_defining_options(at, type, found->second);
+  const object_type* known = root.context() ? root.context()->object_type_named(type) : nullptr;
+  if (known) {
+    note_defining_options(at, type, std::vector<std::string>(known->defined_by.begin(), known->defined_by.end()));
+  }
 }
 
 }  // namespace osek

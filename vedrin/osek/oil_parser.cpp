@@ -6,6 +6,7 @@
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/oil_grammar.h"
 #include "vedrin/osek/oil_syntax.h"
 #include "vedrin/osek/oil_token_kind.h"
@@ -84,7 +85,7 @@ void oil_parser::tokenize(source_text text, syntax::token_list& tokens) {
   std::size_t characters = 0;
   for (const source_line& line : text) characters += line.text.size();
   tokens.reserve(characters / 3 + 1);
-  oil_syntax::separator separator(shift_jis_);
+  oil_syntax::separator separator(shift_jis_, context_ ? &context_->keywords : nullptr);
   separator.tokenize(text, tokens);
   tokens.shrink_to_fit();
   tokens.hold_source(text.take_characters());

@@ -6,7 +6,6 @@
 #include "vedrin/char_functions.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
-#include "vedrin/module_registry.h"
 #include "vedrin/osek/reserved_names.h"
 #include "vedrin/reporter.h"
 
@@ -562,9 +561,13 @@ void separator::fill_words() {
   for (const char* word : {"TRUE", "FALSE"}) add_keyword(word, boolean_keyword);
   add_keyword("OIL_VERSION", version_keyword);
   for (const char* word : {"IMPLEMENTATION", "CPU"}) add_keyword(word, section_keyword);
-  for (const char* name : registry().object_keywords) add_keyword(name, object_keyword);
+  if (keywords_) {
+    for (const char* name : keywords_->object_types) add_keyword(name, object_keyword);
+  }
   for (const std::string& name : type_keywords()) add_keyword(name, type_keyword);
-  for (const char* name : registry().reference_keywords) add_keyword(name, reference_keyword);
+  if (keywords_) {
+    for (const char* name : keywords_->reference_types) add_keyword(name, reference_keyword);
+  }
 }
 
 }  // namespace oil_syntax

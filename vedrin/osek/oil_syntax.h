@@ -11,6 +11,8 @@
 
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/osek/word_table.h"
+#include <vector>
+
 #include "vedrin/separator.h"
 #include "vedrin/source_text.h"
 #include "vedrin/token.h"
@@ -19,11 +21,20 @@ namespace vedrin {
 namespace osek {
 namespace oil_syntax {
 
+// The keywords the modules bring: the names of their object types and of
+// their reference types, which the lexer gives those kinds.
+struct module_keywords {
+  std::vector<const char*> object_types;
+  std::vector<const char*> reference_types;
+};
+
 class separator : public syntax::separator {
  public:
   // With `shift_jis` (-sjis) a backslash after a Shift-JIS lead byte in a
-  // string is that character's second byte.
-  explicit separator(bool shift_jis = false) : shift_jis_(shift_jis) {}
+  // string is that character's second byte. Without `keywords` no name is
+  // an object or reference type; they must outlive the lexer.
+  explicit separator(bool shift_jis = false, const module_keywords* keywords = nullptr)
+      : shift_jis_(shift_jis), keywords_(keywords) {}
 
   // Cuts the whole of `text` into `tokens`, as calling next_token until it
   // answers false and appending each token would: the tokens that lie
@@ -63,7 +74,7 @@ class separator : public syntax::separator {
 
   // Every reserved name of C and C++ with its lists and every keyword with
   // its kind (the fixed words and the object and reference type names the
-  // modules registered), made when the first name is classified.
+  // modules bring), made when the first name is classified.
   word_table words_;
   // The last number scanned ends right before a letter or `_': the name
   // that follows is an attached_name.
@@ -72,6 +83,7 @@ class separator : public syntax::separator {
   // until the next call, and the token list keeps a copy.
   std::string text_;
   bool shift_jis_;
+  const module_keywords* keywords_;
 };
 
 }  // namespace oil_syntax

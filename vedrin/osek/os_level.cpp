@@ -44,7 +44,7 @@ void check_os_objects(const oil_cpu& /*cpu*/, const element_list& objects) {
 
 std::shared_ptr<oil_cpu::object> make_object_from_text(oil_cpu& cpu, const std::string& text) {
   const source_text lines = {source_line{text, source_position()}};
-  oil_parser parser(&context_of(cpu));
+  oil_parser parser(false, &context_of(cpu));
   syntax::token_list tokens;
   parser.tokenize(lines, tokens);
   syntax::parse_tree result;

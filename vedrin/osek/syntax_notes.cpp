@@ -11,7 +11,6 @@
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/front_end_notes.h"
 #include "vedrin/message.h"
-#include "vedrin/module_registry.h"
 #include "vedrin/osek/oil_grammar.h"
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/osek/model_context.h"
@@ -169,7 +168,7 @@ std::vector<std::string> defined_object_types(const failure_record& r, token_ite
 
 // An identifier where an object type may begin is a type nira does not
 // know: in the CPU section one the IMPLEMENTATION section does not define.
-bool explain_unknown_object_type(const failure_record& r) {
+bool explain_unknown_object_type(const failure_record& r, const model_context* context) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at != r.furthest || at->kind != identifier ||
       !has_kind(r.expected_tests(), object_keyword)) {
@@ -183,9 +182,10 @@ bool explain_unknown_object_type(const failure_record& r) {
               message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
     }
   } else {
-    const std::vector<std::string> known(registry().object_keywords.begin(),
-                                         registry().object_keywords.end());
-    note_closest(at->position, at->text(), known);
+    if (context) {
+      const std::vector<const char*>& types = context->keywords.object_types;
+      note_closest(at->position, at->text(), std::vector<std::string>(types.begin(), types.end()));
+    }
   }
   return true;
 }
@@ -271,7 +271,7 @@ void explain_non_ascii_word(const failure_record& r) {
 void write_syntax_notes(const failure_record& r, const model_context* context) {
   if (!r.active || !r.reported || !r.any) return;
   if (explain_empty_implementation(r, context) || explain_second_version(r) ||
-      explain_missing_implementation(r) || explain_unknown_object_type(r)) {
+      explain_missing_implementation(r) || explain_unknown_object_type(r, context)) {
     return;
   }
   if (explain_missing_cpu_section(r) || write_value_form_notes(r)) return;

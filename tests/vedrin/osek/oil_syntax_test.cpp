@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "support/oil_tokens.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
-#include "vedrin/module_registry.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -58,7 +58,6 @@ struct lex_case {
 class oil_syntax_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    reset_registry();
     set_diagnostic_stream(&diagnostics_);
   }
   void TearDown() override {
@@ -82,7 +81,7 @@ class oil_syntax_test : public ::testing::Test {
   }
   std::string cut(const source_text& text, bool whole) {
     diagnostics_.str("");
-    separator lexer(shift_jis_);
+    separator lexer(shift_jis_, &nira_test::installed_keywords());
     syntax::token_list list;
     std::string out;
     const auto write = [&out](const syntax::token& t) {
@@ -222,7 +221,7 @@ TEST_F(oil_syntax_test, punctuation_and_positions) {
                            std::make_pair(",", comma), std::make_pair(":", colon),
                            std::make_pair(";", semicolon), std::make_pair("=", assign)}) {
     const source_text text = make_text(kind.first);
-    separator lexer;
+    separator lexer(false, &nira_test::installed_keywords());
     syntax::text_iterator next(text, false);
     syntax::token t;
     ASSERT_TRUE(lexer.next_token(next, syntax::text_iterator(text, true), t));

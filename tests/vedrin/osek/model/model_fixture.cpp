@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "nira/installed_modules.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
@@ -114,7 +115,7 @@ build_result model_fixture::build(
     run->oil_version = version.name();
     result.run = run;
     result.context = std::make_shared<const model_context>(
-        *run, std::vector<const module_descriptor*>{&test_module});
+        *run, std::vector<const module_descriptor*>{&test_module}, &nira::installed_modules());
     oil_parser parser(false, result.context.get());
     syntax::token_list tokens;
     parser.tokenize(text, tokens);
