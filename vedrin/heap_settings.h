@@ -10,9 +10,10 @@ namespace vedrin {
 // Lets a freed block of up to a megabyte serve the next allocations. By
 // default the GNU C library maps such a block as pages of its own and
 // gives them back when it is freed, so the next step touches fresh pages
-// again: about a hundred page faults of B1's thousand. Larger blocks are
-// still mapped, so a large input gives its memory back as before. Called
-// once, before the program allocates; nothing on other C libraries.
+// again: about a hundred page faults of B1's thousand. Larger blocks keep
+// pages of their own, so a large input's memory goes back to the system
+// as soon as it is freed. Called once, before the program allocates;
+// nothing on other C libraries.
 void keep_freed_blocks_for_reuse();
 
 }  // namespace vedrin
