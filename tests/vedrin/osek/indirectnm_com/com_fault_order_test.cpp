@@ -2,7 +2,8 @@
 // is the one a reader meets first, the checks of the identifier records
 // (COM timing and layouts, the driver's settings, NM against the main
 // cycle) before those of the tables (nodes, initial frames), each in
-// declaration order. The shipped example, declared CANCOMMON, CANNODEs,
+// declaration order, and of one object the module's own before another's.
+// The shipped example, declared CANCOMMON, CANNODEs,
 // CANDRV, CANNM, CANCOM, then the IPDUs, gets the faults by replacing one
 // line each.
 #include <string>
@@ -45,6 +46,9 @@ const edit driver_polling = {"USEPOLRCV = TRUE;", "USEPOLRCV = FALSE;"};
 const edit node_can_id = {"MAINUSECANID = 0x220;", "MAINUSECANID = 0x221;"};
 const edit no_own_node = {"OWNNODE = TRUE { OWNCANID = 0x210; };",
                           "OWNNODE = FALSE { MAINUSECANID = 0x211; };"};
+const edit unsent_own_can_id = {"OWNCANID = 0x210;", "OWNCANID = 0x7AB;"};
+const edit second_own_node = {"OWNNODE = FALSE { MAINUSECANID = 0x220; };",
+                              "OWNNODE = TRUE { OWNCANID = 0x220; };"};
 const edit overlap = {"BITPOSITION = 8;", "BITPOSITION = 4;"};  // the first IPDU's first message
 
 const char terror_error[] =
@@ -64,6 +68,9 @@ TEST(com_fault_order, the_fault_met_first_is_reported_whichever_module_finds_it)
       {"the own node before a node's CAN-ID", {node_can_id, no_own_node},
        "nira: error: OWNNODE ( Attribute `OWNNODE' of `CANNODE' object is specified for `TRUE' ) "
        "is undefined.\n"},
+      // Both faults at the first node: its own module's check comes first.
+      {"the own-node count before the own node's CAN-ID", {unsent_own_can_id, second_own_node},
+       "nira: error: Two or more TRUE cannot be set to attribute `OWNNODE' of CANNODE object.\n"},
   };
   for (const order_case& c : cases) {
     scoped_temp_dir dir;
