@@ -88,38 +88,47 @@ const object_type* model_context::object_type_named(const std::string& keyword) 
 
 namespace {
 
-// The module that brings the object type `keyword`, or null.
-const module_descriptor* module_of_type(const model_context& context, const std::string& keyword) {
-  for (const module_descriptor* module : context.modules) {
-    for (const object_type& type : module->object_types) {
-      if (keyword == type.keyword) return module;
-    }
+bool lists(row_list<const char*> keywords, const std::string& keyword) {
+  for (const char* listed : keywords) {
+    if (keyword == listed) return true;
   }
-  return nullptr;
+  return false;
 }
 
-// Every object in declaration order meets the modules' checks of the round:
-// first its own module's (what the object says of itself), then the others'
-// in key order (what another module reads of it), so that of two faults of
-// one object its own is reported.
+// The checks that meet an object of type `keyword`, in order: its own
+// module's (what the object says of itself), then, in key order, those of
+// the modules that also check that type (what another module reads of it),
+// so that of two faults of one object its own is reported.
+std::vector<object_check> checks_of_type(const model_context& context, const std::string& keyword) {
+  std::vector<object_check> checks;
+  for (const module_descriptor* module : context.modules) {
+    for (const object_type& type : module->object_types) {
+      if (keyword == type.keyword && module->check_object) checks.push_back(module->check_object);
+    }
+  }
+  for (const module_descriptor* module : context.modules) {
+    if (module->check_object && lists(module->also_checked, keyword)) {
+      checks.push_back(module->check_object);
+    }
+  }
+  return checks;
+}
+
+// Every object in declaration order meets the checks of its type.
 void check_in_round(const oil_data& model, check_round round) {
   const model_context* context = model.context();
   if (!context) return;
-  // The owner by object type: the few types are met again and again.
-  std::vector<std::pair<const oil_implementation::spec*, const module_descriptor*>> owners;
+  // The checks by object type: the few types are met again and again.
+  std::vector<std::pair<const oil_implementation::spec*, std::vector<object_check>>> by_type;
   for (const element_ptr& element : cpu_objects(model)) {
     const auto& object = static_cast<const oil_cpu::object&>(*element);
     const oil_implementation::spec* spec = object.spec().get();
-    auto known = std::find_if(owners.begin(), owners.end(),
+    auto known = std::find_if(by_type.begin(), by_type.end(),
                               [&](const auto& entry) { return entry.first == spec; });
-    if (known == owners.end()) {
-      known = owners.emplace(owners.end(), spec, module_of_type(*context, object.type_keyword()));
+    if (known == by_type.end()) {
+      known = by_type.emplace(by_type.end(), spec, checks_of_type(*context, object.type_keyword()));
     }
-    const module_descriptor* owner = known->second;
-    if (owner && owner->check_object) owner->check_object(object, round, *context);
-    for (const module_descriptor* module : context->modules) {
-      if (module != owner && module->check_object) module->check_object(object, round, *context);
-    }
+    for (object_check check : known->second) check(object, round, *context);
   }
 }
 

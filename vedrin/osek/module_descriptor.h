@@ -149,10 +149,13 @@ struct module_descriptor {
   row_list<option_check> option_checks;
   // Null for a module that makes no file.
   generate_function generate;
-  // Called for every object in both rounds, whether or not the module is
-  // selected: first by the module whose object type it is, then by the
-  // others in key order; null for a module that checks no object that way.
+  // Called in both rounds, whether or not the module is selected, for every
+  // object of the module's types and of `also_checked`: first by the module
+  // whose type it is, then by the others in key order; null for a module
+  // that checks no object that way.
   object_check check_object;
+  // The object types of other modules whose objects check_object checks too.
+  row_list<const char*> also_checked;
 };
 
 // Whether the options select the module.

@@ -15,6 +15,7 @@
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 #include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
+#include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/osek/model_context.h"
 #include "vedrin/reporter.h"
 
@@ -115,13 +116,15 @@ constexpr model_check lint_checks[] = {&lint_initial_values, &lint_shared_networ
                                        &lint_ipdu_times, &lint_received_can_ids, &lint_bus_load};
 constexpr const message_table* texts[] = {&own_texts, &com_lint_texts, &name_collision_texts};
 constexpr option_check option_checks[] = {&check_view_options};
+// The node CAN-IDs against the IPDUs.
+constexpr const char* also_checked[] = {indirectnm_common::oil_cannode::keyword};
 
 }  // namespace
 
 constexpr module_descriptor module = {
     "can_com",      selecting, words,         usage,               types,
     checks,         lint_checks, "impl_indirectnm_cancom.oil", nullptr, texts,
-    option_checks,  &generate_com_files,      &check_com_object,
+    option_checks,  &generate_com_files,      &check_com_object, also_checked,
 };
 
 bool communication_selected(const model_context& context) { return context.selected(module); }
