@@ -1,9 +1,10 @@
 #include "vedrin/message_format.h"
 
-#include <charconv>
 #include <cstring>
 #include <ostream>
 #include <utility>
+
+#include "vedrin/number_text.h"
 
 namespace vedrin {
 
@@ -43,22 +44,26 @@ message_format message_format::finished(std::string text) {
   return whole;
 }
 
-void message_format::add(std::string_view argument) {
+void message_format::start_argument() const {
   if (given_ >= expected_) throw format_mismatch("message format: more arguments than the text refers to");
+}
+
+void message_format::add(std::string_view argument) {
+  start_argument();
   filled_.append(argument.data(), argument.size());
   ends_[given_++] = filled_.size();
 }
 
 void message_format::add_signed(long long value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  add(std::string_view(digits, end - digits));
+  start_argument();
+  append_integer(filled_, value);
+  ends_[given_++] = filled_.size();
 }
 
 void message_format::add_unsigned(unsigned long long value) {
-  char digits[24];
-  const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  add(std::string_view(digits, end - digits));
+  start_argument();
+  append_integer(filled_, value);
+  ends_[given_++] = filled_.size();
 }
 
 void message_format::check_complete() const {

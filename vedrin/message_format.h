@@ -69,6 +69,8 @@ class message_format {
 
  private:
   message_format() = default;
+  // Raises format_mismatch when the text has no place for another argument.
+  void start_argument() const;
   void add(std::string_view argument);
   void add_signed(long long value);
   void add_unsigned(unsigned long long value);

@@ -6,8 +6,8 @@
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
 #include "vedrin/message_catalog.h"
-#include "vedrin/osek/module_support.h"
 #include "vedrin/osek/oil_data.h"
+#include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {

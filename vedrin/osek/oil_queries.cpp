@@ -206,5 +206,26 @@ std::uint32_t to_uint32(const std::string& text) {
   return static_cast<std::uint32_t>(value);
 }
 
+void report_no_object(const char* keyword) {
+  error_at({}, message("no %1% object") % keyword, [&] { note_missing_object(keyword); });
+}
+
+const element_list& sibling_objects(const oil_cpu::object& object) {
+  return cpu_objects(*object.root());
+}
+
+std::string optional_value(const oil_cpu::object& object, const std::string& name) {
+  const oil_cpu::parameter* first = as_parameter(find_parameter(object, name).get());
+  return first ? first->value_text() : std::string();
+}
+
+std::uint32_t optional_number(const oil_cpu::object& object, const std::string& name) {
+  return to_uint32(optional_value(object, name));
+}
+
+std::uint32_t typed_number(const oil_cpu::object& object, const std::string& name) {
+  return to_uint32(typed_value(object, name, "UINT32"));
+}
+
 }  // namespace osek
 }  // namespace vedrin

@@ -83,6 +83,42 @@ const element_list& cpu_objects(const oil_data& root);
 // 0 and anything above 4294967295 reads as 4294967295.
 std::uint32_t to_uint32(const std::string& text);
 
+// The objects of exactly class T among `objects`, in their order.
+template <class T>
+std::vector<std::shared_ptr<T>> objects_of(const element_list& objects) {
+  std::vector<std::shared_ptr<T>> found;
+  for (const element_ptr& element : objects) {
+    if (object_of_type<T>(element.get())) found.push_back(std::static_pointer_cast<T>(element));
+  }
+  return found;
+}
+
+// "no %1% object" with its note (ends the run).
+[[noreturn]] void report_no_object(const char* keyword);
+
+// The first object of exactly class T in the model; none is "no %1%
+// object" for T's keyword.
+template <class T>
+const T& the_object(const oil_data& model) {
+  for (const element_ptr& element : cpu_objects(model)) {
+    if (const T* object = object_of_type<T>(element.get())) return *object;
+  }
+  report_no_object(T::keyword);
+}
+
+// The objects of the CPU section the object belongs to.
+// REQUIRES: the object is part of a built model.
+const element_list& sibling_objects(const oil_cpu::object& object);
+
+// The first value under the object's path, a dot and `name`, or the empty
+// text when there is none. Reports nothing: for values other modules read
+// from an object by dotted path.
+std::string optional_value(const oil_cpu::object& object, const std::string& name);
+// optional_value read as a number (absent: 0).
+std::uint32_t optional_number(const oil_cpu::object& object, const std::string& name);
+// typed_value(object, name, "UINT32") read as a number.
+std::uint32_t typed_number(const oil_cpu::object& object, const std::string& name);
+
 }  // namespace osek
 }  // namespace vedrin
 

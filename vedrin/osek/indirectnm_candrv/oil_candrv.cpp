@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/indirectnm_candrv/candrv_module.h"
 #include "vedrin/osek/indirectnm_candrv/candrv_notes.h"
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"

@@ -8,9 +8,10 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/indirectnm_com/initial_frame.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
-#include "vedrin/osek/module_support.h"
+#include "vedrin/osek/oil_queries.h"
 
 namespace vedrin {
 namespace osek {

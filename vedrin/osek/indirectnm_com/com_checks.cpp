@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/indirectnm_com/can_com_module.h"
 #include "vedrin/osek/indirectnm_com/frame_faults.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
@@ -15,9 +16,8 @@
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
 #include "vedrin/osek/model_context.h"
-#include "vedrin/osek/module_support.h"
-#include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/object_notes.h"
+#include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
 

@@ -15,7 +15,7 @@
 #include "vedrin/osek/model_context.h"
 #include "vedrin/osek/module_lint.h"
 #include "vedrin/osek/module_options.h"
-#include "vedrin/osek/module_support.h"
+#include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {

@@ -5,7 +5,8 @@
 
 #include <algorithm>
 
-#include "vedrin/osek/module_support.h"
+#include "vedrin/number_text.h"
+#include "vedrin/osek/oil_queries.h"
 
 namespace vedrin {
 namespace osek {

@@ -8,8 +8,9 @@
 #include <string>
 #include <utility>
 
+#include "vedrin/number_text.h"
 #include "vedrin/osek/indirectnm_common/generated_names.h"
-#include "vedrin/osek/module_support.h"
+#include "vedrin/osek/oil_queries.h"
 
 namespace vedrin {
 namespace osek {

@@ -8,10 +8,10 @@
 #include <memory>
 #include <string>
 
-#include "vedrin/osek/module_support.h"
 #include "vedrin/osek/module_options.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
+#include "vedrin/osek/oil_queries.h"
 
 namespace vedrin {
 namespace osek {

@@ -4,6 +4,7 @@
 #include "vedrin/osek/indirectnm_common/oil_cancommon.h"
 
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/indirectnm_common/can_common_module.h"
 #include "vedrin/osek/model_context.h"
 #include "vedrin/osek/module_options.h"

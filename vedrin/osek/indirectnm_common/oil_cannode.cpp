@@ -8,11 +8,12 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/model_context.h"
 #include "vedrin/osek/module_options.h"
 #include "vedrin/osek/object_notes.h"
-#include "vedrin/osek/oil_queries.h"
 #include "vedrin/osek/oil_data.h"
+#include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {

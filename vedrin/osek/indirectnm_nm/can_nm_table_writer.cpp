@@ -3,7 +3,8 @@
 #include <ostream>
 
 #include "vedrin/message.h"
-#include "vedrin/osek/module_support.h"
+#include "vedrin/number_text.h"
+#include "vedrin/osek/oil_queries.h"
 
 namespace vedrin {
 namespace osek {
