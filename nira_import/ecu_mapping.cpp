@@ -17,6 +17,7 @@
 #include "nira_import/signal_layout.h"
 #include "vedrin/dbc/dbc_text_encoding.h"
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/reporter.h"
 
 namespace nira_import {
@@ -251,7 +252,7 @@ ecu_ipdu new_ipdu(const dbc::frame& f, bool received) {
 // 2: IPDU NAME" in the frame comment), so that its configurations come
 // back with their names; otherwise the frame's name and the data ID.
 std::string data_id_ipdu_name(const dbc::frame& f, std::uint32_t data_id, bool first) {
-  const std::string key = "data ID " + std::to_string(data_id) + ": IPDU ";
+  const std::string key = "data ID " + vedrin::integer_text(data_id) + ": IPDU ";
   const std::size_t found = f.comment.find(key);
   const bool starts_a_part =
       found == 0 || (found != std::string::npos && found >= 2 && f.comment.compare(found - 2, 2, "; ") == 0);
@@ -260,7 +261,7 @@ std::string data_id_ipdu_name(const dbc::frame& f, std::uint32_t data_id, bool f
     const std::size_t end = f.comment.find(';', begin);
     return f.comment.substr(begin, end == std::string::npos ? std::string::npos : end - begin);
   }
-  return first ? f.name : f.name + "_" + std::to_string(data_id);
+  return first ? f.name : f.name + "_" + vedrin::integer_text(data_id);
 }
 
 bool enough_ipdus(mapping& m, const dbc::frame& f, std::size_t wanted) {
@@ -313,7 +314,7 @@ void add_multiplexed_frame(mapping& m, const dbc::frame& f, const dbc::signal& m
     ipdu.data_format = true;
     ipdu.data_id = data_ids[i];
     if (i > 0) ipdu.remarks.clear();  // the frame's comment stands above its first IPDU
-    ipdu.remarks.push_back("data ID " + std::to_string(data_ids[i]) + " of frame " + f.name +
+    ipdu.remarks.push_back("data ID " + vedrin::integer_text(data_ids[i]) + " of frame " + f.name +
                            " (multiplexer " + multiplexer.name + ")");
     set_timing(m, f, ipdu);
     ipdus.push_back(std::move(ipdu));

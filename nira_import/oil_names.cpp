@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/indirectnm_common/generated_names.h"
 #include "vedrin/osek/reserved_names.h"
 #include "vedrin/reporter.h"
@@ -107,7 +108,7 @@ void oil_names::take(const std::string& name, name_use use) {
 std::string oil_names::first_free(const std::string& base, name_use use) const {
   if (is_free(base, use)) return base;
   for (unsigned n = 2;; ++n) {
-    const std::string suffix = "_" + std::to_string(n);
+    const std::string suffix = "_" + vedrin::integer_text(n);
     std::string candidate = base.substr(0, longest_name - suffix.size()) + suffix;
     if (is_free(candidate, use)) return candidate;
   }

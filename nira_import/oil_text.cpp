@@ -2,6 +2,8 @@
 
 #include <sstream>
 
+#include "vedrin/number_text.h"
+
 namespace nira_import {
 
 namespace {
@@ -35,9 +37,9 @@ void write_remarks(const std::vector<std::string>& remarks, std::ostream& out) {
 }
 
 std::string hex(std::uint32_t value) {
-  std::ostringstream text;
-  text << "0x" << std::hex << std::uppercase << value;
-  return text.str();
+  std::string text = "0x";
+  vedrin::append_hex_digits(text, value, 1, vedrin::letter_case::upper);
+  return text;
 }
 
 void write_nodes(const ecu_configuration& config, std::ostream& out) {

@@ -6,12 +6,12 @@
 #include "vedrin/cfg_base.h"
 
 #include <cerrno>
-#include <charconv>
 #include <new>
 
 
 #include "vedrin/file_guard.h"
 #include "vedrin/file_save.h"
+#include "vedrin/number_text.h"
 #include "vedrin/output_notes.h"
 
 namespace vedrin {
@@ -36,9 +36,8 @@ std::string include_guard(const std::string& file_name) {
     } else if (byte == ' ' || (byte > ' ' && byte < 0x7f)) {
       guard += '_';  // a blank or punctuation: every other printable ASCII byte
     } else {
-      char hex[2];  // a byte is at most two lowercase hex digits
       guard += 'x';
-      guard.append(hex, std::to_chars(hex, hex + sizeof hex, byte, 16).ptr);
+      append_hex_digits(guard, byte, 1, letter_case::lower);
     }
   }
   return guard;

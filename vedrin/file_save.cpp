@@ -23,6 +23,7 @@
 #include "vedrin/cp932_quote.h"
 #include "vedrin/host_path.h"
 #include "vedrin/interrupt_cleanup.h"
+#include "vedrin/number_text.h"
 
 namespace fs = std::filesystem;
 
@@ -87,7 +88,7 @@ std::FILE* open_temporary(const std::string& target, std::string& temporary, int
   const std::string folder = folder_of(target);
   const std::string name = target.substr(folder.size());
   for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = folder + '.' + name + '.' + std::to_string(getpid()) + '.' + std::to_string(++serial) + ".tmp";
+    temporary = folder + '.' + name + '.' + integer_text(getpid()) + '.' + integer_text(++serial) + ".tmp";
     held = hold_on_interrupt(temporary);
     if (std::FILE* file = create_new_file(temporary)) return file;
     const int error = errno;

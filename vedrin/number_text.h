@@ -22,6 +22,14 @@ void append_integer(std::string& text, Integer number) {
   text.append(digits, static_cast<std::size_t>(end - digits));
 }
 
+// The decimal text of any integer, as std::to_string writes it.
+template <class Integer>
+std::string integer_text(Integer number) {
+  std::string text;
+  append_integer(text, number);
+  return text;
+}
+
 // The decimal text of an unsigned 32-bit value, what the tables and the
 // messages about the model's values write.
 std::string decimal(std::uint32_t number);

@@ -1,6 +1,5 @@
 #include "vedrin/reporter.h"
 
-#include <charconv>
 #include <cstring>
 #include <new>
 #include <iostream>
@@ -8,6 +7,7 @@
 #include "vedrin/cp932_quote.h"
 #include "vedrin/host_text.h"
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
@@ -43,11 +43,9 @@ void reporter::write(const std::string* file, int line, const char* level,
   text += ": ";
   const std::size_t quoted_start = text.size();
   if (file) {
-    char digits[16];
-    char* end = std::to_chars(digits, digits + sizeof digits, line).ptr;
     text += console_name(*file);
     text += ':';
-    text.append(digits, end - digits);
+    append_integer(text, line);
     text += ": ";
   }
   if (level) text += lookup(level);

@@ -13,6 +13,7 @@
 #include "vedrin/dbc/dbc_lexer.h"
 #include "vedrin/dbc/dbc_text_encoding.h"
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -247,7 +248,7 @@ class reader {
     s.size = unsigned_number("a signal size");
     expect_symbol("@");
     const std::uint32_t order = unsigned_number("a byte order (0 or 1)");
-    if (order > 1) fail("a byte order (0 or 1)", token{token_kind::number, std::to_string(order), line});
+    if (order > 1) fail("a byte order (0 or 1)", token{token_kind::number, integer_text(order), line});
     s.little_endian = order == 1;
     if (take_symbol("-")) {
       s.is_signed = true;

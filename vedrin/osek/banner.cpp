@@ -1,6 +1,5 @@
 #include "vedrin/osek/banner.h"
 
-#include <charconv>
 #include <cstddef>
 #include <ctime>
 #include <ostream>
@@ -8,6 +7,7 @@
 
 #include "vedrin/host_text.h"
 #include "vedrin/message_format.h"
+#include "vedrin/number_text.h"
 
 namespace vedrin {
 namespace osek {
@@ -18,11 +18,10 @@ namespace {
 
 // Appends `value` in decimal, padded on the left with `pad` to `width`.
 void append_number(std::string& text, int value, std::size_t width, char pad) {
-  char digits[16];
-  const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-  const std::size_t length = static_cast<std::size_t>(end - digits);
-  if (length < width) text.append(width - length, pad);
-  text.append(digits, length);
+  const std::size_t start = text.size();
+  append_integer(text, value);
+  const std::size_t length = text.size() - start;
+  if (length < width) text.insert(start, width - length, pad);
 }
 
 // The local time laid out as C's ctime lays it out, 24 characters and a

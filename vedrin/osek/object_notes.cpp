@@ -3,10 +3,10 @@
 // own, so its note points at the object that takes it.
 #include "vedrin/osek/object_notes.h"
 
-#include <cstdio>
 #include <iterator>
 
 #include "vedrin/diagnostic_notes.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
 
@@ -63,8 +63,8 @@ void note_identifier(const source_position& position, std::uint32_t id) {
 }
 
 std::string hex_id(std::uint32_t id) {
-  char text[16];
-  std::snprintf(text, sizeof text, "0x%03X", static_cast<unsigned>(id));
+  std::string text = "0x";
+  append_hex_digits(text, id, 3, letter_case::upper);
   return text;
 }
 
@@ -89,7 +89,7 @@ std::string free_numbers(const std::vector<std::uint32_t>& used, std::uint32_t l
   for (std::uint32_t n = 0; n <= last; ++n) {
     if (taken[n]) continue;
     if (listed == limit) return list + ", ...";
-    list += (list.empty() ? "" : ", ") + std::to_string(n);
+    list += (list.empty() ? "" : ", ") + integer_text(n);
     ++listed;
   }
   return list;

@@ -10,6 +10,7 @@
 
 #include "vedrin/front_end_notes.h"
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/clause_access.h"
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/reporter.h"
@@ -190,9 +191,7 @@ bool oil_integer<T>::accept_value(const oil_implementation::attr_def& definition
 
 template <class T>
 void oil_integer<T>::set_number_text(T value) {
-  char digits[24];  // a sign and the 20 digits of the largest 64-bit number
-  const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
-  set_value_text(std::string(digits, static_cast<std::size_t>(written.ptr - digits)));
+  set_value_text(integer_text(value));
 }
 
 // Under its own definition class a value has its text from accept_value.

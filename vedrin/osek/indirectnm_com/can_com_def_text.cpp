@@ -1,11 +1,11 @@
 #include "vedrin/osek/indirectnm_com/can_com_def_text.h"
 
-#include <charconv>
 #include <ostream>
 #include <sstream>
 #include <string>
 
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/indirectnm_common/generated_names.h"
 
 namespace vedrin {
@@ -14,11 +14,8 @@ namespace indirectnm_com {
 
 // At least three lowercase hex digits, as an 11-bit identifier is written.
 std::string own_node_can_id_text(std::uint32_t can_id) {
-  char hex[8];
-  char* const end = std::to_chars(hex, hex + sizeof hex, can_id, 16).ptr;
   std::string text = "0x";
-  text.append(end - hex < 3 ? 3 - (end - hex) : 0, '0');
-  text.append(hex, end);
+  append_hex_digits(text, can_id, 3, letter_case::lower);
   return text;
 }
 
@@ -59,7 +56,7 @@ void write_node_monitor(const std::vector<node_row>& nodes, std::ostream& out) {
     lines += "#define ";
     lines += indirectnm_common::node_macro_name(node.name);
     lines += "\t\t\t\t( ";
-    lines += std::to_string(node.number);
+    append_integer(lines, node.number);
     lines += " )\n";
   }
   lines += "\n";

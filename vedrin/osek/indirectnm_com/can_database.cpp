@@ -9,6 +9,7 @@
 #include <map>
 
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/indirectnm_com/com_network.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
@@ -68,7 +69,7 @@ void add_timing(dbc_message& message, const ipdu_row& ipdu) {
 }
 
 std::string data_id_note(const ipdu_row& ipdu) {
-  return "data ID " + std::to_string(ipdu.data_id) + ": IPDU " + ipdu.name;
+  return "data ID " + integer_text(ipdu.data_id) + ": IPDU " + ipdu.name;
 }
 
 void add_frame(dbc_message& message, const ipdu_row& ipdu, const com_records& records) {

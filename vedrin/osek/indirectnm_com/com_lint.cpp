@@ -7,6 +7,7 @@
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
+#include "vedrin/number_text.h"
 #include "vedrin/osek/indirectnm_candrv/oil_candrv.h"
 #include "vedrin/osek/indirectnm_com/bus_load.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
@@ -175,7 +176,7 @@ const oil_cpu::object* running_driver(const element_list& objects, const model_c
 
 std::string one_decimal(double value) {
   const long long tenths = static_cast<long long>(value * 10 + 0.5);
-  return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10);
+  return integer_text(tenths / 10) + "." + integer_text(tenths % 10);
 }
 
 // The heaviest frames first, each at the line of its TIMEPERIOD.

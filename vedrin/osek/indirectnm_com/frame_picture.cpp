@@ -8,6 +8,7 @@
 #include <ostream>
 #include <vector>
 
+#include "vedrin/number_text.h"
 #include "vedrin/osek/indirectnm_com/can_com_table_text.h"
 #include "vedrin/osek/indirectnm_com/can_database.h"
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
@@ -28,7 +29,7 @@ const char* mode_name(std::uint32_t mode) {
   return mode < 4 ? names[mode] : "other";
 }
 
-std::string ms(std::uint32_t value) { return std::to_string(value) + " ms"; }
+std::string ms(std::uint32_t value) { return integer_text(value) + " ms"; }
 
 void write_heading(const ipdu_row& ipdu, const com_records& records, std::ostream& out) {
   out << "IPDU " << ipdu.name << ": ";
@@ -84,7 +85,7 @@ std::string padded(const std::string& text, std::size_t width) {
 void write_grid(const ipdu_row& ipdu, const std::vector<char>& marks, std::ostream& out) {
   out << "          7   6   5   4   3   2   1   0    initial\n" << border;
   for (std::size_t row = 0; row * 8 < marks.size(); ++row) {
-    const std::string label = "byte " + std::to_string(row);
+    const std::string label = "byte " + integer_text(row);
     out << std::string(label.size() < 7 ? 7 - label.size() : 0, ' ') << label << " |";
     for (std::size_t bit = 0; bit < 8; ++bit) out << ' ' << marks[row * 8 + bit] << " |";
     if (row < ipdu.initial_frame.size()) out << "  " << byte_text(ipdu.initial_frame[row]);

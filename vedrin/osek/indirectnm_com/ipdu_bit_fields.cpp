@@ -119,7 +119,7 @@ void append_macro_text(std::string& text, const std::string& ipdu_name, int numb
                        const bit_field_list& fields) {
   const char* buffer = received ? "\tapi_rcvdata[" : "\tapi_snddata[";
   const std::string element =
-      std::to_string(number) + "]." + indirectnm_common::frame_structure_name(ipdu_name) + ".";
+      integer_text(number) + "]." + indirectnm_common::frame_structure_name(ipdu_name) + ".";
   std::size_t size = 0;
   for (const bit_field& field : fields) {
     if (field.user) size += 24 + 2 * field.name.size() + element.size();

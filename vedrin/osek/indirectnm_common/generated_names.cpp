@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <iterator>
 
+#include "vedrin/number_text.h"
 #include "vedrin/osek/word_table.h"
 
 namespace vedrin {
@@ -211,10 +212,10 @@ const fixed_name* fixed_names_end() { return std::end(names); }
 std::string frame_structure_name(const std::string& ipdu) { return ipdu + "_def"; }
 
 std::string message_piece_name(const std::string& message, int piece) {
-  return message + "_" + std::to_string(piece);
+  return message + "_" + integer_text(piece);
 }
 
-std::string padding_field_name(int number) { return "reserved" + std::to_string(number); }
+std::string padding_field_name(int number) { return "reserved" + integer_text(number); }
 
 bool is_compiler_word(std::string_view identifier) {
   static constexpr std::string_view words[] = {
