@@ -3,9 +3,7 @@
 namespace vedrin {
 
 std::string decimal(std::uint32_t number) {
-  std::string text;
-  append_integer(text, number);
-  return text;
+  return integer_text(number);
 }
 
 void append_decimal(std::string& text, std::uint32_t number) {

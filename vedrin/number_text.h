@@ -5,6 +5,7 @@
 #define VEDRIN_NUMBER_TEXT_H
 
 #include <charconv>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -12,22 +13,30 @@
 
 namespace vedrin {
 
-// Appends the decimal text of any integer (a minus sign first when it is
-// negative).
+// The decimal digits of any integer (a minus sign first when it is
+// negative), written into a buffer of their own.
+template <class Integer>
+struct integer_digits {
+  static_assert(std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>, "an integer");
+  explicit integer_digits(Integer number)
+      : end(std::to_chars(digits, digits + sizeof digits, number).ptr) {}
+  char digits[std::numeric_limits<Integer>::digits10 + 2];  // every digit and a sign
+  const char* end;
+  std::size_t size() const { return static_cast<std::size_t>(end - digits); }
+};
+
+// Appends the decimal text of any integer.
 template <class Integer>
 void append_integer(std::string& text, Integer number) {
-  static_assert(std::is_integral_v<Integer> && !std::is_same_v<Integer, bool>, "an integer");
-  char digits[std::numeric_limits<Integer>::digits10 + 2];  // every digit and a sign
-  const char* end = std::to_chars(digits, digits + sizeof digits, number).ptr;
-  text.append(digits, static_cast<std::size_t>(end - digits));
+  const integer_digits<Integer> written(number);
+  text.append(written.digits, written.size());
 }
 
 // The decimal text of any integer, as std::to_string writes it.
 template <class Integer>
 std::string integer_text(Integer number) {
-  std::string text;
-  append_integer(text, number);
-  return text;
+  const integer_digits<Integer> written(number);
+  return std::string(written.digits, written.size());
 }
 
 // The decimal text of an unsigned 32-bit value, what the tables and the
