@@ -15,6 +15,7 @@
 #endif
 
 #include "vedrin/host_path.h"
+#include "vedrin/number_text.h"
 
 namespace vedrin {
 
@@ -76,7 +77,7 @@ bool open_folder(const std::string& name, folder& f) {
 // A mutex whose holder ends without releasing it is handed on as
 // "abandoned": the next run owns it all the same.
 void lock(folder& f) {
-  const std::string name = "Local\\nira-folder-" + std::to_string(f.device) + "-" + std::to_string(f.index);
+  const std::string name = "Local\\nira-folder-" + integer_text(f.device) + "-" + integer_text(f.index);
   HANDLE mutex = CreateMutexA(nullptr, FALSE, name.c_str());
   if (!mutex) return;
   const DWORD waited = WaitForSingleObject(mutex, INFINITE);
