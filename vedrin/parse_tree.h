@@ -32,6 +32,7 @@ namespace vedrin {
 namespace syntax {
 
 class tree_node;
+struct failure_record;
 
 // The children of one clause, in order: a view into a parse_tree's blocks.
 // A default-made array is empty.
@@ -172,6 +173,12 @@ class parse_tree {
   int& nesting_depth(int construct) { return nesting_[construct]; }
   static constexpr int nesting_constructs = 2;
 
+  // Where the matcher keeps what the grammar expected where this parse
+  // went wrong (pattern.h), or null: a parse records only when it is run
+  // again to explain a syntax error.
+  failure_record* failures() const { return failures_; }
+  void record_failures(failure_record* record) { failures_ = record; }
+
  private:
   // Room for `count` nodes side by side. The arena's memory is raw: nodes
   // are copied in as clauses are stored, so room costs no pass over it.
@@ -184,6 +191,7 @@ class parse_tree {
   arena nodes_;
   token_list tokens_;
   int nesting_[nesting_constructs] = {};
+  failure_record* failures_ = nullptr;
 };
 
 }  // namespace syntax

@@ -12,11 +12,9 @@ namespace syntax {
 
 namespace {
 
-failure_record record;
-
 // A sub-rule is never tried where no token is left, so there the rule
 // itself stands for what it would have read.
-void remember(const element& test, token_iterator at) {
+void remember(failure_record& record, const element& test, token_iterator at) {
   if (record.any && at < record.furthest) return;
   if (test.what != element::type::token_test && !(test.what == element::type::sub_rule && at == record.end)) {
     return;
@@ -37,15 +35,17 @@ void remember(const element& test, token_iterator at) {
 }
 
 // Every test that fails passes here: outside a replay it costs a test.
-inline void remember_failure(const element& test, token_iterator at) {
-  if (record.active) remember(test, at);
+inline void remember_failure(const parse_tree& parse, const element& test, token_iterator at) {
+  if (failure_record* record = parse.failures()) remember(*record, test, at);
 }
 
 // A committed sequence has always used at least one token of its own
 // before it can run out (every element needs a token to be present, and
 // the commit mark is passed only with one present), so the token before
 // the end is one it has seen.
-[[noreturn]] void report_end_of_tokens(token_iterator end) { report_syntax_error(end, end); }
+[[noreturn]] void report_end_of_tokens(token_iterator end, const parse_tree& parse) {
+  report_syntax_error(end, end, parse);
+}
 
 // Whether the token passes the test: its kind, and its text where the test
 // names one.
@@ -56,18 +56,19 @@ inline bool has_kind_and_text(const element& test, const token& found) {
 
 // Answers whether the token at `found` passes the test; a committed
 // mismatch is reported.
-bool passes(const element& test, token_iterator found, token_iterator end, bool is_committed) {
+bool passes(const element& test, token_iterator found, token_iterator end, bool is_committed,
+            const parse_tree& parse) {
   if (found->kind != test.kind) {
-    remember_failure(test, found);
-    if (is_committed) report_syntax_error(found, end);
+    remember_failure(parse, test, found);
+    if (is_committed) report_syntax_error(found, end, parse);
     return false;
   }
   if (test.text && found->value() != std::string_view(test.text, test.text_length)) {
-    remember_failure(test, found);
+    remember_failure(parse, test, found);
     if (is_committed) {
-      if (record.active) {
-        record.reported = true;
-        record.reported_at = found;
+      if (failure_record* record = parse.failures()) {
+        record->reported = true;
+        record->reported_at = found;
       }
       error_at(found->position, message("missing `%1%' before %2%") % test.text % found->value());
     }
@@ -120,14 +121,15 @@ void close_nested_list(parse_tree& output, open_mark& items, tree_node tail) {
 // no node. Answers the element after them with `current` past their
 // tokens, or null when one fails (remembered as the loop of match_from
 // would remember it).
-inline const element* leading_tests(const element* e, token_iterator& current, token_iterator end) {
+inline const element* leading_tests(const element* e, token_iterator& current, token_iterator end,
+                                    const parse_tree& parse) {
   for (; e->what == element::type::token_test && !e->commit; ++e, ++current) {
     if (current == end) {
-      remember_failure(*e, end);
+      remember_failure(parse, *e, end);
       return nullptr;
     }
     if (!has_kind_and_text(*e, *current)) {
-      remember_failure(*e, current);
+      remember_failure(parse, *e, current);
       return nullptr;
     }
   }
@@ -143,16 +145,16 @@ bool committed_before(const element* sequence, const element* e) {
 }
 
 // The element `e` of `sequence` found no token left.
-bool ran_out(const element* sequence, const element* e, token_iterator end) {
-  remember_failure(*e, end);
-  if (committed_before(sequence, e)) report_end_of_tokens(end);
+bool ran_out(const element* sequence, const element* e, token_iterator end, const parse_tree& parse) {
+  remember_failure(parse, *e, end);
+  if (committed_before(sequence, e)) report_end_of_tokens(end, parse);
   return false;
 }
 
 // The token test `e` of `sequence` does not pass at `found`.
 bool failed_test(const element* sequence, const element* e, token_iterator found,
-                 token_iterator end) {
-  return passes(*e, found, end, e->commit || committed_before(sequence, e));
+                 token_iterator end, const parse_tree& parse) {
+  return passes(*e, found, end, e->commit || committed_before(sequence, e), parse);
 }
 
 // Matches the rest of `sequence` from `e` on, its leading tests having
@@ -171,9 +173,9 @@ bool match_from(const element* sequence, const element* e, token_iterator& posit
   open_mark clause(output);
   for (token_iterator t = position; t != current; ++t) output.push_back(tree_node(&*t));
   for (; e->what != element::type::end; ++e) {
-    if (current == end) return ran_out(sequence, e, end);
+    if (current == end) return ran_out(sequence, e, end, output);
     if (e->what == element::type::token_test) {
-      if (!has_kind_and_text(*e, *current)) return failed_test(sequence, e, current, end);
+      if (!has_kind_and_text(*e, *current)) return failed_test(sequence, e, current, end, output);
       output.push_back(tree_node(&*current));
       ++current;
     } else if (!e->rule(current, end, output)) {
@@ -208,7 +210,7 @@ bool match_alternatives(const element* const* alternatives, token_iterator& posi
     // Most alternatives are told apart by their first token or two, which
     // rule the others out here without a call.
     token_iterator current = position;
-    const element* rest = leading_tests(*sequence, current, end);
+    const element* rest = leading_tests(*sequence, current, end, output);
     if (rest && match_from(*sequence, rest, position, current, end, output)) return true;
   }
   return false;
@@ -276,22 +278,6 @@ bool match_separated(rule_function item, int separator_kind, token_iterator& pos
   return true;
 }
 
-failure_recording::failure_recording(token_iterator begin, token_iterator end)
-    : saved_(std::move(record)) {
-  record = failure_record();
-  record.active = true;
-  record.begin = begin;
-  record.end = end;
-  record.furthest = end;
-  record.reported_at = end;
-}
-
-failure_recording::~failure_recording() {
-  record = std::move(saved_);
-}
-
-const failure_record& last_failure() { return record; }
-
 namespace {
 
 // Puts the diagnostic stream back however the replay ends.
@@ -311,9 +297,10 @@ class discarded_diagnostics {
 
 failure_record replay_failure(rule_function rule, token_iterator begin, token_iterator end) {
   const discarded_diagnostics silence;
-  const failure_recording recording(begin, end);
+  failure_record record(begin, end);
   token_iterator position = begin;
   parse_tree scratch;
+  scratch.record_failures(&record);
   try {
     rule(position, end, scratch);
   } catch (const reporter::terminator&) {
@@ -321,10 +308,10 @@ failure_record replay_failure(rule_function rule, token_iterator begin, token_it
   return record;
 }
 
-void report_syntax_error(token_iterator at, token_iterator end) {
-  if (record.active) {
-    record.reported = true;
-    record.reported_at = at;
+void report_syntax_error(token_iterator at, token_iterator end, const parse_tree& parse) {
+  if (failure_record* record = parse.failures()) {
+    record->reported = true;
+    record->reported_at = at;
   }
   if (at == end) error_at((at - 1)->position, message("syntax error before `%1%'") % "EOF");
   error_at(at->position, message("syntax error before `%1%'") % at->value());

@@ -109,9 +109,13 @@ bool match_separated(rule_function item, int separator_kind, token_iterator& pos
 //
 // A parse does not record as it goes, as every failing test would pay for
 // it; after a syntax error the parse is run once more, recording and
-// silent, and fails the same way: a parse depends on its tokens alone.
+// silent, and fails the same way: a parse depends on its tokens alone. The
+// record is the parse's own, kept by the tree it matches into
+// (parse_tree::failures()), so a parse of other tokens during this one, or
+// a later run's, keeps its own or none.
 struct failure_record {
-  bool active = false;               // a recording is running
+  failure_record(token_iterator tokens_begin, token_iterator tokens_end)
+      : begin(tokens_begin), end(tokens_end), furthest(tokens_end), reported_at(tokens_end) {}
   token_iterator begin, end;         // the tokens of the parse
   bool any = false;                  // some test has failed
   token_iterator furthest;           // where (end: the tokens ran out)
@@ -129,33 +133,16 @@ struct failure_record {
   token_iterator reported_at;        // the token it names (end: EOF)
 };
 
-// Records the failures of the parses over [begin, end) while it lives, and
-// gives back the record that was running before (a parse of generated text
-// inside another parse keeps the outer record intact). Outside a recording
-// nothing is remembered. REQUIRES: the tokens outlive the recording.
-class failure_recording {
- public:
-  failure_recording(token_iterator begin, token_iterator end);
-  ~failure_recording();
-  failure_recording(const failure_recording&) = delete;
-  failure_recording& operator=(const failure_recording&) = delete;
-
- private:
-  failure_record saved_;
-};
-
-// The running record; an inactive one outside a recording.
-const failure_record& last_failure();
-
 // Matches `rule` over [begin, end) again while recording, with every
 // diagnostic it writes discarded, and answers the record.
 // REQUIRES: the tokens outlive every use of the answer.
 failure_record replay_failure(rule_function rule, token_iterator begin, token_iterator end);
 
 // "syntax error before `X'" at the token `at` of [.., end), or before EOF
-// on the last token's line when at == end. REQUIRES: at == end only after
-// at least one token.
-[[noreturn]] void report_syntax_error(token_iterator at, token_iterator end);
+// on the last token's line when at == end; the parse's record, when it
+// keeps one, learns which token the error named. REQUIRES: at == end only
+// after at least one token.
+[[noreturn]] void report_syntax_error(token_iterator at, token_iterator end, const parse_tree& parse);
 
 }  // namespace syntax
 }  // namespace vedrin

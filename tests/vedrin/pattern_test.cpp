@@ -265,35 +265,23 @@ const char* kind_name(int kind) {
 
 // "at 3: ; reported 3": the furthest place (token index or "end"), the
 // tests remembered there, and the token the error named, if one was reported.
+std::string summary_of(const failure_record& r, const token_list& tokens) {
+  auto place = [&](token_iterator at) {
+    return at == tokens.end() ? std::string("end") : std::to_string(at - tokens.begin());
+  };
+  if (!r.any) return "none";
+  std::string summary = "at " + place(r.furthest) + ":";
+  for (const element* e : r.expected_tests()) {
+    summary += " ";
+    summary += e->what == element::type::sub_rule ? "rule" : e->text ? e->text : kind_name(e->kind);
+  }
+  if (r.reported) summary += " reported " + place(r.reported_at);
+  return summary;
+}
+
 std::string record_of(rule_function rule, const std::string& input) {
   const token_list tokens = toy_tokens(input);
-  const bool was_active = last_failure().active;
-  std::string summary;
-  {
-    failure_recording recording(tokens.begin(), tokens.end());
-    token_iterator position = tokens.begin();
-    parse_tree output;
-    std::ostringstream ignored;
-    vedrin::set_diagnostic_stream(&ignored);
-    try {
-      rule(position, tokens.end(), output);
-    } catch (const vedrin::reporter::terminator&) {
-    }
-    vedrin::set_diagnostic_stream(nullptr);
-    const failure_record& r = last_failure();
-    auto place = [&](token_iterator at) {
-      return at == tokens.end() ? std::string("end") : std::to_string(at - tokens.begin());
-    };
-    if (!r.any) return "none";  // the recording ends here as well
-    summary = "at " + place(r.furthest) + ":";
-    for (const element* e : r.expected_tests()) {
-      summary += " ";
-      summary += e->what == element::type::sub_rule ? "rule" : e->text ? e->text : kind_name(e->kind);
-    }
-    if (r.reported) summary += " reported " + place(r.reported_at);
-  }
-  EXPECT_EQ(was_active, last_failure().active) << "the recording outlived its scope";
-  return summary;
+  return summary_of(replay_failure(rule, tokens.begin(), tokens.end()), tokens);
 }
 
 TEST(pattern_failures, the_furthest_failure_is_remembered_with_what_was_tried_there) {
@@ -321,16 +309,28 @@ TEST(pattern_failures, the_furthest_failure_is_remembered_with_what_was_tried_th
   }
 }
 
-TEST(pattern_failures, nothing_is_remembered_outside_a_recording) {
-  run_rule(statement, "a = b )");
-  EXPECT_FALSE(last_failure().active);
-  EXPECT_FALSE(last_failure().any);
-  // A recording inside another gives the outer one back as it was.
-  const token_list outer = toy_tokens("a = b )");
-  failure_recording recording(outer.begin(), outer.end());
-  EXPECT_EQ("at 3: ; reported 3", record_of(statement, "a = b )"));
-  EXPECT_TRUE(last_failure().active);
-  EXPECT_FALSE(last_failure().any);
+// A rule that, before it is `statement`, explains a parse of tokens of its
+// own, as a note on generated text might: the two parses keep a record
+// each, and neither sees the other's failures.
+const token_list& inner_tokens() {
+  static const token_list tokens = toy_tokens("x = y");
+  return tokens;
+}
+std::string inner_summary;
+bool statement_after_an_inner_replay(token_iterator& p, token_iterator e, parse_tree& out) {
+  const token_list& inner = inner_tokens();
+  inner_summary = summary_of(replay_failure(statement, inner.begin(), inner.end()), inner);
+  return statement(p, e, out);
+}
+
+TEST(pattern_failures, a_parse_inside_a_replay_keeps_a_record_of_its_own) {
+  EXPECT_EQ("at 3: ; reported 3", record_of(statement_after_an_inner_replay, "a = b )"));
+  EXPECT_EQ("at end: ; reported end", inner_summary);
+  // Matched outside a replay, the rule records nothing of its own, and
+  // the inner replay still answers its own.
+  inner_summary.clear();
+  EXPECT_FALSE(run_rule(statement_after_an_inner_replay, "a = b )").matched);
+  EXPECT_EQ("at end: ; reported end", inner_summary);
 }
 
 }  // namespace

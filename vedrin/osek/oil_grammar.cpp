@@ -125,7 +125,7 @@ bool description_part(token_iterator& position, token_iterator end, parse_tree& 
 bool required_object_definitions(token_iterator& position, token_iterator end,
                                  parse_tree& output) {
   if (object_definitions(position, end, output)) return true;
-  syntax::report_syntax_error(position, end);
+  syntax::report_syntax_error(position, end, output);
 }
 
 // implementation_section =

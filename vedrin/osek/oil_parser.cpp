@@ -35,7 +35,7 @@ void report_text_after_cpu_section(syntax::token_iterator at, syntax::token_iter
   const std::string name = quote_for_note(clause_token(cpu, 1).text());
   const syntax::token& closing = clause_token(cpu, 4);
   result.truncate(mark);
-  with_notes([&] { syntax::report_syntax_error(at, end); }, [&] {
+  with_notes([&] { syntax::report_syntax_error(at, end, result); }, [&] {
     note_at(closing.position,
             message("the CPU section `%1%' ends here; every object goes inside its braces") % name);
     if (at->kind == section_keyword && at->value() == "CPU") {

@@ -269,7 +269,7 @@ void explain_non_ascii_word(const failure_record& r) {
 }  // namespace
 
 void write_syntax_notes(const failure_record& r, const model_context* context) {
-  if (!r.active || !r.reported || !r.any) return;
+  if (!r.reported || !r.any) return;
   if (explain_empty_implementation(r, context) || explain_second_version(r) ||
       explain_missing_implementation(r) || explain_unknown_object_type(r, context)) {
     return;
