@@ -192,10 +192,9 @@ std::string recognised_option_words() {
   return program_option_words + vedrin::registry().option_words;
 }
 
-command_line_outcome check_options(vedrin::run_context& context, vedrin::run_diagnostics& diagnostics,
-                                   std::string& input_file) {
+command_line_outcome check_options(vedrin::run_context& context, std::string& input_file) {
   const vedrin::cmdline::option_array& options = context.options;
-  select_language(options, diagnostics);
+  select_language(options, context.diagnostics);
   check_words_are_unicode(options);
   configure_front_end(options, context.front_end);
   if (options.has("-h") || options.has("--help")) {

@@ -28,8 +28,7 @@ enum class command_line_outcome {
   help,     // the usage text: exit status 1
   version,  // the version line: exit status 0
 };
-command_line_outcome check_options(vedrin::run_context& context, vedrin::run_diagnostics& diagnostics,
-                                   std::string& input_file);
+command_line_outcome check_options(vedrin::run_context& context, std::string& input_file);
 
 // The usage text and every module's usage lines on the diagnostic stream.
 void print_usage();

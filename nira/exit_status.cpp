@@ -31,9 +31,9 @@ int report_standard_exception(const std::exception& e) {
 // Anything that is neither a diagnostic nor a standard exception is a fault
 // of the program itself (vedrin::internal_error among them). The report
 // throws the terminator like every fatal message; it must not leave here.
-int report_internal_error() {
+int report_internal_error(const vedrin::run_diagnostics& diagnostics) {
   try {
-    vedrin::reporter().fatal_plain(vedrin::message("internal error"));
+    vedrin::reporter(diagnostics).fatal_plain(vedrin::message("internal error"));
   } catch (...) {
   }
   return 1;
@@ -42,8 +42,8 @@ int report_internal_error() {
 // Out of memory anywhere in the run. The line was made when the language
 // was chosen, and writing it allocates nothing, so it goes out however
 // little memory is left.
-int report_out_of_memory() {
-  const char* line = vedrin::out_of_memory_line();
+int report_out_of_memory(const vedrin::run_diagnostics& diagnostics) {
+  const char* line = diagnostics.out_of_memory_line();
   try {
     vedrin::diagnostic_stream().write(line, static_cast<std::streamsize>(std::strlen(line))).flush();
   } catch (...) {
@@ -55,7 +55,7 @@ ending latest = ending::returned;
 
 }  // namespace
 
-int exit_status_of(const std::function<int()>& sequence) {
+int exit_status_of(const vedrin::run_diagnostics& diagnostics, const std::function<int()>& sequence) {
   try {
     latest = ending::returned;
     return sequence();
@@ -64,13 +64,13 @@ int exit_status_of(const std::function<int()>& sequence) {
     return 1;  // the diagnostic has been written
   } catch (const std::bad_alloc&) {
     latest = ending::out_of_memory;
-    return report_out_of_memory();
+    return report_out_of_memory(diagnostics);
   } catch (const std::exception& e) {
     latest = ending::standard_exception;
     return report_standard_exception(e);
   } catch (...) {
     latest = ending::other_exception;
-    return report_internal_error();
+    return report_internal_error(diagnostics);
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "vedrin/run_diagnostics.h"
+
 namespace nira {
 
 // Calls `sequence` and answers what it answers. A diagnostic that stopped
@@ -12,8 +14,9 @@ namespace nira {
 // (std::bad_alloc) is reported as the fatal error "out of memory" and gives
 // 1; any other standard exception prints its own text and a newline on the
 // diagnostic stream and gives 1; anything else is reported as "internal
-// error" and gives 1. Nothing escapes.
-int exit_status_of(const std::function<int()>& sequence);
+// error" and gives 1. Nothing escapes. The lines are in the language of
+// `diagnostics`, whose out-of-memory line is ready made.
+int exit_status_of(const vedrin::run_diagnostics& diagnostics, const std::function<int()>& sequence);
 
 // How the latest exit_status_of call ended. A run in the process (the fuzz
 // targets) tells by this a fault of the program (an exception that is no

@@ -11,7 +11,9 @@
 // ends as a run out of memory does.
 int main(int argc, char* argv[]) {
   vedrin::keep_freed_blocks_for_reuse();
-  return nira::exit_status_of([&] {
+  // Before the run has chosen its language, in English.
+  const vedrin::run_diagnostics before_the_run;
+  return nira::exit_status_of(before_the_run, [&] {
     const std::vector<std::string> words = vedrin::host_arguments(argc, argv);
     std::vector<const char*> pointers;
     for (const std::string& word : words) pointers.push_back(word.c_str());

@@ -140,13 +140,12 @@ void generate_module_files(const vedrin::osek::oil_data& model,
 }
 
 // Answers the exit status of a run that ends normally or by the help request.
-int run_sequence(vedrin::run_context& context, vedrin::run_diagnostics& diagnostics, int argc,
-                 const char* const argv[]) {
+int run_sequence(vedrin::run_context& context, int argc, const char* const argv[]) {
   // 1. Command line, its checks and implementation.oil.
   context.options = vedrin::cmdline::parse(recognised_option_words(), argc, argv);
   const vedrin::cmdline::option_array& options = context.options;
   std::string input_file;
-  switch (check_options(context, diagnostics, input_file)) {
+  switch (check_options(context, input_file)) {
     case command_line_outcome::help:
       return 1;
     case command_line_outcome::version:
@@ -220,10 +219,9 @@ int run(int argc, const char* const argv[]) {
   // diagnostics with its language, down to the out-of-memory line of its
   // ending: both made here, and gone with the run.
   vedrin::run_context context;
-  vedrin::run_diagnostics diagnostics;
   // A signal from here on removes the run's temporary and module files.
   const vedrin::interrupt_handling interrupts;
-  return exit_status_of([&] { return run_sequence(context, diagnostics, argc, argv); });
+  return exit_status_of(context.diagnostics, [&] { return run_sequence(context, argc, argv); });
 }
 
 namespace {
@@ -265,7 +263,8 @@ int run_in(const std::vector<std::string>& args, const std::string& working_dire
   argv.push_back(nullptr);  // argv[argc] is null, as for main()
   // A directory that cannot be entered ends like any standard exception.
   std::unique_ptr<working_directory_change> change;
-  const int entered = exit_status_of([&] {
+  const vedrin::run_diagnostics before_the_run;
+  const int entered = exit_status_of(before_the_run, [&] {
     change.reset(new working_directory_change(working_directory));
     return 0;
   });

@@ -46,7 +46,7 @@ const char* search_translation(const char* english, int language) {
 // each time cost more than formatting the line. An address may also hold a
 // text made at run time, so an entry counts only while the text there is
 // still the same.
-const char* translate(run_diagnostics& diagnostics, const char* english) {
+const char* translate(const run_diagnostics& diagnostics, const char* english) {
   run_diagnostics::found_translation& entry = diagnostics.found_translations()[english];
   if (!entry.answer || entry.english != english) {
     entry.english = english;
@@ -57,12 +57,16 @@ const char* translate(run_diagnostics& diagnostics, const char* english) {
 
 }  // namespace
 
-const char* lookup(const char* english) {
-  run_diagnostics* diagnostics = current_diagnostics();
-  return diagnostics && diagnostics->language() != 0 ? translate(*diagnostics, english) : english;
+const char* lookup(const run_diagnostics& diagnostics, const char* english) {
+  return diagnostics.language() != 0 ? translate(diagnostics, english) : english;
 }
 
-message_format message(const char* english) { return message_format(lookup(english)); }
+const char* lookup(const char* english) {
+  run_diagnostics* diagnostics = current_diagnostics();
+  return diagnostics ? lookup(*diagnostics, english) : english;
+}
+
+message_format message(const char* english) { return message_format::translatable(english); }
 
 int language_index() {
   const run_diagnostics* diagnostics = current_diagnostics();

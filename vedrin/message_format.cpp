@@ -4,7 +4,9 @@
 #include <ostream>
 #include <utility>
 
+#include "vedrin/message.h"
 #include "vedrin/number_text.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 
@@ -44,6 +46,12 @@ message_format message_format::finished(std::string text) {
   return whole;
 }
 
+message_format message_format::translatable(const char* english) {
+  message_format message(english);
+  message.translatable_ = true;
+  return message;
+}
+
 void message_format::start_argument() const {
   if (given_ >= expected_) throw format_mismatch("message format: more arguments than the text refers to");
 }
@@ -66,25 +74,39 @@ void message_format::add_unsigned(unsigned long long value) {
   ends_[given_++] = filled_.size();
 }
 
+// A plain text is filled in at once; a console message waits for the
+// language of the line it ends up in.
+void message_format::add_message(const message_format& message) {
+  if (!message.translatable_ && message.nested_.empty()) return add(message.str());
+  start_argument();
+  nested_arguments_ |= 1u << given_;
+  nested_.push_back(message);
+  ends_[given_] = filled_.size();
+  ++given_;
+}
+
 void message_format::check_complete() const {
   if (given_ < expected_) throw format_mismatch("message format: the text refers to more arguments than given");
 }
 
-void message_format::append_to(std::string& line) const {
+void message_format::append_to(std::string& line) const { append_to(line, current_diagnostics()); }
+
+void message_format::append_to(std::string& line, const run_diagnostics* diagnostics) const {
   if (!text_) {
     line += filled_;
     return;
   }
   check_complete();
-  const char* text = text_;
+  const char* text = translatable_ && diagnostics ? lookup(*diagnostics, text_) : text_;
   const char* copied = text;  // [copied, sign) is still to be appended
   for (const char* sign = std::strchr(text, '%'); sign; ) {
     const placeholder found = placeholder_at(text, sign - text);
     if (found.length > 1) {  // a lone percent sign stays as it is
       line.append(copied, sign - copied);
-      if (found.number > 0) {
-        const std::size_t begin = found.number == 1 ? 0 : ends_[found.number - 2];
-        line.append(filled_, begin, ends_[found.number - 1] - begin);
+      if (found.number > given_) {
+        throw format_mismatch("message format: a translation refers to more arguments than its text");
+      } else if (found.number > 0) {
+        append_argument(line, found.number - 1, diagnostics);
       } else {
         line += '%';
       }
@@ -95,9 +117,28 @@ void message_format::append_to(std::string& line) const {
   line += copied;
 }
 
+void message_format::append_argument(std::string& line, int index, const run_diagnostics* diagnostics) const {
+  const unsigned bit = 1u << index;
+  if (nested_arguments_ & bit) {
+    const unsigned before = nested_arguments_ & (bit - 1);
+    int position = 0;
+    for (unsigned rest = before; rest; rest &= rest - 1) ++position;
+    nested_[position].append_to(line, diagnostics);
+    return;
+  }
+  const std::size_t begin = index == 0 ? 0 : ends_[index - 1];
+  line.append(filled_, begin, ends_[index] - begin);
+}
+
 std::string message_format::str() const {
   std::string text;
   append_to(text);
+  return text;
+}
+
+std::string message_format::str(const run_diagnostics& diagnostics) const {
+  std::string text;
+  append_to(text, &diagnostics);
   return text;
 }
 

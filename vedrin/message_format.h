@@ -12,6 +12,12 @@
 // A wrong number of arguments, or a placeholder above %9%, is a programming
 // error and raises format_mismatch (at the extra argument, or when a text
 // with too few is asked for).
+//
+// A console message (made by message(), vedrin/message.h) keeps its English
+// text: it is put into the run's language only when it is written, by the
+// reporter that knows the language (append_to with the run's diagnostics).
+// So making a message needs nothing of the run. A console message given as
+// the argument of another is kept whole and put into the language with it.
 #ifndef VEDRIN_MESSAGE_FORMAT_H
 #define VEDRIN_MESSAGE_FORMAT_H
 
@@ -23,6 +29,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 namespace vedrin {
 
@@ -33,12 +40,17 @@ class format_mismatch : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+class run_diagnostics;
+
 class message_format {
  public:
   // REQUIRES: `text` outlives the object (our texts are literals or
   // catalog entries, kept for the whole process).
   explicit message_format(const char* text);
   static message_format finished(std::string text);
+  // A console message in English, to be put into the run's language when
+  // it is written.
+  static message_format translatable(const char* english);
 
   template <class T>
   message_format& operator%(const T& value) {
@@ -54,7 +66,7 @@ class message_format {
         add_unsigned(value);
       }
     } else if constexpr (std::is_same_v<plain, message_format>) {
-      add(value.str());
+      add_message(value);
     } else {
       std::ostringstream shown;
       shown << value;
@@ -64,8 +76,13 @@ class message_format {
   }
 
   std::string str() const;
-  // Appends the text to `line`; the reporter builds a whole line this way.
+  // The text in the language of `diagnostics`.
+  std::string str(const run_diagnostics& diagnostics) const;
+  // Appends the text to `line`, a console message in the language of
+  // `diagnostics` (English when null); the reporter builds a whole line
+  // this way.
   void append_to(std::string& line) const;
+  void append_to(std::string& line, const run_diagnostics* diagnostics) const;
 
  private:
   message_format() = default;
@@ -74,7 +91,9 @@ class message_format {
   void add(std::string_view argument);
   void add_signed(long long value);
   void add_unsigned(unsigned long long value);
+  void add_message(const message_format& message);
   void check_complete() const;
+  void append_argument(std::string& line, int index, const run_diagnostics* diagnostics) const;
 
   static constexpr int max_arguments = 9;
   const char* text_ = nullptr;  // null for a finished text
@@ -84,6 +103,12 @@ class message_format {
   std::array<std::size_t, max_arguments> ends_{};
   int expected_ = 0;  // the highest placeholder number in the text
   int given_ = 0;
+  bool translatable_ = false;
+  // The console messages given as arguments, in the order given; bit i of
+  // the mask marks argument i+1 as the next of them (its place in filled_
+  // is empty).
+  unsigned nested_arguments_ = 0;
+  std::vector<message_format> nested_;
 };
 
 // Writes the filled text, as str() gives it.

@@ -26,8 +26,10 @@ const char* out_of_memory_line() {
   return diagnostics ? diagnostics->out_of_memory_line() : "nira: fatal error: out of memory\n";
 }
 
-reporter::reporter() : stream_(diagnostic_stream()) {}
-reporter::reporter(std::ostream& stream) : stream_(stream) {}
+reporter::reporter() : stream_(diagnostic_stream()), diagnostics_(current_diagnostics()) {}
+reporter::reporter(std::ostream& stream) : stream_(stream), diagnostics_(current_diagnostics()) {}
+reporter::reporter(const run_diagnostics& diagnostics)
+    : stream_(diagnostic_stream()), diagnostics_(&diagnostics) {}
 reporter::~reporter() = default;
 
 // The line is put together in one string and handed over whole: the
@@ -48,8 +50,8 @@ void reporter::write(const std::string* file, int line, const char* level,
     append_integer(text, line);
     text += ": ";
   }
-  if (level) text += lookup(level);
-  message.append_to(text);
+  if (level) text += diagnostics_ ? lookup(*diagnostics_, level) : level;
+  message.append_to(text, diagnostics_);
   // The file name and the message may quote input bytes; the console gets
   // CP932 only.
   escape_non_cp932(text, quoted_start);
@@ -113,6 +115,53 @@ void note_at(const source_position& position, const message_format& message) {
   } else {
     reporter().note(message);
   }
+}
+
+void error_at(const run_diagnostics& diagnostics, const source_position& position,
+              const message_format& message) {
+  reporter out(diagnostics);
+  if (position.line() > 0) out.error(position.file(), position.line(), message);
+  out.error(message);
+}
+void warning_at(const run_diagnostics& diagnostics, const source_position& position,
+                const message_format& message) {
+  reporter out(diagnostics);
+  if (position.line() > 0) {
+    out.warning(position.file(), position.line(), message);
+  } else {
+    out.warning(message);
+  }
+}
+void fatal_at(const run_diagnostics& diagnostics, const source_position& position,
+              const message_format& message) {
+  reporter out(diagnostics);
+  if (position.line() > 0) out.fatal(position.file(), position.line(), message);
+  out.fatal(message);
+}
+void note_at(const run_diagnostics& diagnostics, const source_position& position,
+             const message_format& message) {
+  reporter out(diagnostics);
+  if (position.line() > 0) {
+    out.note(position.file(), position.line(), message);
+  } else {
+    out.note(message);
+  }
+}
+
+void error_at(const run_diagnostics& diagnostics, const source_position& position,
+              const message_format& message, const std::function<void()>& notes) {
+  try {
+    error_at(diagnostics, position, message);
+  } catch (const reporter::terminator&) {
+    write_notes(notes);
+    throw;
+  }
+}
+
+void warning_at(const run_diagnostics& diagnostics, const source_position& position,
+                const message_format& message, const std::function<void()>& notes) {
+  warning_at(diagnostics, position, message);
+  write_notes(notes);
 }
 
 void write_notes(const std::function<void()>& notes) {

@@ -22,6 +22,8 @@
 
 namespace vedrin {
 
+class run_diagnostics;
+
 class reporter {
  public:
   // Thrown to stop the run; carries nothing.
@@ -29,6 +31,8 @@ class reporter {
 
   reporter();
   explicit reporter(std::ostream& stream);
+  // Lines in the language of `diagnostics`, which must outlive the reporter.
+  explicit reporter(const run_diagnostics& diagnostics);
   virtual ~reporter();
 
   void warning(const message_format& message);
@@ -45,10 +49,25 @@ class reporter {
   void write(const std::string* file, int line, const char* level, const message_format& message);
 
   std::ostream& stream_;
+  const run_diagnostics* diagnostics_;  // null: English
 };
 
 // Positioned forms: with a line number above 0 the position is printed,
-// otherwise the message goes out without one.
+// otherwise the message goes out without one. The line is in the language
+// of the run's diagnostics.
+[[noreturn]] void error_at(const run_diagnostics& diagnostics, const source_position& position,
+                           const message_format& message);
+void warning_at(const run_diagnostics& diagnostics, const source_position& position,
+                const message_format& message);
+[[noreturn]] void fatal_at(const run_diagnostics& diagnostics, const source_position& position,
+                           const message_format& message);
+void note_at(const run_diagnostics& diagnostics, const source_position& position,
+             const message_format& message);
+[[noreturn]] void error_at(const run_diagnostics& diagnostics, const source_position& position,
+                           const message_format& message, const std::function<void()>& notes);
+void warning_at(const run_diagnostics& diagnostics, const source_position& position,
+                const message_format& message, const std::function<void()>& notes);
+
 [[noreturn]] void error_at(const source_position& position, const message_format& message);
 void warning_at(const source_position& position, const message_format& message);
 [[noreturn]] void fatal_at(const source_position& position, const message_format& message);

@@ -4,8 +4,9 @@
 // banners show it and the input's OIL version. Made once by the run and
 // passed by reference; nothing below the run keeps a copy of its own or
 // reads these values from anywhere else. A new run makes a new one, so no
-// run starts with what another has set. (The language is in the run's
-// vedrin::run_diagnostics, which every diagnostic reads.)
+// run starts with what another has set. Its diagnostics hold the run's
+// language and the translations found so far; every diagnostic of the run
+// is written through them.
 //
 // What belongs to the process rather than to a run, and why:
 // - the interrupt cleanup table (interrupt_cleanup.cpp): a signal handler is
@@ -34,10 +35,13 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/lint.h"
 #include "vedrin/own_text.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 
 struct run_context {
+  // The run's language and translations, for every diagnostic of the run.
+  run_diagnostics diagnostics;
   cmdline::option_array options;
   // The program name and its arguments as banners print them.
   std::string invocation;

@@ -45,14 +45,15 @@ class run_diagnostics {
     std::string english;
     const char* answer = nullptr;
   };
-  std::unordered_map<const char*, found_translation>& found_translations() { return found_; }
+  // A cache: filled by every lookup, even through a const run_diagnostics.
+  std::unordered_map<const char*, found_translation>& found_translations() const { return found_; }
 
  private:
   void prepare_out_of_memory_line();
 
   int language_ = 0;
   char out_of_memory_line_[256];
-  std::unordered_map<const char*, found_translation> found_;
+  mutable std::unordered_map<const char*, found_translation> found_;
   run_diagnostics* replaced_;
 };
 

@@ -21,16 +21,15 @@ namespace {
 class command_line_test : public run_fixture {
  protected:
   // The command-line step alone over `args` (after argv[0] "nira"), into a
-  // context and diagnostics of the caller's; an error ends only the step.
-  void check(const std::vector<std::string>& args, vedrin::run_context& context,
-             vedrin::run_diagnostics& diagnostics) {
+  // context of the caller's; an error ends only the step.
+  void check(const std::vector<std::string>& args, vedrin::run_context& context) {
     std::vector<const char*> argv{"nira"};
     for (const std::string& a : args) argv.push_back(a.c_str());
     context.options =
         vedrin::cmdline::parse(nira::recognised_option_words(), static_cast<int>(argv.size()), argv.data());
     std::string input_file;
     try {
-      nira::check_options(context, diagnostics, input_file);
+      nira::check_options(context, input_file);
     } catch (const vedrin::reporter::terminator&) {
     }
   }
@@ -163,15 +162,13 @@ TEST_F(command_line_test, lint_switches_apply_in_command_line_order) {
   const std::string name = names.front();
   {
     vedrin::run_context context;
-    vedrin::run_diagnostics diagnostics;
     check({"-Wno-" + name, "-Werror", "-Wno-error", "-W" + name, "-Wno-" + name, "-Werror", "a.oil", "b.oil"},
-          context, diagnostics);
+          context);
     EXPECT_FALSE(vedrin::lint_enabled(context.lint, name));
     EXPECT_TRUE(context.lint.as_errors);
   }
   vedrin::run_context context;
-  vedrin::run_diagnostics diagnostics;
-  check({"-Wno-" + name, "-W" + name, "a.oil", "b.oil"}, context, diagnostics);
+  check({"-Wno-" + name, "-W" + name, "a.oil", "b.oil"}, context);
   EXPECT_TRUE(vedrin::lint_enabled(context.lint, name));
   EXPECT_FALSE(context.lint.as_errors);
 }
@@ -195,8 +192,7 @@ TEST_F(command_line_test, readable_template_lets_the_run_go_on) {
 
 TEST_F(command_line_test, include_directories_and_shift_jis_reach_the_front_end) {
   vedrin::run_context context;
-  vedrin::run_diagnostics diagnostics;
-  check({"-I", "d1", "-sjis", "-Id2", "-I", "d3", "-h"}, context, diagnostics);
+  check({"-I", "d1", "-sjis", "-Id2", "-I", "d3", "-h"}, context);
   EXPECT_EQ((std::vector<std::string>{"d1", "d2", "d3"}), context.front_end.include_directories);
   EXPECT_TRUE(context.front_end.shift_jis);
 }

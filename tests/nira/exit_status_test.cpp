@@ -21,6 +21,7 @@ class exit_status_test : public ::testing::Test {
   void SetUp() override { vedrin::set_diagnostic_stream(&out_); }
   void TearDown() override { vedrin::set_diagnostic_stream(nullptr); }
   std::ostringstream out_;
+  const vedrin::run_diagnostics english_;
 };
 
 TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
@@ -54,7 +55,7 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     out_.str("");
-    EXPECT_EQ(c.status, exit_status_of(c.sequence));
+    EXPECT_EQ(c.status, exit_status_of(english_, c.sequence));
     EXPECT_EQ(c.text, out_.str());
     EXPECT_EQ(c.how, last_ending());
   }
@@ -63,13 +64,13 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
 TEST_F(exit_status_test, internal_error_and_out_of_memory_are_translated_standard_exception_is_not) {
   vedrin::run_diagnostics japanese;
   japanese.select_japanese();  // as the command line does for -lj
-  EXPECT_EQ(1, exit_status_of([]() -> int { throw 1; }));
+  EXPECT_EQ(1, exit_status_of(japanese, []() -> int { throw 1; }));
   EXPECT_EQ(std::string("nira: ") + vedrin::cp932("内部エラーが発生しました") + "\n", out_.str());
   out_.str("");
-  EXPECT_EQ(1, exit_status_of([]() -> int { throw std::bad_alloc(); }));
+  EXPECT_EQ(1, exit_status_of(japanese, []() -> int { throw std::bad_alloc(); }));
   EXPECT_EQ(std::string("nira: ") + vedrin::cp932("致命的エラー: メモリが不足しています") + "\n", out_.str());
   out_.str("");
-  EXPECT_EQ(1, exit_status_of([]() -> int { throw std::logic_error("no input file"); }));
+  EXPECT_EQ(1, exit_status_of(japanese, []() -> int { throw std::logic_error("no input file"); }));
   EXPECT_EQ("no input file\n", out_.str());
 }
 

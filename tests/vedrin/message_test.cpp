@@ -58,6 +58,62 @@ TEST_F(message_test, japanese_placeholders_take_arguments_in_english_order) {
   EXPECT_EQ("`C'の属性値`A'もしくは`B'が不正です", cp932_to_utf8(text));
 }
 
+// A message keeps its English text until it is written, so one message
+// comes out in the language of whichever run's diagnostics write it; a
+// message given as an argument of another goes along, and a plain text
+// around a message (a lint line's switch) leaves it translatable.
+TEST_F(message_test, a_message_takes_the_language_of_the_diagnostics_that_write_it) {
+  run_diagnostics english;
+  run_diagnostics japanese;
+  japanese.select_japanese();
+  const message_format redefined = message("redefinition of `%1%'") % "x";
+  const message_format nested = message("attribute `%1%' or `%2%' of `%3%' is illegal") % redefined % "B" % "C";
+  const message_format around = message_format("%1% [-Wmain-cycle]") % redefined;
+  const struct {
+    const char* name;
+    const message_format& text;
+    const char* in_english;
+    const char* in_japanese;
+  } cases[] = {
+      {"plain", redefined, "redefinition of `x'", "`x'が再定義されました"},
+      {"nested", nested, "attribute `redefinition of `x'' or `B' of `C' is illegal",
+       "`C'の属性値``x'が再定義されました'もしくは`B'が不正です"},
+      {"inside_a_plain_text", around, "redefinition of `x' [-Wmain-cycle]", "`x'が再定義されました [-Wmain-cycle]"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.in_english, c.text.str(english));
+    EXPECT_EQ(c.in_japanese, cp932_to_utf8(c.text.str(japanese)));
+  }
+}
+
+// The arguments of a message are given in the order of its English text
+// and filled into the translation by number; a translation that drops a
+// placeholder loses an argument, and one that has more than its English
+// text has no argument for it.
+TEST_F(message_test, every_japanese_text_has_the_placeholders_of_its_english_text) {
+  auto placeholders = [](const std::string& text) {
+    std::set<std::string> found;  // a translation may use an argument twice
+    for (std::size_t i = text.find('%'); i != std::string::npos; i = text.find('%', i + 1)) {
+      if (i + 2 < text.size() && text[i + 1] >= '1' && text[i + 1] <= '9' && text[i + 2] == '%') {
+        found.insert(text.substr(i, 3));
+        i += 2;
+      }
+    }
+    return found;
+  };
+  std::vector<message_table> tables = core_message_tables();
+  tables.insert(tables.end(), registry().module_tables.begin(), registry().module_tables.end());
+  std::size_t pairs = 0;
+  for (const message_table& table : tables) {
+    for (const message_pair* p = table.begin; p != table.end; ++p, ++pairs) {
+      SCOPED_TRACE(p->english);
+      EXPECT_EQ(placeholders(p->english), placeholders(p->japanese));
+    }
+  }
+  EXPECT_GT(pairs, 200u);
+}
+
 TEST_F(message_test, unknown_texts_stay_english_even_when_only_white_space_differs) {
   run_.select_japanese();
   for (const char* text : {"no input file ", " no input file", "No input file", "", "something else"}) {
