@@ -121,13 +121,13 @@ void generate_module_files(const vedrin::osek::oil_data& model,
   vedrin::file_guard guard;
   // The folder of the files is there before any check speaks (and the
   // guard takes it back when one refuses).
-  if (context.any_selected()) vedrin::make_output_directory(context.options);
+  if (context.any_selected()) vedrin::make_output_directory(context.options, guard);
   for (const vedrin::osek::module_descriptor* module : context.selected_modules) {
     if (!module->generate) continue;
     const vedrin::osek::module_output output = module->generate(model, context);
     // Each file becomes a temporary file of the guard's set.
     for (const vedrin::osek::file_text& file : output.files) {
-      vedrin::save_generated_file(file.path, file.bytes);
+      vedrin::save_generated_file(guard, file.path, file.bytes);
     }
     if (!output.standard_output.empty()) {
       std::cout << output.standard_output;

@@ -7,12 +7,17 @@
 
 namespace vedrin {
 
-// Saves `text` as the file `path`: under an active file_guard as part of
-// its set, put in place at its commit; else at once. A failed open, write
-// or flush, or a directory, FIFO or device where the file goes, reports
-// "cannot create file `%1%'" (ends the run); a failed allocation of the C
-// library throws std::bad_alloc.
+class file_guard;
+
+// Saves `text` as the file `path` at once. A failed open, write or flush,
+// or a directory, FIFO or device where the file goes, reports "cannot
+// create file `%1%'" (ends the run); a failed allocation of the C library
+// throws std::bad_alloc.
 void save_generated_file(const std::string& path, const std::string& text);
+
+// The same as part of the set of `set`: the file is put in place at its
+// commit.
+void save_generated_file(file_guard& set, const std::string& path, const std::string& text);
 
 // The include guard derived from a file name: letters and digits upper-cased,
 // punctuation and blanks as '_', any other byte as 'x' and its hex value.

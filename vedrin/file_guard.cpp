@@ -19,19 +19,15 @@
 namespace vedrin {
 
 namespace {
-// The guard whose set the writers fill; guards nest, the innermost wins.
-file_guard* innermost = nullptr;
-
 // A run writes eight module files and a database; room for them is taken
 // when the guard begins, so that staging a file never has to grow the list
 // after its temporary file exists.
 const std::size_t usual_set_size = 16;
 }  // namespace
 
-file_guard::file_guard() : previous_(innermost) {
+file_guard::file_guard() {
   entries_.reserve(usual_set_size);
   made_folders_.reserve(1);  // -n names one folder
-  innermost = this;
 }
 
 // Allocates nothing: it also runs while an out-of-memory error unwinds.
@@ -47,15 +43,12 @@ file_guard::~file_guard() {
     }
     release_on_interrupt(m.held);
   }
-  innermost = previous_;
 }
 
 void file_guard::made_folder(const std::string& folder) {
   made_folders_.push_back(made{host_path(folder), -1});
   made_folders_.back().held = hold_folder_on_interrupt(folder);
 }
-
-file_guard* file_guard::active() { return innermost; }
 
 stage_outcome file_guard::stage(const std::string& path, const std::string& text) {
   // The entry exists before the temporary file does: should the list fail

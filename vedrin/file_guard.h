@@ -1,7 +1,8 @@
-// The module files of a run as one set. While a guard is active, a
-// writer's text goes to a temporary file beside its target and takes no
-// final name; commit() renames them all, in the order they were written,
-// once generation has ended without a fault. A guard that ends without a
+// The module files of a run as one set. The run makes the guard and hands
+// it to whatever fills the set: a text saved into it goes to a temporary
+// file beside its target and takes no final name; commit() renames them
+// all, in the order they were written, once generation has ended without a
+// fault. A guard that ends without a
 // commit (an error, any exception, out of memory) removes its temporary
 // files, and then the output folder the run made for the set if it is
 // still empty, so the file system is exactly as it was: the guard never
@@ -32,9 +33,6 @@ class file_guard {
   file_guard(const file_guard&) = delete;
   file_guard& operator=(const file_guard&) = delete;
 
-  // The active guard (the innermost), or null.
-  static file_guard* active();
-
   // Writes `text` for `path` to a temporary file of this guard.
   stage_outcome stage(const std::string& path, const std::string& text);
 
@@ -63,7 +61,6 @@ class file_guard {
   };
   std::vector<made> made_folders_;
   bool committed_ = false;
-  file_guard* previous_;
 };
 
 }  // namespace vedrin

@@ -17,10 +17,8 @@ namespace vedrin {
 namespace {
 
 // Makes sure the output directory exists, creating one level when it is
-// missing (its parents must exist). Checked again for every output file.
-// A directory made here belongs to the set of the active file_guard, which
-// removes it again when the run fails.
-void ensure_directory(const std::string& directory) {
+// missing (its parents must exist).
+void ensure_directory(const std::string& directory, file_guard& set) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path path = host_path(directory);
@@ -29,7 +27,7 @@ void ensure_directory(const std::string& directory) {
     // Another run may make the same directory at the same moment: one that
     // exists afterwards is as good as one made here.
     const bool made = fs::create_directory(path, ec);
-    if (made && file_guard::active()) file_guard::active()->made_folder(directory);
+    if (made) set.made_folder(directory);
     if (ec) {
       error_at({}, message("cannot make directory `%1%'") % console_name(directory),
                [&] { note_unmade_directory(directory); });
@@ -55,13 +53,12 @@ std::string output_path(const cmdline::option_array& options, const std::string&
   if (!is_redirectable(file_name) || !options.get("-n", directory) || directory.empty()) {
     return file_name;
   }
-  ensure_directory(directory);
   return directory + '/' + file_name;
 }
 
-void make_output_directory(const cmdline::option_array& options) {
+void make_output_directory(const cmdline::option_array& options, file_guard& set) {
   std::string directory;
-  if (options.get("-n", directory) && !directory.empty()) ensure_directory(directory);
+  if (options.get("-n", directory) && !directory.empty()) ensure_directory(directory, set);
 }
 
 std::string module_file_path(const cmdline::option_array& options, const char* option,

@@ -9,14 +9,18 @@
 
 namespace vedrin {
 
-// `file_name` inside the -n directory (created one level deep when missing:
-// "cannot make directory `%1%'" or "%1% is not directory" end the run),
-// unless the name is empty, absolute or a drive name, or -n is not given.
+class file_guard;
+
+// `file_name` inside the -n directory, unless the name is empty, absolute
+// or a drive name, or -n is not given. Only names the file: the run has
+// made the directory (make_output_directory) before any module asks.
 std::string output_path(const cmdline::option_array& options, const std::string& file_name);
 
-// Makes the -n directory when the command line gives one and it is missing
-// (the errors of output_path end the run).
-void make_output_directory(const cmdline::option_array& options);
+// Makes the -n directory, one level deep, when the command line gives one
+// and it is missing; a directory made here belongs to the set of `set`,
+// which removes it again when the run fails. "cannot make directory `%1%'"
+// or "%1% is not directory" end the run.
+void make_output_directory(const cmdline::option_array& options, file_guard& set);
 
 // A module file: the value of `option` when given non-empty, else
 // `default_name`, through output_path.

@@ -24,10 +24,12 @@ using nira_test::write_file;
 
 namespace {
 
-// A generated text and its one more end of line, saved as the run saves it.
+// A generated text and its one more end of line, saved as the run saves it:
+// into the set of the guard it is handed, or at once.
 class text_writer {
  public:
   text_writer(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
+  void save(vedrin::file_guard& set) const { vedrin::save_generated_file(set, path_, text_ + '\n'); }
   void save() const { vedrin::save_generated_file(path_, text_ + '\n'); }
 
  private:
@@ -50,8 +52,8 @@ class file_guard_test : public ::testing::Test {
 TEST_F(file_guard_test, nothing_takes_its_name_before_the_commit) {
   write_file(dir_.file("a.h"), "old a");
   vedrin::file_guard guard;
-  text_writer(dir_.file("a.h"), "new a").save();
-  text_writer(dir_.file("b.c"), "new b").save();
+  text_writer(dir_.file("a.h"), "new a").save(guard);
+  text_writer(dir_.file("b.c"), "new b").save(guard);
   EXPECT_EQ("old a", read_file(dir_.file("a.h")));
   EXPECT_FALSE(fs::exists(dir_.file("b.c")));
   EXPECT_EQ(3u, entries(dir_.path()).size());  // a.h and two temporary files
@@ -80,8 +82,8 @@ TEST_F(file_guard_test, without_a_commit_the_folder_is_exactly_as_it_was) {
     write_file(dir_.file("out/a.h"), "old a");
     try {
       vedrin::file_guard guard;
-      text_writer(dir_.file("out/a.h"), "new a").save();
-      text_writer(dir_.file("out/b.c"), "new b").save();
+      text_writer(dir_.file("out/a.h"), "new a").save(guard);
+      text_writer(dir_.file("out/b.c"), "new b").save(guard);
       write_file(dir_.file("out/c.c"), "another run's c");  // appeared after this run began
       ending.end();
     } catch (...) {
@@ -105,8 +107,8 @@ ino_t inode_of(const std::string& path) {
 TEST_F(file_guard_test, a_set_already_in_place_keeps_its_files_and_takes_the_time) {
   const auto save_set = [&](const std::string& b_text) {
     vedrin::file_guard guard;
-    text_writer(dir_.file("a.h"), "a").save();
-    text_writer(dir_.file("b.c"), b_text).save();
+    text_writer(dir_.file("a.h"), "a").save(guard);
+    text_writer(dir_.file("b.c"), b_text).save(guard);
     guard.commit();
   };
   save_set("b");
@@ -156,23 +158,24 @@ TEST_F(file_guard_test, a_saved_file_holding_the_text_already_keeps_its_bytes_an
 #endif
 
 // Without a guard (a writer used on its own), a save puts its file in
-// place at once; guards nest, and only the innermost one's set waits.
-TEST_F(file_guard_test, a_save_outside_a_guard_is_in_place_at_once) {
+// place at once; with two guards alive, each file waits for the commit of
+// the guard it was saved into, whichever guard began last.
+TEST_F(file_guard_test, a_save_waits_for_the_guard_it_is_handed_alone) {
   text_writer(dir_.file("alone.h"), "x").save();
   EXPECT_TRUE(fs::exists(dir_.file("alone.h")));
   {
     vedrin::file_guard outer;
     {
       vedrin::file_guard inner;
-      text_writer(dir_.file("inner.h"), "x").save();
+      text_writer(dir_.file("inner.h"), "x").save(inner);
+      text_writer(dir_.file("outer.h"), "x").save(outer);
       inner.commit();
     }
-    text_writer(dir_.file("outer.h"), "x").save();
     EXPECT_TRUE(fs::exists(dir_.file("inner.h")));
     EXPECT_FALSE(fs::exists(dir_.file("outer.h")));
   }
   EXPECT_FALSE(fs::exists(dir_.file("outer.h")));
-  EXPECT_EQ(vedrin::file_guard::active(), nullptr);
+  EXPECT_EQ((std::vector<std::string>{"alone.h", "inner.h"}), entries(dir_.path()));
 }
 
 // A Windows name is CP932, where the character 0x955C ends in the byte of
@@ -188,7 +191,7 @@ TEST_F(file_guard_test, a_cp932_name_whose_trail_byte_is_a_backslash_keeps_its_t
     return found;
   };
   vedrin::file_guard guard;
-  text_writer(dir_.file(name), "x").save();
+  text_writer(dir_.file(name), "x").save(guard);
   const std::vector<std::string> staged = names();
   ASSERT_EQ(1u, staged.size());
   EXPECT_EQ(0u, staged.front().find("." + name + ".")) << staged.front();
