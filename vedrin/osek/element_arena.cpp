@@ -5,11 +5,6 @@
 namespace vedrin {
 namespace osek {
 
-element_arena& element_arena::instance() {
-  static element_arena* const arena = new element_arena;
-  return *arena;
-}
-
 // The count goes up only once the memory is there: a failed allocation is
 // never given back.
 void* element_arena::allocate(std::size_t size, std::size_t alignment) {
@@ -19,12 +14,23 @@ void* element_arena::allocate(std::size_t size, std::size_t alignment) {
 }
 
 void element_arena::deallocate(void* memory) noexcept {
-  --live_;
-  if (!uses_blocks) {
-    ::operator delete(memory);
-    return;
+  if (!uses_blocks) ::operator delete(memory);
+  if (--live_ == 0) none_live();
+}
+
+void element_arena::let_go() noexcept {
+  held_ = false;
+  if (live_ == 0) delete this;
+}
+
+// A model still held may make elements again (and a model building from
+// scratch makes and drops a few): only the blocks go.
+void element_arena::none_live() noexcept {
+  if (held_) {
+    blocks_ = arena();
+  } else {
+    delete this;
   }
-  if (live_ == 0) blocks_ = arena();
 }
 
 }  // namespace osek

@@ -76,11 +76,11 @@ void check_objects_for_tables(const oil_data& model);
 // REQUIRES: the element is placed in a model made with a context.
 const model_context& context_of(const oil_element& element);
 
-// A new parameter for a definition: an attribute value, else a module's
-// reference; linked to the definition (which must outlive it), with no
-// value yet (matching gives the default to one left out). Null for a type
-// no one makes.
-std::shared_ptr<oil_cpu::parameter> new_parameter(const model_context& context,
+// A new parameter for a definition, made in `arena`: an attribute value,
+// else a module's reference; linked to the definition (which must outlive
+// it), with no value yet (matching gives the default to one left out).
+// Null for a type no one makes.
+std::shared_ptr<oil_cpu::parameter> new_parameter(const model_context& context, element_arena& arena,
                                                   const oil_implementation::def& definition);
 
 // The attribute definition builders of the ten standard types, the only

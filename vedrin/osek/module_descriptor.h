@@ -53,7 +53,7 @@ struct object_type {
   element_builder spec_builder;
   element_builder ref_def_builder;
   element_builder object_builder;
-  element_ptr (*make_reference)();  // an oil_cpu::ref_param
+  element_ptr (*make_reference)(element_arena& arena);  // an oil_cpu::ref_param
   row_list<const char*> defined_by;
 };
 
@@ -83,16 +83,18 @@ template <class T>
 constexpr object_type object_type_of(row_list<const char*> defined_by) {
   return {T::keyword,
           T::reference_keyword,
-          [](const syntax::tree_array& clause) -> element_ptr {
-            return build_if_keyword<oil_implementation::spec>(clause, T::keyword);
+          [](const syntax::tree_array& clause, element_arena& arena) -> element_ptr {
+            return build_if_keyword<oil_implementation::spec>(clause, arena, T::keyword);
           },
-          [](const syntax::tree_array& clause) -> element_ptr {
-            return build_if_keyword<module_ref_def<T>>(clause, T::reference_keyword);
+          [](const syntax::tree_array& clause, element_arena& arena) -> element_ptr {
+            return build_if_keyword<module_ref_def<T>>(clause, arena, T::reference_keyword);
           },
-          [](const syntax::tree_array& clause) -> element_ptr {
-            return build_object_if_keyword<T>(clause, T::keyword);
+          [](const syntax::tree_array& clause, element_arena& arena) -> element_ptr {
+            return build_object_if_keyword<T>(clause, arena, T::keyword);
           },
-          []() -> element_ptr { return make_element<module_reference<T>>(); },
+          [](element_arena& arena) -> element_ptr {
+            return make_element<module_reference<T>>(arena);
+          },
           defined_by};
 }
 

@@ -25,7 +25,7 @@ namespace {
 std::shared_ptr<oil_boolean::def::boolean_spec> make_boolean_spec(
     oil_boolean::def& owner, const char* name, const syntax::token& value,
     const syntax::tree_node& node, const syntax::tree_array& description) {
-  auto spec = std::make_shared<oil_boolean::def::boolean_spec>();
+  auto spec = make_element<oil_boolean::def::boolean_spec>(elements_of(owner));
   spec->set_name(name);
   spec->set_position(value.position);
   spec->build(&owner, node);
@@ -87,7 +87,7 @@ void oil_boolean::parse(const syntax::tree_array& clause) {
   const syntax::tree_array& value = parameter_value_clause(clause);
   const syntax::token* t = syntax::get_token(value[0]);
   if (t && (t->value() == "TRUE" || t->value() == "FALSE")) {
-    nested_ = make_owned_element<boolean_parameter>();
+    nested_ = make_owned_element<boolean_parameter>(elements_of(*this));
     nested_->set_position(t->position);
     nested_->build(this, clause[2]);
   } else if (!t || t->value() != "AUTO") {

@@ -57,9 +57,9 @@ std::shared_ptr<oil_implementation::spec> find_spec(const oil_data& root,
 // What the first of `builders` that accepts the clause makes, that builder
 // in `chosen`; null when none does.
 element_ptr make_by_first(const syntax::tree_array& clause, const builder_list& builders,
-                          element_builder& chosen) {
+                          element_arena& arena, element_builder& chosen) {
   for (element_builder builder : builders) {
-    if (element_ptr element = builder(clause)) {
+    if (element_ptr element = builder(clause, arena)) {
       chosen = builder;
       return element;
     }
@@ -78,8 +78,9 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
   const syntax::token& name = clause_token(header, 1);
   const type_seen* seen = seen_type(keyword);
   element_builder builder = seen ? seen->builder : nullptr;
-  element_ptr made = builder ? builder(clause) : nullptr;
-  if (!made) made = make_by_first(clause, context_of(*this).object_builders, builder);
+  element_arena& arena = elements_of(*this);
+  element_ptr made = builder ? builder(clause, arena) : nullptr;
+  if (!made) made = make_by_first(clause, context_of(*this).object_builders, arena, builder);
   std::shared_ptr<object> created;
   if (as_object(made.get())) created = std::static_pointer_cast<object>(std::move(made));
   if (!created) error_at(keyword.position, message("unknown object type `%1%'") % keyword.value());

@@ -47,9 +47,10 @@ void oil_data::build_from(syntax::parse_tree& tree) {
 // REQUIRES: the oil_file clause [version, implementation, cpu].
 void oil_data::parse_list(const syntax::tree_array& clause, element_list& list) {
   if (clause.size() != 3) fail_internal("oil_data::parse_list");
-  const element_ptr sections[3] = {std::make_shared<oil_version>(),
-                                   std::make_shared<oil_implementation>(),
-                                   std::make_shared<oil_cpu>()};
+  element_arena& arena = elements();
+  const element_ptr sections[3] = {make_element<oil_version>(arena),
+                                   make_element<oil_implementation>(arena),
+                                   make_element<oil_cpu>(arena)};
   // Each section is a child before it is built, so the sections built later
   // (and the modules' checks while the CPU section is built) can already
   // reach the earlier ones through version(), implementation() and cpu().
@@ -64,6 +65,12 @@ void oil_data::parse_list(const syntax::tree_array& clause, element_list& list) 
     }
     register_element(section);
   }
+}
+
+element_arena& elements_of(const oil_element& element) {
+  const oil_data* root = element.root();
+  if (!root) fail_internal("element outside a model");
+  return root->elements();
 }
 
 std::shared_ptr<oil_version> oil_data::version() const { return child_as<oil_version>(list_, 0); }

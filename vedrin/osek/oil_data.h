@@ -51,6 +51,9 @@ class oil_data : public oil_element_list {
 
   // The run's options and modules the model is built with.
   const model_context* context() const { return context_; }
+  // Where the model's elements are made: the model's own, gone with it
+  // and the last of them.
+  element_arena& elements() const { return elements_.get(); }
 
   syntax::parse_tree* source_tree() const { return source_tree_; }
 
@@ -120,7 +123,12 @@ class oil_data : public oil_element_list {
   mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
   syntax::parse_tree* source_tree_ = nullptr;  // not owning: set by build_from
   const model_context* context_;               // not owning
+  element_arena_hold elements_;
 };
+
+// The arena of the model `element` is placed in. REQUIRES: it is placed
+// in one (its chain of parents ends at an oil_data).
+element_arena& elements_of(const oil_element& element);
 
 // ---- parameters, found by walking their object ----
 //

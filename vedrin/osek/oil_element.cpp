@@ -99,10 +99,11 @@ void oil_element_list::parse_children(const syntax::tree_array& clause) {
   parse_list(clause, list_);
 }
 
-element_ptr make_by_builders(const syntax::tree_node& node, const builder_list& builders) {
+element_ptr make_by_builders(const syntax::tree_node& node, const builder_list& builders,
+                             element_arena& arena) {
   const syntax::tree_array& clause = node_array(node);
   for (element_builder builder : builders) {
-    if (element_ptr element = builder(clause)) return element;
+    if (element_ptr element = builder(clause, arena)) return element;
   }
   return nullptr;
 }

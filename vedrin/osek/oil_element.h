@@ -127,35 +127,38 @@ class oil_element_list : public oil_element {
   element_list list_;
 };
 
-// Builders make an element from a clause or decline with null; the first
-// of a list that accepts wins.
-using element_builder = element_ptr (*)(const syntax::tree_array& clause);
+// Builders make an element from a clause, in the arena of the model it is
+// made for, or decline with null; the first of a list that accepts wins.
+using element_builder = element_ptr (*)(const syntax::tree_array& clause, element_arena& arena);
 using builder_list = std::vector<element_builder>;
 
 // Calls the builders in order on the tree array held by `node`.
-element_ptr make_by_builders(const syntax::tree_node& node, const builder_list& builders);
+element_ptr make_by_builders(const syntax::tree_node& node, const builder_list& builders,
+                             element_arena& arena);
 
 // The standard builder for class T and keyword K: accepts a clause whose
 // first child is a token with the text K, creates a T there.
 template <class T>
-element_ptr build_if_keyword(const syntax::tree_array& clause, const char* keyword) {
+element_ptr build_if_keyword(const syntax::tree_array& clause, element_arena& arena,
+                             const char* keyword) {
   if (clause.empty()) return nullptr;
   const syntax::token* t = syntax::get_token(clause[0]);
   if (!t || t->value() != keyword) return nullptr;
-  auto element = make_element<T>();
+  auto element = make_element<T>(arena);
   element->set_position(t->position);
   return element;
 }
 
 // For objects: the keyword is the first token of the clause's header.
 template <class T>
-element_ptr build_object_if_keyword(const syntax::tree_array& clause, const char* keyword) {
+element_ptr build_object_if_keyword(const syntax::tree_array& clause, element_arena& arena,
+                                    const char* keyword) {
   if (clause.empty()) return nullptr;
   const syntax::tree_array* header = syntax::get_tree_array(clause[0]);
   if (!header || header->empty()) return nullptr;
   const syntax::token* t = syntax::get_token((*header)[0]);
   if (!t || t->value() != keyword) return nullptr;
-  auto element = make_element<T>();
+  auto element = make_element<T>(arena);
   element->set_position(t->position);
   return element;
 }

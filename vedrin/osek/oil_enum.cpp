@@ -33,7 +33,7 @@ void oil_enum::def::parse(const syntax::tree_array& clause) {
   enumerators_.clear();
   const syntax::tree_array& enumeration = clause_array(clause, 2);
   for_each_list_item(clause_array(enumeration, 1), [&](const syntax::tree_node& item) {
-    auto enumerator = std::make_shared<enumerator_spec>();
+    auto enumerator = make_element<enumerator_spec>(elements_of(*this));
     enumerators_.push_back(enumerator);
     enumerator->set_position(first_token_position(item));
     enumerator->build(this, item);
@@ -111,7 +111,7 @@ void oil_enum::parse(const syntax::tree_array& clause) {
   // a value has no nested parameters and nothing in them to report, so it
   // needs no list.
   if (enumerator && enumerator->child_count() == 0 && value.size() != 4) return;
-  nested_ = make_owned_element<enum_parameter>();
+  nested_ = make_owned_element<enum_parameter>(elements_of(*this));
   nested_->set_enumerator(enumerator);
   nested_->set_position(t.position);
   nested_->build(this, clause[2]);

@@ -45,7 +45,7 @@ void oil_implementation::parse(const syntax::tree_array& clause) {
 void oil_implementation::parse_list(const syntax::tree_array& clause, element_list& list) {
   const builder_list& builders = context_of(*this).spec_builders;
   for_each_list_item(clause, [&](const syntax::tree_node& item) {
-    element_ptr spec = make_by_builders(item, builders);
+    element_ptr spec = make_by_builders(item, builders, elements_of(*this));
     if (!spec) report_unknown("unknown object type `%1%'", item);
     spec->build(this, item);
     list.push_back(spec);
@@ -73,7 +73,8 @@ void oil_implementation::spec::parse_list(const syntax::tree_array& clause, elem
     const syntax::tree_array& wrapper = node_array(item);
     if (wrapper.empty()) fail_internal("spec::parse_list");
     const syntax::tree_node& definition_node = wrapper[0];
-    element_ptr definition = make_by_builders(definition_node, context.attr_def_builders);
+    element_ptr definition =
+        make_by_builders(definition_node, context.attr_def_builders, elements_of(*this));
     if (definition) {
       definition->build(this, definition_node);
       auto attribute = std::dynamic_pointer_cast<attr_def>(definition);
@@ -84,7 +85,7 @@ void oil_implementation::spec::parse_list(const syntax::tree_array& clause, elem
         error_at(value.position, message("`%1%' is out of range") % value.value());
       }
     } else {
-      definition = make_by_builders(definition_node, context.ref_def_builders);
+      definition = make_by_builders(definition_node, context.ref_def_builders, elements_of(*this));
       if (!definition) report_unknown("unknown attribute type `%1%'", definition_node);
       if (!std::dynamic_pointer_cast<ref_def>(definition)) fail_internal("spec::parse_list");
       definition->build(this, definition_node);

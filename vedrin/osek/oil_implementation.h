@@ -54,7 +54,7 @@ class oil_implementation::def : public oil_element {
   // factory chose it from the type keyword: kept with the definition, so the
   // choice is made once per definition, not once per parameter. Null until
   // chosen (and for references, which their module makes).
-  using value_maker = element_ptr (*)();
+  using value_maker = element_ptr (*)(element_arena& arena);
   value_maker chosen_value_maker() const { return value_maker_; }
   void choose_value_maker(value_maker maker) const { value_maker_ = maker; }
 

@@ -20,6 +20,7 @@
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/osek/model_context.h"
+#include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -67,8 +68,9 @@ bool is_text_type(const oil_cpu::parameter& p) {
   return type == "STRING" || type == "DATATYPE" || type == "SYMBOLNAME";
 }
 
-parameter_ptr parameter_for(const model_context& context, const oil_implementation::def& definition) {
-  parameter_ptr p = new_parameter(context, definition);
+parameter_ptr parameter_for(const model_context& context, element_arena& arena,
+                            const oil_implementation::def& definition) {
+  parameter_ptr p = new_parameter(context, arena, definition);
   if (!p) {
     error_at(definition.position(),
              message("unknown attribute type `%1%'") % definition.type_keyword());
@@ -126,7 +128,10 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
       });
     }
     slot& s = slots[index];
-    if (s.given) s.repeated.push_back(parameter_for(context_of(container), *s.candidate->definition()));
+    if (s.given) {
+      s.repeated.push_back(
+          parameter_for(context_of(container), elements_of(container), *s.candidate->definition()));
+    }
     const parameter_ptr& p = s.given ? s.repeated.back() : s.candidate;
     s.given = true;
     p->set_position(name.position);
@@ -343,8 +348,10 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
   // A spec holds only definitions (its parse_list admits nothing else).
   slot_list slots(spec.child_count());
   const model_context& context = context_of(spec);
+  element_arena& arena = elements_of(container);
   for (std::size_t i = 0; i < slots.size(); ++i) {
-    slots[i].candidate = parameter_for(context, static_cast<const oil_implementation::def&>(*spec.child(i)));
+    slots[i].candidate =
+        parameter_for(context, arena, static_cast<const oil_implementation::def&>(*spec.child(i)));
   }
   const std::size_t first_taken = children.size();
   take_given(container, parameters_clause, slots, children);

@@ -19,28 +19,28 @@ namespace osek {
 namespace {
 
 template <class Def>
-element_ptr build_def(const syntax::tree_array& clause, const char* keyword) {
-  return build_if_keyword<Def>(clause, keyword);
+element_ptr build_def(const syntax::tree_array& clause, element_arena& arena, const char* keyword) {
+  return build_if_keyword<Def>(clause, arena, keyword);
 }
 
-element_ptr boolean_def(const syntax::tree_array& c) { return build_def<oil_boolean::def>(c, "BOOLEAN"); }
-element_ptr enum_def(const syntax::tree_array& c) { return build_def<oil_enum::def>(c, "ENUM"); }
-element_ptr float_def(const syntax::tree_array& c) { return build_def<oil_float::def>(c, "FLOAT"); }
-element_ptr int32_def(const syntax::tree_array& c) { return build_def<oil_int32::def>(c, "INT32"); }
-element_ptr uint32_def(const syntax::tree_array& c) { return build_def<oil_uint32::def>(c, "UINT32"); }
-element_ptr int64_def(const syntax::tree_array& c) { return build_def<oil_int64::def>(c, "INT64"); }
-element_ptr uint64_def(const syntax::tree_array& c) { return build_def<oil_uint64::def>(c, "UINT64"); }
-element_ptr string_def(const syntax::tree_array& c) { return build_def<oil_string::def>(c, "STRING"); }
-element_ptr datatype_def(const syntax::tree_array& c) { return build_def<oil_datatype::def>(c, "DATATYPE"); }
-element_ptr symbolname_def(const syntax::tree_array& c) {
-  return build_def<oil_symbolname::def>(c, "SYMBOLNAME");
+element_ptr boolean_def(const syntax::tree_array& c, element_arena& a) { return build_def<oil_boolean::def>(c, a, "BOOLEAN"); }
+element_ptr enum_def(const syntax::tree_array& c, element_arena& a) { return build_def<oil_enum::def>(c, a, "ENUM"); }
+element_ptr float_def(const syntax::tree_array& c, element_arena& a) { return build_def<oil_float::def>(c, a, "FLOAT"); }
+element_ptr int32_def(const syntax::tree_array& c, element_arena& a) { return build_def<oil_int32::def>(c, a, "INT32"); }
+element_ptr uint32_def(const syntax::tree_array& c, element_arena& a) { return build_def<oil_uint32::def>(c, a, "UINT32"); }
+element_ptr int64_def(const syntax::tree_array& c, element_arena& a) { return build_def<oil_int64::def>(c, a, "INT64"); }
+element_ptr uint64_def(const syntax::tree_array& c, element_arena& a) { return build_def<oil_uint64::def>(c, a, "UINT64"); }
+element_ptr string_def(const syntax::tree_array& c, element_arena& a) { return build_def<oil_string::def>(c, a, "STRING"); }
+element_ptr datatype_def(const syntax::tree_array& c, element_arena& a) { return build_def<oil_datatype::def>(c, a, "DATATYPE"); }
+element_ptr symbolname_def(const syntax::tree_array& c, element_arena& a) {
+  return build_def<oil_symbolname::def>(c, a, "SYMBOLNAME");
 }
 
 using value_maker = oil_implementation::def::value_maker;
 
 template <class T>
-element_ptr make_value() {
-  return make_element<T>();
+element_ptr make_value(element_arena& arena) {
+  return make_element<T>(arena);
 }
 
 const std::map<std::string, value_maker>& value_makers() {
@@ -63,7 +63,7 @@ const builder_list& standard_attr_def_builders() {
   return builders;
 }
 
-std::shared_ptr<oil_cpu::parameter> new_parameter(const model_context& context,
+std::shared_ptr<oil_cpu::parameter> new_parameter(const model_context& context, element_arena& arena,
                                                   const oil_implementation::def& definition) {
   std::shared_ptr<oil_cpu::parameter> p;
   // Found once per definition: a value type, else the first module, in key
@@ -78,7 +78,7 @@ std::shared_ptr<oil_cpu::parameter> new_parameter(const model_context& context,
     }
   }
   if (value_maker make = definition.chosen_value_maker()) {
-    p = std::static_pointer_cast<oil_cpu::parameter>(make());
+    p = std::static_pointer_cast<oil_cpu::parameter>(make(arena));
   }
   if (!p) return nullptr;
   p->set_definition(definition);

@@ -42,33 +42,33 @@ const std::set<std::string>& reference_keywords() {
   return words;
 }
 
-element_ptr candrv_spec(const syntax::tree_array& c) {
-  return build_if_keyword<oil_implementation::spec>(c, "CANDRV");
+element_ptr candrv_spec(const syntax::tree_array& c, element_arena& a) {
+  return build_if_keyword<oil_implementation::spec>(c, a, "CANDRV");
 }
-element_ptr cannode_spec(const syntax::tree_array& c) {
-  return build_if_keyword<oil_implementation::spec>(c, "CANNODE");
+element_ptr cannode_spec(const syntax::tree_array& c, element_arena& a) {
+  return build_if_keyword<oil_implementation::spec>(c, a, "CANNODE");
 }
-element_ptr cancom_spec(const syntax::tree_array& c) {
-  return build_if_keyword<oil_implementation::spec>(c, "CANCOM");
+element_ptr cancom_spec(const syntax::tree_array& c, element_arena& a) {
+  return build_if_keyword<oil_implementation::spec>(c, a, "CANCOM");
 }
-element_ptr candrv_object(const syntax::tree_array& c) {
-  return build_object_if_keyword<test_object>(c, "CANDRV");
+element_ptr candrv_object(const syntax::tree_array& c, element_arena& a) {
+  return build_object_if_keyword<test_object>(c, a, "CANDRV");
 }
-element_ptr cannode_object(const syntax::tree_array& c) {
-  return build_object_if_keyword<test_object>(c, "CANNODE");
+element_ptr cannode_object(const syntax::tree_array& c, element_arena& a) {
+  return build_object_if_keyword<test_object>(c, a, "CANNODE");
 }
-element_ptr cancom_object(const syntax::tree_array& c) {
-  return build_object_if_keyword<test_object>(c, "CANCOM");
+element_ptr cancom_object(const syntax::tree_array& c, element_arena& a) {
+  return build_object_if_keyword<test_object>(c, a, "CANCOM");
 }
-element_ptr reference_def(const syntax::tree_array& c) {
+element_ptr reference_def(const syntax::tree_array& c, element_arena& a) {
   const syntax::token* t = c.empty() ? nullptr : syntax::get_token(c[0]);
   if (!t || reference_keywords().count(t->text()) == 0) return nullptr;
-  auto d = std::make_shared<test_ref_def>();
+  auto d = make_element<test_ref_def>(a);
   d->set_position(t->position);
   return d;
 }
 
-element_ptr make_test_ref() { return std::make_shared<test_ref>(); }
+element_ptr make_test_ref(element_arena& a) { return make_element<test_ref>(a); }
 
 // Three object types a test IMPLEMENTATION may define; no option selects
 // the module, it makes no file.
