@@ -16,6 +16,11 @@ namespace vedrin {
 // of the process; called once, by main().
 void use_host_console();
 
+// Writes the lines the standard error holds (POSIX hosts hold them until
+// the buffer fills or the process ends; Windows holds none). Safe inside a
+// signal handler: what an interrupted run wrote is not lost.
+void write_held_error_lines();
+
 // What a redirected stream receives for `text` (Windows: the markers of
 // host names as escapes; elsewhere `text` itself).
 std::string redirected_bytes(const std::string& text);

@@ -92,6 +92,10 @@ void use_host_console() {
   std::cerr.rdbuf(new host_stream_buffer(STD_ERROR_HANDLE, stderr));
 }
 
+// Each line reaches the console as it is written (the standard error stays
+// unit-buffered here): nothing is held.
+void write_held_error_lines() {}
+
 std::string redirected_bytes(const std::string& text) {
   if (text.find(marker) == std::string::npos) return text;
   std::string bytes;

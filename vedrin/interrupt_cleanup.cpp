@@ -19,6 +19,7 @@
 #include <windows.h>
 #endif
 
+#include "vedrin/host_console.h"
 #include "vedrin/host_path.h"
 #include "vedrin/reporter.h"
 
@@ -107,6 +108,7 @@ struct sigaction previous_pipe;
 bool pipe_ignored = false;
 
 extern "C" void on_interrupt(int signal_number) {
+  write_held_error_lines();
   remove_held_files();
   struct sigaction default_action;
   std::memset(&default_action, 0, sizeof default_action);

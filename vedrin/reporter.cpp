@@ -32,9 +32,9 @@ reporter::reporter(const run_diagnostics& diagnostics)
     : stream_(diagnostic_stream()), diagnostics_(&diagnostics) {}
 reporter::~reporter() = default;
 
-// The line is put together in one string and handed over whole: the
-// standard error stream is unbuffered, and writing it piece by piece cost a
-// system call for every piece (a run with thousands of warnings spent most
+// The line is put together in one string and handed over whole: a
+// unit-buffered stream (the standard error on Windows) makes a system call
+// for every piece it is given (a run with thousands of warnings spent most
 // of its time there). No stream formats its pieces: a run with thousands of
 // lint warnings spent most of the rest setting streams up.
 void reporter::write(const std::string* file, int line, const char* level,
@@ -56,9 +56,9 @@ void reporter::write(const std::string* file, int line, const char* level,
   // CP932 only.
   escape_non_cp932(text, quoted_start);
   text += '\n';
+  // When the line reaches the host is the stream's matter: the process's
+  // standard error holds its lines on POSIX hosts (host_console.h).
   stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
-  // A unit-buffered stream (standard error) has flushed at the write already.
-  if (!(stream_.flags() & std::ios::unitbuf)) stream_.flush();
 }
 
 void reporter::warning(const message_format& message) {
