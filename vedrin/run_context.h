@@ -21,6 +21,14 @@
 //   the run (a run clears the error state of standard output as it starts);
 //   program_name, set once by each program as it starts;
 // - the module registry, filled from the program's module list;
+// - the serial in the names of temporary files (file_save.cpp): with the
+//   process number it gives every temporary file of the process a name of
+//   its own, whichever run saves it;
+// - the blocks of model elements (osek/element_arena.cpp): an element's
+//   deleter is handed nothing but the element;
+// - in the program (nira/): how the latest run ended (exit_status.cpp), which
+//   an in-process caller asks after the run, and whether the process ends
+//   right after its run, which leaves the model to the process's end;
 // - caches of answers that never change within the program: the CP932 form
 //   of each Japanese literal (cp932.cpp), the main catalog's map
 //   (message.cpp), the interned file names of source positions
