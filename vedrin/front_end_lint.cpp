@@ -3,6 +3,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "vedrin/cp932_quote.h"
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/front_end_notes.h"
 #include "vedrin/input_file.h"
@@ -49,9 +50,19 @@ const message_pair texts[] = {
 
 const char implementation_oil[] = "implementation.oil";
 
-std::string last_component(const std::string& path) {
-  const std::size_t slash = path.find_last_of("/\\");
-  return slash == std::string::npos ? path : path.substr(slash + 1);
+// The last component of an include's name, where the include search takes
+// '/' and '\\' to separate folders. The second byte of a Shift-JIS
+// character may be 0x5C and then separates nothing: every name is CP932 on
+// Windows, and with -sjis the search keeps such a byte elsewhere too.
+std::string last_component(const std::string& name, bool shift_jis) {
+#ifdef _WIN32
+  shift_jis = true;
+#endif
+  std::size_t start = 0;
+  for (std::size_t at = 0; at < name.size(); at += shift_jis ? cp932_character_length(name, at) : 1) {
+    if (name[at] == '/' || name[at] == '\\') start = at + 1;
+  }
+  return name.substr(start);
 }
 
 // At most `limit` bytes of the file.
@@ -113,8 +124,8 @@ void lint_sjis_backslash(const lint_settings& lint, const source_position& line)
 
 void lint_included_implementation(const lint_settings& lint, const source_position& include,
                                   const std::string& name, const std::string& path,
-                                  const own_texts& own_files) {
-  if (last_component(name) != implementation_oil || !lint_enabled(lint, "stale-implementation")) return;
+                                  const own_texts& own_files, bool shift_jis) {
+  if (last_component(name, shift_jis) != implementation_oil || !lint_enabled(lint, "stale-implementation")) return;
   const std::string* own = own_files.text_of(implementation_oil);
   if (!own || own_files.text_of(path)) return;  // no text of this run, or its very file
   // Enough to tell it from the run's text and to list what it includes.

@@ -371,7 +371,7 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
     error_at(p.current_position(), message("%1%: no such file") % found.path,
              [&] { note_include_search(p.current_position(), name, quoted, including_files, found, settings_); });
   }
-  lint_included_implementation(lint_, p.current_position(), name, found.path, own_);
+  lint_included_implementation(lint_, p.current_position(), name, found.path, own_, settings_.shift_jis);
   if (p.include_stack_.size() >= max_include_depth) {
     with_notes([] { reporter().fatal(message("too much nesting level for #include files")); },
                [&] { note_nesting(p, found.path); });

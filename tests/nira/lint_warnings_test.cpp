@@ -345,6 +345,35 @@ TEST_F(lint_warnings, an_included_implementation_oil_of_another_run_is_named_wit
   EXPECT_EQ(diagnostics(), "");
 }
 
+// The include's name ends in implementation.oil byte for byte, yet only a
+// name whose last component it is can be taken for the run's file: the
+// Shift-JIS character 0x955C ends in the byte of a backslash and separates
+// nothing, a backslash of its own does.
+TEST_F(lint_warnings, only_a_last_component_implementation_oil_is_taken_for_the_run_s_file) {
+  const struct {
+    const char* name;
+    const char* file;
+    bool warned;
+  } cases[] = {
+      {"\x95\x5cimplementation.oil", "cfg/\x95\x5cimplementation.oil", false},
+      {"sub\\implementation.oil", "cfg/sub/implementation.oil", true},
+  };
+  const std::string other_text =
+      "OIL_VERSION = \"2.5\";\n\nIMPLEMENTATION Standard {\n\n"
+      "\t#include <impl_indirectnm_candrv.oil>\n\t#include <impl_indirectnm_candrv_cancommon.oil>\n\n};\n\n";
+  const std::string body = door_body;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.file);
+    nira_test::write_file(work_.file(c.file), other_text);
+    nira_test::write_file(work_.file("cfg/config.oil"),
+                          "#include \"" + std::string(c.name) + "\"\n" + body.substr(body.find('\n') + 1));
+    EXPECT_EQ(run({"-indirectnm_canmw", "-sjis", "-I", nira_test::data_dir(), "cfg/config.oil"}), 1);
+    const std::string first = diagnostics().substr(0, diagnostics().find('\n'));
+    EXPECT_EQ(c.warned, first.find("[-Wstale-implementation]") != std::string::npos) << first;
+    EXPECT_EQ(std::string::npos, diagnostics().find("no such file")) << diagnostics();
+  }
+}
+
 TEST_F(lint_warnings, japanese_lines_keep_the_switch) {
   ASSERT_EQ(run_on(nira_test::edited(door_body, {{"INITIALVALUE = 0x80", "INITIALVALUE = 0x1FF"}}), {"-lj", "-indirectnm_canmw"}), 0);
   EXPECT_EQ(diagnostics(),
