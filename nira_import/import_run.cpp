@@ -2,12 +2,12 @@
 
 #include <iostream>
 #include <iterator>
-#include <new>
 #include <sstream>
 #include <string>
 
 #include "nira/installed_modules.h"
 #include "nira_import/ecu_mapping.h"
+#include "nira_import/import_exit_status.h"
 #include "nira_import/import_command_line.h"
 #include "nira_import/import_messages.h"
 #include "nira_import/oil_text.h"
@@ -140,20 +140,7 @@ int run_import(int argc, const char* const argv[]) {
   vedrin::program_name = "nira-import";
   nira::install_modules();
   register_import_messages();
-  try {
-    return run(argc, argv);
-  } catch (const vedrin::reporter::terminator&) {
-    return 1;
-  } catch (const std::bad_alloc&) {
-    vedrin::diagnostic_stream() << vedrin::program_name << ": fatal error: out of memory\n" << std::flush;
-    return 1;
-  } catch (const std::exception& e) {
-    vedrin::diagnostic_stream() << vedrin::program_name << ": " << e.what() << '\n' << std::flush;
-    return 1;
-  } catch (...) {
-    vedrin::diagnostic_stream() << vedrin::program_name << ": internal error\n" << std::flush;
-    return 1;
-  }
+  return import_exit_status([&] { return run(argc, argv); });
 }
 
 }  // namespace nira_import
