@@ -97,7 +97,7 @@ void note_illegal_option(const std::string& word) {
   const vedrin::source_position none;
   if (const std::string* option = joined_value_option(word)) {
     vedrin::note_at(none, vedrin::message("`%1%' takes its value as the next word: `%1% %2%'") %
-                              *option % vedrin::quote_for_note(word.substr(option->size())));
+                              *option % vedrin::quote_name_for_note(word.substr(option->size()), 64));
   } else {
     note_closest_option(word);
   }

@@ -6,9 +6,13 @@
 namespace vedrin {
 
 std::string quote_for_note(const std::string& text, std::size_t limit) {
-  std::size_t end = text.find_first_of("\r\n");
-  if (end == std::string::npos) end = text.size();
-  if (end <= limit) return text.substr(0, end);
+  const std::size_t end = text.find_first_of("\r\n");
+  if (end == std::string::npos && text.size() <= limit) return text;
+  if (end <= limit) {
+    // Line ends that close the text leave nothing out.
+    const bool more = text.find_first_not_of("\r\n", end) != std::string::npos;
+    return text.substr(0, end) + (more ? "..." : "");
+  }
   // Cut where a character ends: the text is CP932, with the markers of
   // Windows names, and half a character would make the line undecodable.
   std::size_t cut = 0;

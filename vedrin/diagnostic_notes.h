@@ -30,8 +30,9 @@ auto with_notes(Check&& check, const std::function<void()>& notes) -> decltype(c
 }
 
 // Input text as a note may quote it: its first line only, and at most
-// `limit` bytes of it (then "..."), so a note never spans lines or runs
-// across the screen however long the text in the input is.
+// `limit` bytes of it, so a note never spans lines or runs across the
+// screen however long the text in the input is. A text cut either way
+// ends in "...", so the note never passes a piece for the whole.
 std::string quote_for_note(const std::string& text, std::size_t limit = 64);
 
 // A file or folder name as a note quotes it: as diagnostics show names

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "nira/run_fixture.h"
+#include "support/host_names.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
@@ -131,6 +132,36 @@ TEST_F(command_line_test, each_check_reports_in_order_and_ends_with_status_1) {
     EXPECT_EQ(1, run(c.args));
     EXPECT_EQ(c.diagnostics, diagnostics());
     EXPECT_EQ(c.implementation_written, exists("implementation.oil"));
+  }
+}
+
+// "-nout" is -n with its folder joined on: the note shows the folder as
+// diagnostics show names (by its characters in CP932), a piece of it
+// where it is long or holds a line end, never half a character, and ends
+// such a piece in "..." so that it is not taken for the whole word.
+TEST_F(command_line_test, a_joined_folder_is_quoted_in_its_note_as_a_name_and_marked_where_cut) {
+  const std::string hiragana_a = "\x82\xa0";  // あ in CP932
+  std::string forty_a, thirty_two_a;
+  for (int i = 0; i < 40; ++i) forty_a += "\u3042";
+  for (int i = 0; i < 32; ++i) thirty_two_a += hiragana_a;
+  const struct {
+    const char* what;
+    std::string word;
+    std::string quoted;
+  } cases[] = {
+      {"short", "-nout", "out"},
+      {"long", "-n" + std::string(70, 'a'), std::string(64, 'a') + "..."},
+      {"a line end", "-nfoo\nbar", "foo..."},
+      {"Japanese", "-n" + host_name_of_utf8(forty_a), thirty_two_a + "..."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(1, run({c.word, "a.oil"}));
+    const std::string lines = diagnostics();
+    const std::size_t note = lines.find("nira: note: ");
+    ASSERT_NE(std::string::npos, note) << lines;
+    EXPECT_EQ("nira: note: `-n' takes its value as the next word: `-n " + c.quoted + "'",
+              lines.substr(note, lines.find('\n', note) - note));
   }
 }
 

@@ -136,8 +136,11 @@ TEST(quote_for_note, keeps_one_line_and_cuts_long_text_between_characters) {
     std::string quoted;
   } cases[] = {
       {"CANID", 64, "CANID"},
-      {"first\nsecond", 64, "first"},
-      {"first\r\nsecond", 64, "first"},
+      // A piece of the text shows that it is one.
+      {"first\nsecond", 64, "first..."},
+      {"first\r\nsecond", 64, "first..."},
+      {"first\r\n", 64, "first"},
+      {"first\nsecond", 3, "fir..."},
       {"abcdefgh", 4, "abcd..."},
       {"abcd", 4, "abcd"},
       // Never half of a CP932 character, whatever its trail byte.
