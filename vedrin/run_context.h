@@ -18,14 +18,14 @@
 //   in the run's language are asked for from about two hundred places below
 //   the run; it is the run's own object, gone with the run;
 // - the diagnostic stream and standard output: they belong to whoever calls
-//   the run (a run clears the error state of standard output as it starts);
+//   the run (a run clears the error state of standard output as it starts),
+//   and so do the lines the standard error holds until it writes them
+//   (host_console_posix.cpp), which a crash handler must find;
 //   program_name, set once by each program as it starts;
 // - the module registry, filled from the program's module list;
 // - the serial in the names of temporary files (file_save.cpp): with the
 //   process number it gives every temporary file of the process a name of
 //   its own, whichever run saves it;
-// - the blocks of model elements (osek/element_arena.cpp): an element's
-//   deleter is handed nothing but the element;
 // - in the program (nira/): how the latest run ended (exit_status.cpp), which
 //   an in-process caller asks after the run, and whether the process ends
 //   right after its run, which leaves the model to the process's end;
