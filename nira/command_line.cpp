@@ -78,7 +78,7 @@ std::string without_dashes(const std::string& word) {
 // two is no spelling) and only for a word of a few letters: "-x" is close
 // to every short option and means none of them. An option with an
 // attached value (-cfg=) is compared up to its '='.
-void note_closest_option(const std::string& word) {
+void note_closest_option(const vedrin::run_diagnostics& diagnostics, const std::string& word) {
   const std::size_t equals = word.find('=');
   const std::string compared =
       without_dashes(equals == std::string::npos ? word : word.substr(0, equals + 1));
@@ -89,24 +89,28 @@ void note_closest_option(const std::string& word) {
   const std::string* closest = vedrin::closest_name(compared, cores);
   if (!closest) return;
   const std::string& option = options[static_cast<std::size_t>(closest - cores.data())];
-  vedrin::note_at(vedrin::source_position(), vedrin::message("did you mean `%1%'?") % option);
+  vedrin::note_at(diagnostics, vedrin::source_position(),
+                  vedrin::message("did you mean `%1%'?") % option);
 }
 
 // The closest option to an illegal one, and where every option is listed.
-void note_illegal_option(const std::string& word) {
+void note_illegal_option(const vedrin::run_diagnostics& diagnostics, const std::string& word) {
   const vedrin::source_position none;
   if (const std::string* option = joined_value_option(word)) {
-    vedrin::note_at(none, vedrin::message("`%1%' takes its value as the next word: `%1% %2%'") %
-                              *option % vedrin::quote_name_for_note(word.substr(option->size()), 64));
+    vedrin::note_at(diagnostics, none,
+                    vedrin::message("`%1%' takes its value as the next word: `%1% %2%'") % *option %
+                        vedrin::quote_name_for_note(word.substr(option->size()), 64));
   } else {
-    note_closest_option(word);
+    note_closest_option(diagnostics, word);
   }
-  vedrin::note_at(none, vedrin::message("`nira -h' lists every option"));
+  vedrin::note_at(diagnostics, none, vedrin::message("`nira -h' lists every option"));
 }
 
-[[noreturn]] void report_illegal_option(const std::string& word) {
-  vedrin::error_at(vedrin::source_position(), vedrin::message("illegal option `%1%'") % word,
-                   [&] { note_illegal_option(word); });
+[[noreturn]] void report_illegal_option(const vedrin::run_diagnostics& diagnostics,
+                                        const std::string& word) {
+  vedrin::error_at(diagnostics, vedrin::source_position(),
+                   vedrin::message("illegal option `%1%'") % word,
+                   [&] { note_illegal_option(diagnostics, word); });
 }
 
 void select_language(const vedrin::cmdline::option_array& options, vedrin::run_diagnostics& diagnostics) {
@@ -123,7 +127,8 @@ void configure_front_end(const vedrin::cmdline::option_array& options, vedrin::f
 // them errors and -Wno-error takes that back; the last word for a name wins.
 // A name the program does not know is an illegal option, as gcc's habit of
 // ignoring it would hide a typo that silences nothing.
-void configure_lint(const vedrin::cmdline::option_array& options, vedrin::lint_settings& lint) {
+void configure_lint(const vedrin::run_diagnostics& diagnostics,
+                    const vedrin::cmdline::option_array& options, vedrin::lint_settings& lint) {
   std::vector<std::string> values;
   options.get_all("-W", values);
   const std::vector<std::string>& names = vedrin::lint_names();
@@ -135,7 +140,7 @@ void configure_lint(const vedrin::cmdline::option_array& options, vedrin::lint_s
       continue;
     }
     if (std::find(names.begin(), names.end(), name) == names.end()) {
-      report_illegal_option("-W" + value);
+      report_illegal_option(diagnostics, "-W" + value);
     }
     auto& silenced = lint.silenced;
     silenced.erase(std::remove(silenced.begin(), silenced.end(), name), silenced.end());
@@ -154,32 +159,38 @@ const std::string* first_option_like(const std::vector<std::string>& words) {
   return nullptr;
 }
 
-void check_input_words(const vedrin::cmdline::option_array& options) {
+void check_input_words(const vedrin::run_diagnostics& diagnostics,
+                       const vedrin::cmdline::option_array& options) {
   if (options.has("-odep=") && !options.has("-template=")) {
-    vedrin::reporter().error(vedrin::message(
-        "Please specify the template file by '-template' option when you use '-odep' option"));
+    vedrin::reporter(diagnostics)
+        .error(vedrin::message(
+            "Please specify the template file by '-template' option when you use '-odep' option"));
   }
   const std::vector<std::string>& words = options.input_files();
   if (words.empty()) {
-    vedrin::with_notes([] { vedrin::reporter().fatal_plain(vedrin::message("no input file")); },
-                       [&] { vedrin::note_no_input_file(options); });
+    vedrin::with_notes(
+        [&] { vedrin::reporter(diagnostics).fatal_plain(vedrin::message("no input file")); },
+        [&] { vedrin::note_no_input_file(diagnostics, options); });
   }
   if (const std::string* word = first_option_like(words)) {
-    report_illegal_option(*word);
+    report_illegal_option(diagnostics, *word);
   }
   if (words.size() > 1) {
-    vedrin::with_notes([] { vedrin::reporter().fatal_plain(vedrin::message("too many input files")); },
-                       [&] { vedrin::note_input_files(words); });
+    vedrin::with_notes(
+        [&] { vedrin::reporter(diagnostics).fatal_plain(vedrin::message("too many input files")); },
+        [&] { vedrin::note_input_files(diagnostics, words); });
   }
 }
 
 // A word with half a UTF-16 pair names no file and prints as no
 // character; it is refused before anything is written.
-void check_words_are_unicode(const vedrin::cmdline::option_array& options) {
-  auto check = [](const std::string& word) {
+void check_words_are_unicode(const vedrin::run_diagnostics& diagnostics,
+                             const vedrin::cmdline::option_array& options) {
+  auto check = [&](const std::string& word) {
     if (!vedrin::is_valid_host_name(word)) {
-      vedrin::reporter().error(vedrin::message("`%1%' is not valid UTF-16: it holds half of a surrogate pair") %
-                               vedrin::printable_text(word));
+      vedrin::reporter(diagnostics)
+          .error(vedrin::message("`%1%' is not valid UTF-16: it holds half of a surrogate pair") %
+                 vedrin::printable_text(word));
     }
   };
   for (const auto& entry : options.entries()) check(entry.second);
@@ -193,9 +204,10 @@ std::string recognised_option_words() {
 }
 
 command_line_outcome check_options(vedrin::run_context& context, std::string& input_file) {
+  const vedrin::run_diagnostics& diagnostics = context.diagnostics;
   const vedrin::cmdline::option_array& options = context.options;
   select_language(options, context.diagnostics);
-  check_words_are_unicode(options);
+  check_words_are_unicode(diagnostics, options);
   configure_front_end(options, context.front_end);
   if (options.has("-h") || options.has("--help")) {
     print_usage();
@@ -205,13 +217,13 @@ command_line_outcome check_options(vedrin::run_context& context, std::string& in
     print_version();
     return command_line_outcome::version;
   }
-  configure_lint(options, context.lint);
-  check_input_words(options);
+  configure_lint(diagnostics, options, context.lint);
+  check_input_words(diagnostics, options);
   std::vector<std::string> output_directories;
   options.get_all("-n", output_directories);
-  vedrin::lint_output_directories(context.lint, output_directories);
-  for (vedrin::option_check check : vedrin::registry().option_checks) check(options);
-  refuse_implementation_oil_as_input(options.input_files().front());
+  vedrin::lint_output_directories(diagnostics, context.lint, output_directories);
+  for (vedrin::option_check check : vedrin::registry().option_checks) check(diagnostics, options);
+  refuse_implementation_oil_as_input(diagnostics, options.input_files().front());
   write_implementation_oil(context);
   input_file = options.input_files().front();
   return command_line_outcome::run;

@@ -26,7 +26,8 @@ void write_implementation_oil(vedrin::run_context& context);
 
 // Ends the run with an error when `input_file` is the implementation.oil
 // that write_implementation_oil() would replace (by any path or link).
-void refuse_implementation_oil_as_input(const std::string& input_file);
+void refuse_implementation_oil_as_input(const vedrin::run_diagnostics& diagnostics,
+                                        const std::string& input_file);
 
 }  // namespace nira
 

@@ -47,13 +47,15 @@ namespace {
 
 // The template file only has to be readable; nothing in it is used. A
 // directory or a device is no template, as it is no input file.
-void read_template_file(const vedrin::cmdline::option_array& options) {
+void read_template_file(const vedrin::run_diagnostics& diagnostics,
+                        const vedrin::cmdline::option_array& options) {
   std::string name;
   if (!options.get("-template=", name)) return;
   const std::shared_ptr<std::istream> file = vedrin::open_input_file(name);
   if (!file) {
-    vedrin::error_at({}, vedrin::message("cannot open file `%1%'") % vedrin::console_name(name),
-                     [&] { vedrin::note_unopened_file({}, name); });
+    vedrin::error_at(diagnostics, {},
+                     vedrin::message("cannot open file `%1%'") % vedrin::console_name(name),
+                     [&] { vedrin::note_unopened_file(diagnostics, {}, name); });
   }
   std::string line;
   while (std::getline(*file, line)) {
@@ -69,16 +71,18 @@ bool holds_no_text(const vedrin::source_text& text) {
 
 // Cuts `text` into the tokens of `tree` and parses them into it. An empty
 // input fails at its end, where the error can name no line.
-bool parse_input(vedrin::osek::oil_parser& parser, vedrin::source_text text,
-                 const std::string& input_file, vedrin::syntax::parse_tree& tree) {
+bool parse_input(const vedrin::run_diagnostics& diagnostics, vedrin::osek::oil_parser& parser,
+                 vedrin::source_text text, const std::string& input_file,
+                 vedrin::syntax::parse_tree& tree) {
   const bool empty_input = holds_no_text(text);
   // The tokens take over the characters of the lines, which they view;
   // the lines themselves go.
   parser.tokenize(std::move(text), tree.tokens());
   const vedrin::syntax::token_list& tokens = tree.tokens();
-  return vedrin::with_notes(
-      [&] { return parser.parse_tokens(tokens.begin(), tokens.end(), tree); },
-      [&] { if (empty_input) vedrin::note_empty_input(input_file); });
+  return vedrin::with_notes([&] { return parser.parse_tokens(tokens.begin(), tokens.end(), tree); },
+                            [&] {
+                              if (empty_input) vedrin::note_empty_input(diagnostics, input_file);
+                            });
 }
 
 // The lint checks of every selected module, over the complete model. They
@@ -107,9 +111,10 @@ void keep_until_exit(const std::shared_ptr<vedrin::osek::oil_data>& model) {
 // What -layout and -debug wrote must have reached standard output before
 // any file is put in place: a full device or a reader that has gone (the
 // run ignores SIGPIPE) fails the run like a file that cannot be written.
-void check_standard_output() {
+void check_standard_output(const vedrin::run_diagnostics& diagnostics) {
   std::cout.flush();
-  if (!std::cout) vedrin::reporter().error(vedrin::message("cannot write standard output"));
+  if (!std::cout)
+    vedrin::reporter(diagnostics).error(vedrin::message("cannot write standard output"));
 }
 
 // Every selected module makes its files, in key order, and they become
@@ -118,16 +123,17 @@ void check_standard_output() {
 // was. Only when every text is complete are they all put in place.
 void generate_module_files(const vedrin::osek::oil_data& model,
                            const vedrin::osek::model_context& context) {
+  const vedrin::run_diagnostics& diagnostics = context.diagnostics;
   vedrin::file_guard guard;
   // The folder of the files is there before any check speaks (and the
   // guard takes it back when one refuses).
-  if (context.any_selected()) vedrin::make_output_directory(context.options, guard);
+  if (context.any_selected()) vedrin::make_output_directory(diagnostics, context.options, guard);
   for (const vedrin::osek::module_descriptor* module : context.selected_modules) {
     if (!module->generate) continue;
     const vedrin::osek::module_output output = module->generate(model, context);
     // Each file becomes a temporary file of the guard's set.
     for (const vedrin::osek::file_text& file : output.files) {
-      vedrin::save_generated_file(guard, file.path, file.bytes);
+      vedrin::save_generated_file(diagnostics, guard, file.path, file.bytes);
     }
     if (!output.standard_output.empty()) {
       std::cout << output.standard_output;
@@ -135,14 +141,15 @@ void generate_module_files(const vedrin::osek::oil_data& model,
     }
   }
   context.run.allocations.check();
-  check_standard_output();
-  guard.commit();
+  check_standard_output(context.diagnostics);
+  guard.commit(diagnostics);
 }
 
 // Answers the exit status of a run that ends normally or by the help request.
 int run_sequence(vedrin::run_context& context, int argc, const char* const argv[]) {
+  const vedrin::run_diagnostics& diagnostics = context.diagnostics;
   // 1. Command line, its checks and implementation.oil.
-  context.options = vedrin::cmdline::parse(recognised_option_words(), argc, argv);
+  context.options = vedrin::cmdline::parse(diagnostics, recognised_option_words(), argc, argv);
   const vedrin::cmdline::option_array& options = context.options;
   std::string input_file;
   switch (check_options(context, input_file)) {
@@ -155,7 +162,7 @@ int run_sequence(vedrin::run_context& context, int argc, const char* const argv[
   }
 
   // 2. Template file.
-  read_template_file(options);
+  read_template_file(diagnostics, options);
 
   // 3. Preprocess input_file into the source_text.
   vedrin::source_text text;
@@ -165,15 +172,16 @@ int run_sequence(vedrin::run_context& context, int argc, const char* const argv[
     // word only for an empty name (an argument typed as ""), which must not
     // pass for an empty configuration.
     if (!preprocessor.open(input_file)) {
-      vedrin::error_at({}, vedrin::message("cannot open file `%1%'") % vedrin::console_name(input_file),
-                       [&] { vedrin::note_unopened_file({}, input_file); });
+      vedrin::error_at(diagnostics, {},
+                       vedrin::message("cannot open file `%1%'") % vedrin::console_name(input_file),
+                       [&] { vedrin::note_unopened_file(diagnostics, {}, input_file); });
     }
     text = preprocessor.collect();
     preprocessor.close();
   }
   // 4. Pre-scan OIL_VERSION from the source_text.
   vedrin::osek::oil_version version;
-  version.prescan(text, context.front_end.shift_jis);
+  version.prescan(diagnostics, text, context.front_end.shift_jis);
 
   // 5. The invocation shown in file banners and the version complete the
   // context; the installed modules join it for the model and generation.
@@ -187,8 +195,8 @@ int run_sequence(vedrin::run_context& context, int argc, const char* const argv[
   const auto model = std::make_shared<vedrin::osek::oil_data>(&modules);
   {
     vedrin::syntax::parse_tree tree;
-    vedrin::osek::oil_parser parser(context.front_end.shift_jis, &modules);
-    if (!parse_input(parser, std::move(text), input_file, tree)) return 1;
+    vedrin::osek::oil_parser parser(context.front_end.shift_jis, modules);
+    if (!parse_input(diagnostics, parser, std::move(text), input_file, tree)) return 1;
     model->build_from(tree);
   }
 

@@ -40,7 +40,8 @@ void read_switches(const vedrin::cmdline::option_array& options, import_options&
 
 command_line_outcome read_command_line(int argc, const char* const argv[], import_options& chosen,
                                        vedrin::run_diagnostics& diagnostics) {
-  const vedrin::cmdline::option_array options = vedrin::cmdline::parse(option_words, argc, argv);
+  const vedrin::cmdline::option_array options =
+      vedrin::cmdline::parse(diagnostics, option_words, argc, argv);
   if (options.has("-lj") || options.has("--japanese")) diagnostics.select_japanese();
   if (options.has("-h") || options.has("--help")) return command_line_outcome::help;
   if (options.has("--version")) return command_line_outcome::version;

@@ -18,21 +18,23 @@ namespace vedrin {
 
 namespace {
 
-void check_saved(bool saved, const std::string& path) {
+void check_saved(const run_diagnostics& diagnostics, bool saved, const std::string& path) {
   // The C library's own allocation (a FILE) can fail too: that is the
   // run's out of memory, not a file that cannot be made.
   if (!saved && errno == ENOMEM) throw std::bad_alloc();
-  if (!saved) report_cannot_create(path);
+  if (!saved) report_cannot_create(diagnostics, path);
 }
 
 }  // namespace
 
-void save_generated_file(const std::string& path, const std::string& text) {
-  check_saved(save_file(path, text), path);
+void save_generated_file(const run_diagnostics& diagnostics, const std::string& path,
+                         const std::string& text) {
+  check_saved(diagnostics, save_file(path, text), path);
 }
 
-void save_generated_file(file_guard& set, const std::string& path, const std::string& text) {
-  check_saved(set.stage(path, text) == stage_outcome::staged, path);
+void save_generated_file(const run_diagnostics& diagnostics, file_guard& set,
+                         const std::string& path, const std::string& text) {
+  check_saved(diagnostics, set.stage(path, text) == stage_outcome::staged, path);
 }
 
 std::string include_guard(const std::string& file_name) {

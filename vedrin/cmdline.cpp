@@ -62,7 +62,8 @@ bool begins_with(const std::string& argument, const std::string& prefix) {
 }
 
 // Takes every occurrence of `word` out of `arguments` into `options`.
-void consume(const option_word& word, std::list<std::string>& arguments, option_array& options) {
+void consume(const run_diagnostics& diagnostics, const option_word& word,
+             std::list<std::string>& arguments, option_array& options) {
   auto it = arguments.begin();
   while (it != arguments.end()) {
     if (!begins_with(*it, word.match)) {
@@ -87,7 +88,7 @@ void consume(const option_word& word, std::list<std::string>& arguments, option_
     } else if (exact) {
       auto value = std::next(it);
       if (value == arguments.end()) {
-        reporter().error(message("argument to `%1%' is missing") % word.match);
+        reporter(diagnostics).error(message("argument to `%1%' is missing") % word.match);
       }
       options.add(word.key, without_leading_space(*value));
       arguments.erase(it);
@@ -141,12 +142,14 @@ bool option_array::get_all(const std::string& key, std::vector<std::string>& val
   return true;
 }
 
-option_array parse(const std::string& words_text, int argc, const char* const argv[]) {
+option_array parse(const run_diagnostics& diagnostics, const std::string& words_text, int argc,
+                   const char* const argv[]) {
   std::list<std::string> arguments;
   for (int i = 1; i < argc; ++i) arguments.push_back(argv[i] ? argv[i] : "");
 
   option_array options;
-  for (const option_word& word : option_words(words_text)) consume(word, arguments, options);
+  for (const option_word& word : option_words(words_text))
+    consume(diagnostics, word, arguments, options);
   for (const std::string& word : arguments) options.add_input_file(word);
   return options;
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "vedrin/run_diagnostics.h"
+
 namespace vedrin {
 namespace cmdline {
 
@@ -42,7 +44,8 @@ class option_array {
 // Parses argv[1] .. argv[argc-1] against the option-word string.
 // A value option at the end without its value reports
 // "argument to `%1%' is missing" (an error, which ends the run).
-option_array parse(const std::string& words_text, int argc, const char* const argv[]);
+option_array parse(const run_diagnostics& diagnostics, const std::string& words_text, int argc,
+                   const char* const argv[]);
 
 }  // namespace cmdline
 }  // namespace vedrin

@@ -102,7 +102,7 @@ bool file_guard::already_in_place() { return false; }
 
 #endif
 
-void file_guard::commit() {
+void file_guard::commit(const run_diagnostics& diagnostics) {
   if (already_in_place()) {
     committed_ = true;
     return;
@@ -121,7 +121,8 @@ void file_guard::commit() {
       }
     }
   }
-  if (refused) reporter().error(message("cannot create file `%1%'") % console_name(*refused));
+  if (refused)
+    reporter(diagnostics).error(message("cannot create file `%1%'") % console_name(*refused));
   committed_ = true;
 }
 

@@ -26,6 +26,8 @@
 
 namespace vedrin {
 
+class run_diagnostics;
+
 class file_guard {
  public:
   file_guard();
@@ -43,7 +45,7 @@ class file_guard {
   // Puts every written file in place, under the lock of each output
   // folder (folder_lock.h). Reports "cannot create file" for a rename the
   // system refuses and ends the run.
-  void commit();
+  void commit(const run_diagnostics& diagnostics);
 
  private:
   struct entry {

@@ -103,12 +103,15 @@ std::vector<std::string> included_names(const std::string& text) {
   return names;
 }
 
-void note_includes(const std::string& path, const std::string& text) {
+void note_includes(const run_diagnostics& diagnostics, const std::string& path,
+                   const std::string& text) {
   const std::vector<std::string> names = included_names(text);
   if (names.empty()) {
-    note_at(source_position(), message(file_includes_nothing) % quote_name_for_note(path, 64));
+    note_at(diagnostics, source_position(),
+            message(file_includes_nothing) % quote_name_for_note(path, 64));
   } else {
-    note_at(source_position(), message(file_includes) % quote_name_for_note(path, 64) % path_list(names));
+    note_at(diagnostics, source_position(),
+            message(file_includes) % quote_name_for_note(path, 64) % path_list(names));
   }
 }
 
@@ -117,42 +120,50 @@ void note_includes(const std::string& path, const std::string& text) {
 const message_pair* front_end_lint_texts_begin() { return std::begin(texts); }
 const message_pair* front_end_lint_texts_end() { return std::end(texts); }
 
-void lint_sjis_backslash(const lint_settings& lint, const source_position& line) {
-  lint_warning(lint, "sjis-backslash", line, message(sjis_backslash) % (line.line() + 1),
-               [] { note_at(source_position(), message(sjis_backslash_fix)); });
+void lint_sjis_backslash(const run_diagnostics& diagnostics, const lint_settings& lint,
+                         const source_position& line) {
+  lint_warning(diagnostics, lint, "sjis-backslash", line,
+               message(sjis_backslash) % (line.line() + 1),
+               [&] { note_at(diagnostics, source_position(), message(sjis_backslash_fix)); });
 }
 
-void lint_included_implementation(const lint_settings& lint, const source_position& include,
-                                  const std::string& name, const std::string& path,
-                                  const own_texts& own_files, bool shift_jis) {
+void lint_included_implementation(const run_diagnostics& diagnostics, const lint_settings& lint,
+                                  const source_position& include, const std::string& name,
+                                  const std::string& path, const own_texts& own_files, bool shift_jis) {
   if (last_component(name, shift_jis) != implementation_oil || !lint_enabled(lint, "stale-implementation")) return;
   const std::string* own = own_files.text_of(implementation_oil);
   if (!own || own_files.text_of(path)) return;  // no text of this run, or its very file
   // Enough to tell it from the run's text and to list what it includes.
   const std::string read = with_lf_line_ends(head_of_file(path, own->size() + 64 * 1024));
   if (read == *own) return;
-  lint_warning(lint, "stale-implementation", include,
-               message(stale_implementation) % quote_name_for_note(name, 64) % quote_name_for_note(path, 64), [&] {
-                 note_includes(path, read);
-                 note_at(source_position(), message(run_wrote) % implementation_oil);
-                 note_includes(implementation_oil, *own);
-                 note_at(source_position(), message(stale_implementation_fix) % quote_name_for_note(path, 64));
-               });
+  lint_warning(
+      diagnostics, lint, "stale-implementation", include,
+      message(stale_implementation) % quote_name_for_note(name, 64) % quote_name_for_note(path, 64),
+      [&] {
+        note_includes(diagnostics, path, read);
+        note_at(diagnostics, source_position(), message(run_wrote) % implementation_oil);
+        note_includes(diagnostics, implementation_oil, *own);
+        note_at(diagnostics, source_position(),
+                message(stale_implementation_fix) % quote_name_for_note(path, 64));
+      });
 }
 
 // The first folder given again changes nothing and is not worth a word.
-void lint_output_directories(const lint_settings& lint, const std::vector<std::string>& directories) {
+void lint_output_directories(const run_diagnostics& diagnostics, const lint_settings& lint,
+                             const std::vector<std::string>& directories) {
   std::vector<std::string> unused;
   for (const std::string& directory : directories) {
     if (directory != directories.front()) unused.push_back(directory);
   }
   if (unused.empty()) return;
-  lint_warning(lint, "repeated-n", source_position(),
-               message(repeated_n) % directories.size() % quote_name_for_note(directories.front(), 64), [&] {
-                 for (const std::string& directory : unused) {
-                   note_at(source_position(), message(unused_n) % quote_name_for_note(directory, 64));
-                 }
-               });
+  lint_warning(
+      diagnostics, lint, "repeated-n", source_position(),
+      message(repeated_n) % directories.size() % quote_name_for_note(directories.front(), 64), [&] {
+        for (const std::string& directory : unused) {
+          note_at(diagnostics, source_position(),
+                  message(unused_n) % quote_name_for_note(directory, 64));
+        }
+      });
 }
 
 }  // namespace vedrin

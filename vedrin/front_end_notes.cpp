@@ -146,11 +146,11 @@ std::string path_list(const std::vector<std::string>& paths) {
   return listed(shown, longest_listed_path, longest_path_list);
 }
 
-bool note_closest(const source_position& position, const std::string& word,
-                  const std::vector<std::string>& candidates) {
+bool note_closest(const run_diagnostics& diagnostics, const source_position& position,
+                  const std::string& word, const std::vector<std::string>& candidates) {
   const std::string* closest = closest_name(word, candidates);
   if (!closest) return false;
-  note_at(position, message("did you mean `%1%'?") % quote_for_note(*closest));
+  note_at(diagnostics, position, message("did you mean `%1%'?") % quote_for_note(*closest));
   return true;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/run_diagnostics.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
@@ -27,8 +28,8 @@ std::string path_list(const std::vector<std::string>& paths);
 
 // "did you mean `X'?" at `position`, when a candidate is close to `word`;
 // answers whether it wrote the note.
-bool note_closest(const source_position& position, const std::string& word,
-                  const std::vector<std::string>& candidates);
+bool note_closest(const run_diagnostics& diagnostics, const source_position& position,
+                  const std::string& word, const std::vector<std::string>& candidates);
 
 // The options a run chooses its modules with, in registration order.
 std::vector<std::string> module_option_words();

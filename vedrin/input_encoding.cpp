@@ -32,15 +32,16 @@ bool is_utf16(const char* text, std::size_t size) {
 
 }  // namespace
 
-std::size_t skip_encoding_mark(const char* text, std::size_t size,
-                               const source_position& first_line) {
+std::size_t skip_encoding_mark(const run_diagnostics& diagnostics, const char* text,
+                               std::size_t size, const source_position& first_line) {
   if (size >= 3 && byte_at(text, 0) == 0xEF && byte_at(text, 1) == 0xBB && byte_at(text, 2) == 0xBF) {
     return 3;
   }
   if (is_utf16(text, size)) {
-    error_at(first_line, message("the file is saved as UTF-16 text"), [&] {
-      note_at(first_line, message("nira reads ASCII and Shift-JIS text: save the file as ASCII or "
-                                  "Shift-JIS (CP932)"));
+    error_at(diagnostics, first_line, message("the file is saved as UTF-16 text"), [&] {
+      note_at(diagnostics, first_line,
+              message("nira reads ASCII and Shift-JIS text: save the file as ASCII or "
+                      "Shift-JIS (CP932)"));
     });
   }
   return 0;

@@ -11,6 +11,7 @@
 
 #include <cstddef>
 
+#include "vedrin/run_diagnostics.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
@@ -18,8 +19,8 @@ namespace vedrin {
 // The number of bytes at the start of a file to skip (the UTF-8 byte order
 // mark, or nothing) given its first `size` bytes; reports the error for a
 // UTF-16 file at `first_line`.
-std::size_t skip_encoding_mark(const char* text, std::size_t size,
-                               const source_position& first_line);
+std::size_t skip_encoding_mark(const run_diagnostics& diagnostics, const char* text,
+                               std::size_t size, const source_position& first_line);
 
 }  // namespace vedrin
 

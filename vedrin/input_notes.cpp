@@ -95,65 +95,71 @@ std::vector<std::string> files_beside(const std::string& name) {
 
 }  // namespace
 
-void note_unopened_file(const source_position& at, const std::string& name) {
+void note_unopened_file(const run_diagnostics& diagnostics, const source_position& at,
+                        const std::string& name) {
   const std::string shown = quote_name_for_note(name);
   switch (kind_of_input(name)) {
     case input_kind::missing:
-      note_at(at, message("there is no such file"));
-      note_closest(at, console_name(name), files_beside(name));
+      note_at(diagnostics, at, message("there is no such file"));
+      note_closest(diagnostics, at, console_name(name), files_beside(name));
       break;
     case input_kind::directory:
-      note_at(at, message("`%1%' is a folder, not a file") % shown);
+      note_at(diagnostics, at, message("`%1%' is a folder, not a file") % shown);
       break;
     case input_kind::device:
-      note_at(at, message("`%1%' is a device, not a file") % shown);
+      note_at(diagnostics, at, message("`%1%' is a device, not a file") % shown);
       break;
     case input_kind::file:
-      note_at(at, message("`%1%' exists but may not be read (permission denied)") % shown);
+      note_at(diagnostics, at,
+              message("`%1%' exists but may not be read (permission denied)") % shown);
       break;
   }
 }
 
-void note_unmade_directory(const std::string& directory) {
+void note_unmade_directory(const run_diagnostics& diagnostics, const std::string& directory) {
   namespace fs = std::filesystem;
   const fs::path parent = fs::path(host_path(directory)).parent_path();
   const std::string shown = quote_name_for_note(host_name(parent));
   const source_position none;
   if (parent.empty()) {
-    note_at(none, message("no folder may be made in `%1%' (permission denied)") % ".");
+    note_at(diagnostics, none, message("no folder may be made in `%1%' (permission denied)") % ".");
     return;
   }
   switch (kind_of_input(host_name(parent))) {
     case input_kind::missing:
-      note_at(none, message("`%1%' does not exist: -n makes only the last folder of its path") % shown);
+      note_at(diagnostics, none,
+              message("`%1%' does not exist: -n makes only the last folder of its path") % shown);
       break;
     case input_kind::directory:
-      note_at(none, message("no folder may be made in `%1%' (permission denied)") % shown);
+      note_at(diagnostics, none,
+              message("no folder may be made in `%1%' (permission denied)") % shown);
       break;
     case input_kind::device:
     case input_kind::file:
-      note_at(none, message("`%1%' is a file, not a folder") % shown);
+      note_at(diagnostics, none, message("`%1%' is a file, not a folder") % shown);
       break;
   }
 }
 
-void note_not_a_directory(const std::string& directory) {
+void note_not_a_directory(const run_diagnostics& diagnostics, const std::string& directory) {
   const source_position none;
   const std::string shown = quote_name_for_note(directory);
-  note_at(none, kind_of_input(directory) == input_kind::device
-                    ? message("`%1%' is a device, not a file") % shown
-                    : message("`%1%' is a file, not a folder") % shown);
-  note_at(none, message("-n names the folder the generated files are written into"));
+  note_at(diagnostics, none,
+          kind_of_input(directory) == input_kind::device
+              ? message("`%1%' is a device, not a file") % shown
+              : message("`%1%' is a file, not a folder") % shown);
+  note_at(diagnostics, none, message("-n names the folder the generated files are written into"));
 }
 
-void note_include_folders(const source_position& at, const std::string& name,
-                          const std::vector<std::string>& folders) {
-  note_at(at, message("the #include names `%1%'; the folders searched are %2%") %
-                  quote_name_for_note(name) % path_list(folders));
+void note_include_folders(const run_diagnostics& diagnostics, const source_position& at,
+                          const std::string& name, const std::vector<std::string>& folders) {
+  note_at(diagnostics, at,
+          message("the #include names `%1%'; the folders searched are %2%") %
+              quote_name_for_note(name) % path_list(folders));
 }
 
-void note_include_chain(const std::vector<include_step>& chain, std::size_t loop_start,
-                        std::size_t deepest) {
+void note_include_chain(const run_diagnostics& diagnostics, const std::vector<include_step>& chain,
+                        std::size_t loop_start, std::size_t deepest) {
   const bool loop = loop_start < chain.size();
   const std::size_t first = loop ? loop_start : 0;
   const std::size_t steps = chain.size() - first;
@@ -161,32 +167,37 @@ void note_include_chain(const std::vector<include_step>& chain, std::size_t loop
     const std::size_t from_start = i - first;
     const std::size_t to_end = chain.size() - 1 - i;
     if (steps > 2 * shown_chain_end && from_start == shown_chain_end) {
-      note_at({}, message("... and %1% more includes") % (steps - 2 * shown_chain_end));
+      note_at(diagnostics, {},
+              message("... and %1% more includes") % (steps - 2 * shown_chain_end));
     }
     if (steps > 2 * shown_chain_end && from_start >= shown_chain_end && to_end >= shown_chain_end) {
       continue;
     }
     const include_step& step = chain[i];
-    note_at(step.at, message("`%1%' includes `%2%' here") % quote_name_for_note(step.at.file()) %
-                         quote_name_for_note(step.included));
+    note_at(diagnostics, step.at,
+            message("`%1%' includes `%2%' here") % quote_name_for_note(step.at.file()) %
+                quote_name_for_note(step.included));
   }
   if (loop) {
-    note_at(chain.back().at, message("`%1%' is being read already: the includes form a loop") %
-                                 quote_name_for_note(chain.back().included));
+    note_at(diagnostics, chain.back().at,
+            message("`%1%' is being read already: the includes form a loop") %
+                quote_name_for_note(chain.back().included));
   } else {
-    note_at({}, message("the includes nest deeper than %1% files") % deepest);
+    note_at(diagnostics, {}, message("the includes nest deeper than %1% files") % deepest);
   }
 }
 
-void note_empty_input(const std::string& file) {
+void note_empty_input(const run_diagnostics& diagnostics, const std::string& file) {
   const source_position none;
-  note_at(none, message("`%1%' is empty: it holds nothing but blank lines and comments") %
-                    quote_name_for_note(file));
-  note_at(none, message("a configuration begins with `#include \"implementation.oil\"', which "
-                        "gives OIL_VERSION and the IMPLEMENTATION section"));
+  note_at(diagnostics, none,
+          message("`%1%' is empty: it holds nothing but blank lines and comments") %
+              quote_name_for_note(file));
+  note_at(diagnostics, none,
+          message("a configuration begins with `#include \"implementation.oil\"', which "
+                  "gives OIL_VERSION and the IMPLEMENTATION section"));
 }
 
-void note_no_input_file(const cmdline::option_array& options) {
+void note_no_input_file(const run_diagnostics& diagnostics, const cmdline::option_array& options) {
   // The options whose value, a folder, may be the next word.
   for (const std::string& option : {std::string("-n"), std::string("-I")}) {
     std::vector<std::string> values;
@@ -194,23 +205,27 @@ void note_no_input_file(const cmdline::option_array& options) {
     for (const std::string& value : values) {
       const bool oil_name = value.size() > 4 && value.compare(value.size() - 4, 4, ".oil") == 0;
       if (!oil_name && kind_of_input(value) != input_kind::file) continue;
-      note_at({}, message("`%1%' took `%2%' as its folder; the input file comes last: `%1% <folder> %2%'") %
-                      option % quote_name_for_note(value));
+      note_at(
+          diagnostics, {},
+          message("`%1%' took `%2%' as its folder; the input file comes last: `%1% <folder> %2%'") %
+              option % quote_name_for_note(value));
       return;
     }
   }
 }
 
-void note_input_files(const std::vector<std::string>& words) {
-  note_at({}, message("the words taken for input files are %1%; nira reads one file, which may "
-                      "#include the others") %
-                  path_list(words));
+void note_input_files(const run_diagnostics& diagnostics, const std::vector<std::string>& words) {
+  note_at(diagnostics, {},
+          message("the words taken for input files are %1%; nira reads one file, which may "
+                  "#include the others") %
+              path_list(words));
 }
 
-void note_defining_options(const source_position& at, const std::string& type,
-                           const std::vector<std::string>& options) {
+void note_defining_options(const run_diagnostics& diagnostics, const source_position& at,
+                           const std::string& type, const std::vector<std::string>& options) {
   if (options.empty()) return;
-  note_at(at, message("object type `%1%' comes with %2%") % quote_for_note(type) % name_list(options));
+  note_at(diagnostics, at,
+          message("object type `%1%' comes with %2%") % quote_for_note(type) % name_list(options));
 }
 
 const message_pair* input_note_texts_begin() { return std::begin(texts); }

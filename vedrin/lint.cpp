@@ -37,11 +37,13 @@ bool lint_enabled(const lint_settings& lint, const std::string& name) {
   return std::find(silenced.begin(), silenced.end(), name) == silenced.end();
 }
 
-void lint_warning(const lint_settings& lint, const std::string& name, const source_position& position,
+void lint_warning(const run_diagnostics& diagnostics, const lint_settings& lint,
+                  const std::string& name, const source_position& position,
                   const message_format& message, const std::function<void()>& notes) {
   if (!lint_enabled(lint, name)) return;
-  if (lint.as_errors) error_at(position, with_switch(message, "-Werror=" + name), notes);
-  warning_at(position, with_switch(message, "-W" + name), notes);
+  if (lint.as_errors)
+    error_at(diagnostics, position, with_switch(message, "-Werror=" + name), notes);
+  warning_at(diagnostics, position, with_switch(message, "-W" + name), notes);
 }
 
 }  // namespace vedrin

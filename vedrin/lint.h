@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "vedrin/message_format.h"
+#include "vedrin/run_diagnostics.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
@@ -33,7 +34,8 @@ bool lint_enabled(const lint_settings& lint, const std::string& name);
 // Writes the warning (and its notes) unless `lint` silences it; with
 // -Werror writes it as an error and ends the run.
 // REQUIRES: `name` is in lint_names().
-void lint_warning(const lint_settings& lint, const std::string& name, const source_position& position,
+void lint_warning(const run_diagnostics& diagnostics, const lint_settings& lint,
+                  const std::string& name, const source_position& position,
                   const message_format& message, const std::function<void()>& notes = {});
 
 }  // namespace vedrin

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 
@@ -29,7 +30,8 @@ class option_array;
 using implementation_writer = void (*)(std::ostream& out, const cmdline::option_array& options);
 // A module's check of its own options, run with the command-line checks
 // before implementation.oil is written; reports through the reporter.
-using option_check = void (*)(const cmdline::option_array& options);
+using option_check = void (*)(const run_diagnostics& diagnostics,
+                              const cmdline::option_array& options);
 
 struct module_registry {
   // The modules' own texts, in registration order, searched before the

@@ -36,14 +36,16 @@ const message_pair texts[] = {
 const message_pair* output_note_texts_begin() { return std::begin(texts); }
 const message_pair* output_note_texts_end() { return std::end(texts); }
 
-void report_cannot_create(const std::string& path) {
+void report_cannot_create(const run_diagnostics& diagnostics, const std::string& path) {
   const char* kind = non_regular_kind(path);
-  error_at(source_position(), message("cannot create file `%1%'") % console_name(path), [&] {
-    if (!kind) return;
-    note_at(source_position(),
-            message("`%1%' is a %2%: a generated file takes the place of a regular file or of a symbolic link to one only") %
-                quote_name_for_note(path, 1024) % lookup(kind));
-  });
+  error_at(diagnostics, source_position(), message("cannot create file `%1%'") % console_name(path),
+           [&] {
+             if (!kind) return;
+             note_at(diagnostics, source_position(),
+                     message("`%1%' is a %2%: a generated file takes the place of a regular file "
+                             "or of a symbolic link to one only") %
+                         quote_name_for_note(path, 1024) % lookup(diagnostics, kind));
+           });
 }
 
 std::string system_reason(int error) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "vedrin/message.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 
@@ -17,7 +18,7 @@ const message_pair* output_note_texts_end();
 
 // "cannot create file `PATH'", then, when a directory, FIFO or device
 // stands there, a note that says which; ends the run.
-[[noreturn]] void report_cannot_create(const std::string& path);
+[[noreturn]] void report_cannot_create(const run_diagnostics& diagnostics, const std::string& path);
 
 // The system's reason for errno `error`, as one line of ASCII ("No space
 // left on device"); it is not translated.

@@ -18,7 +18,8 @@ namespace {
 
 // Makes sure the output directory exists, creating one level when it is
 // missing (its parents must exist).
-void ensure_directory(const std::string& directory, file_guard& set) {
+void ensure_directory(const run_diagnostics& diagnostics, const std::string& directory,
+                      file_guard& set) {
   namespace fs = std::filesystem;
   std::error_code ec;
   const fs::path path = host_path(directory);
@@ -29,13 +30,14 @@ void ensure_directory(const std::string& directory, file_guard& set) {
     const bool made = fs::create_directory(path, ec);
     if (made) set.made_folder(directory);
     if (ec) {
-      error_at({}, message("cannot make directory `%1%'") % console_name(directory),
-               [&] { note_unmade_directory(directory); });
+      error_at(diagnostics, {}, message("cannot make directory `%1%'") % console_name(directory),
+               [&] { note_unmade_directory(diagnostics, directory); });
     }
     status = fs::status(path, ec);
   }
   if (!fs::is_directory(status)) {
-    error_at({}, message("%1% is not directory") % console_name(directory), [&] { note_not_a_directory(directory); });
+    error_at(diagnostics, {}, message("%1% is not directory") % console_name(directory),
+             [&] { note_not_a_directory(diagnostics, directory); });
   }
 }
 
@@ -56,9 +58,11 @@ std::string output_path(const cmdline::option_array& options, const std::string&
   return directory + '/' + file_name;
 }
 
-void make_output_directory(const cmdline::option_array& options, file_guard& set) {
+void make_output_directory(const run_diagnostics& diagnostics, const cmdline::option_array& options,
+                           file_guard& set) {
   std::string directory;
-  if (options.get("-n", directory) && !directory.empty()) ensure_directory(directory, set);
+  if (options.get("-n", directory) && !directory.empty())
+    ensure_directory(diagnostics, directory, set);
 }
 
 std::string module_file_path(const cmdline::option_array& options, const char* option,

@@ -10,6 +10,7 @@
 namespace vedrin {
 
 class file_guard;
+class run_diagnostics;
 
 // `file_name` inside the -n directory, unless the name is empty, absolute
 // or a drive name, or -n is not given. Only names the file: the run has
@@ -20,7 +21,8 @@ std::string output_path(const cmdline::option_array& options, const std::string&
 // and it is missing; a directory made here belongs to the set of `set`,
 // which removes it again when the run fails. "cannot make directory `%1%'"
 // or "%1% is not directory" end the run.
-void make_output_directory(const cmdline::option_array& options, file_guard& set);
+void make_output_directory(const run_diagnostics& diagnostics, const cmdline::option_array& options,
+                           file_guard& set);
 
 // A module file: the value of `option` when given non-empty, else
 // `default_name`, through output_path.

@@ -2,6 +2,8 @@
 
 #include <type_traits>
 
+#include "vedrin/reporter.h"
+
 namespace vedrin {
 namespace syntax {
 
@@ -26,6 +28,11 @@ const token* first_token(const tree_array& clause) {
 }
 
 }  // namespace
+
+const run_diagnostics& parse_tree::diagnostics() const {
+  if (!diagnostics_) fail_internal("a parse with no diagnostics to report to");
+  return *diagnostics_;
+}
 
 void parse_tree::release_before(const tree_array& clause) {
   if (clause.empty()) return;

@@ -29,6 +29,9 @@
 #include "vedrin/token.h"
 
 namespace vedrin {
+
+class run_diagnostics;
+
 namespace syntax {
 
 class tree_node;
@@ -179,6 +182,11 @@ class parse_tree {
   failure_record* failures() const { return failures_; }
   void record_failures(failure_record* record) { failures_ = record; }
 
+  // Where the errors of the parse are written: the parser sets the run's
+  // diagnostics before it matches. REQUIRES for diagnostics(): set.
+  const run_diagnostics& diagnostics() const;
+  void report_to(const run_diagnostics& diagnostics) { diagnostics_ = &diagnostics; }
+
  private:
   // Room for `count` nodes side by side. The arena's memory is raw: nodes
   // are copied in as clauses are stored, so room costs no pass over it.
@@ -192,6 +200,7 @@ class parse_tree {
   token_list tokens_;
   int nesting_[nesting_constructs] = {};
   failure_record* failures_ = nullptr;
+  const run_diagnostics* diagnostics_ = nullptr;
 };
 
 }  // namespace syntax

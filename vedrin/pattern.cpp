@@ -6,6 +6,7 @@
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace syntax {
@@ -70,7 +71,8 @@ bool passes(const element& test, token_iterator found, token_iterator end, bool 
         record->reported = true;
         record->reported_at = found;
       }
-      error_at(found->position, message("missing `%1%' before %2%") % test.text % found->value());
+      error_at(parse.diagnostics(), found->position,
+               message("missing `%1%' before %2%") % test.text % found->value());
     }
     return false;
   }
@@ -301,6 +303,9 @@ failure_record replay_failure(rule_function rule, token_iterator begin, token_it
   token_iterator position = begin;
   parse_tree scratch;
   scratch.record_failures(&record);
+  // What the replay writes is thrown away, so its language does not matter.
+  const run_diagnostics unheard;
+  scratch.report_to(unheard);
   try {
     rule(position, end, scratch);
   } catch (const reporter::terminator&) {
@@ -313,8 +318,10 @@ void report_syntax_error(token_iterator at, token_iterator end, const parse_tree
     record->reported = true;
     record->reported_at = at;
   }
-  if (at == end) error_at((at - 1)->position, message("syntax error before `%1%'") % "EOF");
-  error_at(at->position, message("syntax error before `%1%'") % at->value());
+  const run_diagnostics& diagnostics = parse.diagnostics();
+  if (at == end)
+    error_at(diagnostics, (at - 1)->position, message("syntax error before `%1%'") % "EOF");
+  error_at(diagnostics, at->position, message("syntax error before `%1%'") % at->value());
 }
 
 }  // namespace syntax

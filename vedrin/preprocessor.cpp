@@ -147,7 +147,8 @@ std::vector<std::string> searched_folders(bool quoted, const std::vector<std::st
 
 // Where the file was looked for, and for a definition file of the modules
 // (impl_*.oil, which implementation.oil includes) the -I that finds it.
-void note_include_search(const source_position& at, const std::string& name, bool quoted,
+void note_include_search(const run_diagnostics& diagnostics, const source_position& at,
+                         const std::string& name, bool quoted,
                          const std::vector<std::string>& including_files,
                          const include_search_result& found, const front_end_settings& settings) {
   // A file beside a plain-named main input and the plain name itself are
@@ -156,21 +157,27 @@ void note_include_search(const source_position& at, const std::string& name, boo
   for (const std::string& path : found.tried) {
     if (std::find(tried.begin(), tried.end(), path) == tried.end()) tried.push_back(path);
   }
-  note_at(at, message("looked for it as %1%") % path_list(tried));
-  note_include_folders(at, name, searched_folders(quoted, including_files, settings.include_directories));
-  if (settings.include_directories.empty()) note_at(at, message("no -I directory was given"));
+  note_at(diagnostics, at, message("looked for it as %1%") % path_list(tried));
+  note_include_folders(diagnostics, at, name,
+                       searched_folders(quoted, including_files, settings.include_directories));
+  if (settings.include_directories.empty())
+    note_at(diagnostics, at, message("no -I directory was given"));
   const bool definition_file = name.compare(0, 5, "impl_") == 0 && name.size() > 9 &&
                                name.compare(name.size() - 4, 4, ".oil") == 0;
   if (definition_file && !settings.definition_directory.empty()) {
-    note_at(at, message("the definition files of the modules are found along -I: `-I %1%' where "
-                        "nira is installed, `-I data' in the source tree") %
-                    quote_name_for_note(settings.definition_directory));
+    note_at(diagnostics, at,
+            message("the definition files of the modules are found along -I: `-I %1%' where "
+                    "nira is installed, `-I data' in the source tree") %
+                quote_name_for_note(settings.definition_directory));
   }
 }
 
 }  // namespace
 
 struct preprocessor::impl {
+  explicit impl(const run_diagnostics& diagnostics) : diagnostics_(diagnostics) {}
+
+  const run_diagnostics& diagnostics_;
   file_context context_;
   std::string buf_;  // the current logical line, with its final newline
   std::vector<file_context> include_stack_;  // back() was suspended last
@@ -194,11 +201,11 @@ struct preprocessor::impl {
       if (!read_piece(file)) break;
     }
     if (file.line == 0) {
-      file.next += skip_encoding_mark(file.text() + file.next, file.end - file.next,
+      file.next += skip_encoding_mark(diagnostics_, file.text() + file.next, file.end - file.next,
                                       source_position(file.name, 1));
     }
     if (file.next == file.end) {
-      if (file.failed) reporter().error(message("I/O error"));
+      if (file.failed) reporter(diagnostics_).error(message("I/O error"));
       return false;
     }
     const char* const start = file.text() + file.next;
@@ -224,21 +231,25 @@ struct preprocessor::impl {
 };
 
 preprocessor::preprocessor(const run_context& context)
-    : settings_(context.front_end), own_(context.own_texts), lint_(context.lint), pimpl_(new impl) {}
+    : settings_(context.front_end),
+      own_(context.own_texts),
+      lint_(context.lint),
+      diagnostics_(context.diagnostics),
+      pimpl_(new impl(diagnostics_)) {}
 preprocessor::~preprocessor() = default;
 
 bool preprocessor::open(const std::string& file_name) {
   if (file_name.empty()) return false;
   close();
   if (!open_file(file_name, own_, pimpl_->context_)) {
-    error_at({}, message("cannot open file `%1%'") % console_name(file_name),
-             [&] { note_unopened_file({}, file_name); });
+    error_at(diagnostics_, {}, message("cannot open file `%1%'") % console_name(file_name),
+             [&] { note_unopened_file(diagnostics_, {}, file_name); });
   }
   pimpl_->context_.name = std::make_shared<const std::string>(file_name);
   return true;
 }
 
-void preprocessor::close() { pimpl_.reset(new impl); }
+void preprocessor::close() { pimpl_.reset(new impl(diagnostics_)); }
 
 bool preprocessor::read_logical_line() {
   if (!pimpl_->read_physical_line(pimpl_->buf_)) return false;
@@ -276,12 +287,13 @@ bool preprocessor::process_line() {
     const bool complete =
         make_logical_line(p.buf_, read_next, settings_.shift_jis, &comment_start, &sjis_joins);
     for (std::size_t join : sjis_joins) {
-      lint_sjis_backslash(lint_, source_position(p.context_.name, first_line + static_cast<int>(join)));
+      lint_sjis_backslash(diagnostics_, lint_,
+                          source_position(p.context_.name, first_line + static_cast<int>(join)));
     }
     if (!complete) {
       const source_position start(p.context_.name, first_line + static_cast<int>(comment_start));
-      error_at(p.current_position(), message("unterminated comment"),
-               [&] { note_at(start, message("the comment starts here")); });
+      error_at(diagnostics_, p.current_position(), message("unterminated comment"),
+               [&] { note_at(diagnostics_, start, message("the comment starts here")); });
     }
     // Only a '#', a "%:" or a "??=" marks a directive, so the scan starts at
     // the first of those characters; most lines hold none and need no scan.
@@ -327,7 +339,8 @@ int preprocessor::directive_mark(std::string& line, std::size_t position) {
 // included again.
 namespace {
 
-void note_nesting(const preprocessor::impl& p, const std::string& included) {
+void note_nesting(const run_diagnostics& diagnostics, const preprocessor::impl& p,
+                  const std::string& included) {
   std::vector<include_step> chain;
   for (std::size_t i = 0; i < p.include_stack_.size(); ++i) {
     const file_context& file = p.include_stack_[i];
@@ -342,7 +355,7 @@ void note_nesting(const preprocessor::impl& p, const std::string& included) {
       break;
     }
   }
-  note_include_chain(chain, loop_start, max_include_depth);
+  note_include_chain(diagnostics, chain, loop_start, max_include_depth);
 }
 
 }  // namespace
@@ -351,13 +364,15 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
   impl& p = *pimpl_;
   const std::size_t open = skip_blanks(line, argument);
   if (open >= line.size() || (line[open] != '"' && line[open] != '<')) {
-    error_at(p.current_position(), message("#include expects \"FILENAME\" or <FILENAME>"));
+    error_at(diagnostics_, p.current_position(),
+             message("#include expects \"FILENAME\" or <FILENAME>"));
   }
   const bool quoted = line[open] == '"';
   const char closing = quoted ? '"' : '>';
   const std::size_t close = line.find(closing, open + 1);
   if (close == std::string::npos) {
-    error_at(p.current_position(), message("missing terminating character `%1%'") % closing);
+    error_at(diagnostics_, p.current_position(),
+             message("missing terminating character `%1%'") % closing);
   }
   const std::string name = line.substr(open + 1, close - open - 1);
 
@@ -368,19 +383,24 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
   const include_search_result found =
       find_include(name, quoted, including_files, settings_.include_directories, own_, settings_.shift_jis);
   if (!found.found) {
-    error_at(p.current_position(), message("%1%: no such file") % found.path,
-             [&] { note_include_search(p.current_position(), name, quoted, including_files, found, settings_); });
+    error_at(diagnostics_, p.current_position(), message("%1%: no such file") % found.path, [&] {
+      note_include_search(diagnostics_, p.current_position(), name, quoted, including_files, found,
+                          settings_);
+    });
   }
-  lint_included_implementation(lint_, p.current_position(), name, found.path, own_, settings_.shift_jis);
+  lint_included_implementation(diagnostics_, lint_, p.current_position(), name, found.path, own_,
+                               settings_.shift_jis);
   if (p.include_stack_.size() >= max_include_depth) {
-    with_notes([] { reporter().fatal(message("too much nesting level for #include files")); },
-               [&] { note_nesting(p, found.path); });
+    with_notes(
+        [&] { reporter(diagnostics_).fatal(message("too much nesting level for #include files")); },
+        [&] { note_nesting(diagnostics_, p, found.path); });
   }
   // A file that exists but cannot be read would silently lose its lines.
   file_context included;
   if (!open_file(found.path, own_, included)) {
-    error_at(p.current_position(), message("cannot open file `%1%'") % console_name(found.path),
-             [&] { note_unopened_file(p.current_position(), found.path); });
+    error_at(diagnostics_, p.current_position(),
+             message("cannot open file `%1%'") % console_name(found.path),
+             [&] { note_unopened_file(diagnostics_, p.current_position(), found.path); });
   }
   included.name = std::make_shared<const std::string>(found.path);
 

@@ -15,6 +15,7 @@
 
 namespace vedrin {
 
+class run_diagnostics;
 struct run_context;
 struct front_end_settings;
 struct lint_settings;
@@ -59,6 +60,7 @@ class preprocessor {
   const front_end_settings& settings_;
   const own_texts& own_;
   const lint_settings& lint_;
+  const run_diagnostics& diagnostics_;
   std::unique_ptr<impl> pimpl_;
 };
 

@@ -26,8 +26,8 @@ class command_line_test : public run_fixture {
   void check(const std::vector<std::string>& args, vedrin::run_context& context) {
     std::vector<const char*> argv{"nira"};
     for (const std::string& a : args) argv.push_back(a.c_str());
-    context.options =
-        vedrin::cmdline::parse(nira::recognised_option_words(), static_cast<int>(argv.size()), argv.data());
+    context.options = vedrin::cmdline::parse(context.diagnostics, nira::recognised_option_words(),
+                                             static_cast<int>(argv.size()), argv.data());
     std::string input_file;
     try {
       nira::check_options(context, input_file);

@@ -2,16 +2,17 @@
 // lines, for each module option.
 #include "nira/implementation_oil.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
 #include "nira/command_line.h"
 #include "nira/run_fixture.h"
-#include "vedrin/run_context.h"
+#include "support/oil_tokens.h"
 #include "vedrin/preprocessor.h"
+#include "vedrin/run_context.h"
 
 namespace nira_test {
 namespace {
@@ -19,7 +20,8 @@ namespace {
 vedrin::cmdline::option_array options_of(const std::vector<const char*>& words) {
   std::vector<const char*> argv{"nira"};
   argv.insert(argv.end(), words.begin(), words.end());
-  return vedrin::cmdline::parse(nira::recognised_option_words(), static_cast<int>(argv.size()), argv.data());
+  return vedrin::cmdline::parse(nira_test::english_diagnostics(), nira::recognised_option_words(),
+                                static_cast<int>(argv.size()), argv.data());
 }
 
 std::string with_includes(const std::string& lines) {

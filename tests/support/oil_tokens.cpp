@@ -21,6 +21,8 @@ const vedrin::osek::oil_syntax::module_keywords& installed_keywords() {
   return installed_context().keywords;
 }
 
+const vedrin::run_diagnostics& english_diagnostics() { return installed_context().diagnostics; }
+
 vedrin::syntax::token_list oil_tokens(const std::string& text) {
   auto file = std::make_shared<const std::string>("test.oil");
   vedrin::source_text lines;
@@ -32,7 +34,8 @@ vedrin::syntax::token_list oil_tokens(const std::string& text) {
                      vedrin::source_position(file, static_cast<int>(lines.size()) + 1)});
     start = stop;
   }
-  vedrin::osek::oil_syntax::separator separator(false, &installed_keywords());
+  vedrin::osek::oil_syntax::separator separator(english_diagnostics(), false,
+                                                &installed_keywords());
   vedrin::syntax::text_iterator next(lines, false);
   const vedrin::syntax::text_iterator end(lines, true);
   vedrin::syntax::token_list tokens;

@@ -19,6 +19,9 @@ vedrin::syntax::token_list oil_tokens(const std::string& text);
 // and the object and reference type keywords it gives the lexer.
 const vedrin::osek::model_context& installed_context();
 const vedrin::osek::oil_syntax::module_keywords& installed_keywords();
+// That run's diagnostics: English, for a test that reports nothing or
+// checks English lines.
+const vedrin::run_diagnostics& english_diagnostics();
 
 }  // namespace nira_test
 

@@ -1,9 +1,10 @@
 #include "support/rule_outcome.h"
 
-#include <sstream>
-
 #include <gtest/gtest.h>
 
+#include <sstream>
+
+#include "support/oil_tokens.h"
 #include "support/tree_dump.h"
 #include "vedrin/reporter.h"
 
@@ -27,6 +28,7 @@ rule_outcome run_rule(rule_function rule, const token_list& tokens) {
   token_iterator position = tokens.begin();
   static const token sentinel_token;
   parse_tree output;
+  output.report_to(nira_test::english_diagnostics());
   output.push_back(tree_node(&sentinel_token));  // a sentinel the rule must leave alone
   rule_outcome result;
   try {

@@ -3,20 +3,20 @@
 // the run instead of leaving a short file behind.
 #include "vedrin/cfg_base.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <stdexcept>
 
-#include <gtest/gtest.h>
-
+#include "support/oil_tokens.h"
 #include "support/process.h"
+#include "support/writer_fixture.h"
 #include "vedrin/kernel_cfg.h"
 #include "vedrin/kernel_id.h"
 #include "vedrin/output_path.h"
 #include "vedrin/reporter.h"
-#include "support/writer_fixture.h"
 
 namespace fs = std::filesystem;
 using nira_test::read_file;
@@ -33,7 +33,8 @@ class text_writer {
       : path_(std::move(path)), text_(std::move(text)), fail_(fail) {}
   void save() const {
     if (fail_) throw vedrin::reporter::terminator();
-    vedrin::save_generated_file(path_, vedrin::kernel_cfg_text("/* head */\n", text_));
+    vedrin::save_generated_file(nira_test::english_diagnostics(), path_,
+                                vedrin::kernel_cfg_text("/* head */\n", text_));
   }
 
  private:
@@ -97,7 +98,8 @@ TEST_F(cfg_base_save, writes_text_and_one_more_newline) {
 
 TEST_F(cfg_base_save, header_text_sits_between_guard_lines) {
   const std::string path = dir_.file("can_x-def.h");
-  vedrin::save_generated_file(path, vedrin::kernel_id_text("/* head */\n", "can_x-def.h", "body\n"));
+  vedrin::save_generated_file(nira_test::english_diagnostics(), path,
+                              vedrin::kernel_id_text("/* head */\n", "can_x-def.h", "body\n"));
   EXPECT_EQ(read_generated(path),
             "/* head */\n#ifndef CAN_X_DEF_H\n#define CAN_X_DEF_H\n\nbody\n"
             "#endif\t/* ! CAN_X_DEF_H */\n\n");

@@ -2,13 +2,14 @@
 // which order, what is left as input words, and the lookups.
 #include "vedrin/cmdline.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "support/oil_tokens.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 #include "vedrin/run_diagnostics.h"
@@ -33,10 +34,12 @@ class cmdline_test : public ::testing::Test {
   }
   void TearDown() override { set_diagnostic_stream(nullptr); }
 
-  static option_array parse_words(const word_list& words, const std::string& spec = option_words_text) {
+  static option_array parse_words(
+      const word_list& words, const std::string& spec = option_words_text,
+      const run_diagnostics& diagnostics = nira_test::english_diagnostics()) {
     std::vector<const char*> argv{"nira"};
     for (const std::string& w : words) argv.push_back(w.c_str());
-    return parse(spec, static_cast<int>(argv.size()), argv.data());
+    return parse(diagnostics, spec, static_cast<int>(argv.size()), argv.data());
   }
 
   static entry_list entries(const option_array& options) {
@@ -122,7 +125,7 @@ TEST_F(cmdline_test, value_option_at_the_end_reports_the_match_text) {
 TEST_F(cmdline_test, missing_argument_message_is_translated) {
   run_diagnostics japanese;
   japanese.select_japanese();
-  EXPECT_THROW(parse_words({"-n"}), reporter::terminator);
+  EXPECT_THROW(parse_words({"-n"}, option_words_text, japanese), reporter::terminator);
   EXPECT_EQ(std::string("nira: ") + cp932("エラー: ") + cp932("-nの引数がありません") + "\n",
             diagnostics_.str());
 }
@@ -136,9 +139,12 @@ TEST_F(cmdline_test, odd_argument_lists_do_not_crash) {
   EXPECT_EQ(long_word, value);
 
   const char* null_argument[] = {"nira", nullptr};
-  EXPECT_EQ((word_list{""}), parse(option_words_text, 2, null_argument).input_files());
-  EXPECT_TRUE(parse(option_words_text, 0, nullptr).input_files().empty());
-  EXPECT_TRUE(parse("", 1, null_argument).entries().empty());
+  EXPECT_EQ(
+      (word_list{""}),
+      parse(nira_test::english_diagnostics(), option_words_text, 2, null_argument).input_files());
+  EXPECT_TRUE(
+      parse(nira_test::english_diagnostics(), option_words_text, 0, nullptr).input_files().empty());
+  EXPECT_TRUE(parse(nira_test::english_diagnostics(), "", 1, null_argument).entries().empty());
 }
 
 TEST_F(cmdline_test, bare_key_finds_colon_then_equals_form) {

@@ -3,6 +3,8 @@
 // and no other name, whatever stands in the folder meanwhile.
 #include "vedrin/file_guard.h"
 
+#include "support/oil_tokens.h"
+
 #ifndef _WIN32
 #include <sys/stat.h>
 #endif
@@ -29,8 +31,12 @@ namespace {
 class text_writer {
  public:
   text_writer(std::string path, std::string text) : path_(std::move(path)), text_(std::move(text)) {}
-  void save(vedrin::file_guard& set) const { vedrin::save_generated_file(set, path_, text_ + '\n'); }
-  void save() const { vedrin::save_generated_file(path_, text_ + '\n'); }
+  void save(vedrin::file_guard& set) const {
+    vedrin::save_generated_file(nira_test::english_diagnostics(), set, path_, text_ + '\n');
+  }
+  void save() const {
+    vedrin::save_generated_file(nira_test::english_diagnostics(), path_, text_ + '\n');
+  }
 
  private:
   std::string path_;
@@ -57,7 +63,7 @@ TEST_F(file_guard_test, nothing_takes_its_name_before_the_commit) {
   EXPECT_EQ("old a", read_file(dir_.file("a.h")));
   EXPECT_FALSE(fs::exists(dir_.file("b.c")));
   EXPECT_EQ(3u, entries(dir_.path()).size());  // a.h and two temporary files
-  guard.commit();
+  guard.commit(nira_test::english_diagnostics());
   EXPECT_EQ("new a\n", nira_test::read_generated(dir_.file("a.h")));
   EXPECT_EQ("new b\n", nira_test::read_generated(dir_.file("b.c")));
   EXPECT_EQ((std::vector<std::string>{"a.h", "b.c"}), entries(dir_.path()));
@@ -109,7 +115,7 @@ TEST_F(file_guard_test, a_set_already_in_place_keeps_its_files_and_takes_the_tim
     vedrin::file_guard guard;
     text_writer(dir_.file("a.h"), "a").save(guard);
     text_writer(dir_.file("b.c"), b_text).save(guard);
-    guard.commit();
+    guard.commit(nira_test::english_diagnostics());
   };
   save_set("b");
   const auto an_hour_ago = fs::file_time_type::clock::now() - std::chrono::hours(1);
@@ -169,7 +175,7 @@ TEST_F(file_guard_test, a_save_waits_for_the_guard_it_is_handed_alone) {
       vedrin::file_guard inner;
       text_writer(dir_.file("inner.h"), "x").save(inner);
       text_writer(dir_.file("outer.h"), "x").save(outer);
-      inner.commit();
+      inner.commit(nira_test::english_diagnostics());
     }
     EXPECT_TRUE(fs::exists(dir_.file("inner.h")));
     EXPECT_FALSE(fs::exists(dir_.file("outer.h")));
@@ -195,7 +201,7 @@ TEST_F(file_guard_test, a_cp932_name_whose_trail_byte_is_a_backslash_keeps_its_t
   const std::vector<std::string> staged = names();
   ASSERT_EQ(1u, staged.size());
   EXPECT_EQ(0u, staged.front().find("." + name + ".")) << staged.front();
-  guard.commit();
+  guard.commit(nira_test::english_diagnostics());
   EXPECT_EQ(std::vector<std::string>{name}, names());
 }
 

@@ -2,12 +2,13 @@
 // holds, and the module options read from the registered modules.
 #include "vedrin/front_end_notes.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "support/oil_tokens.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -30,8 +31,10 @@ TEST(front_end_notes, name_lists_stay_one_short_line) {
 TEST(front_end_notes, closest_name_note_only_when_one_is_close) {
   std::ostringstream out;
   set_diagnostic_stream(&out);
-  EXPECT_TRUE(note_closest(source_position("a.oil", 3), "BAUDRAT", {"CHANNEL", "BAUDRATE"}));
-  EXPECT_FALSE(note_closest(source_position("a.oil", 3), "SPEED", {"CHANNEL", "BAUDRATE"}));
+  EXPECT_TRUE(note_closest(nira_test::english_diagnostics(), source_position("a.oil", 3), "BAUDRAT",
+                           {"CHANNEL", "BAUDRATE"}));
+  EXPECT_FALSE(note_closest(nira_test::english_diagnostics(), source_position("a.oil", 3), "SPEED",
+                            {"CHANNEL", "BAUDRATE"}));
   set_diagnostic_stream(nullptr);
   EXPECT_EQ("nira: a.oil:3: note: did you mean `BAUDRATE'?\n", out.str());
 }

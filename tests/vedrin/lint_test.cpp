@@ -1,11 +1,12 @@
 // A lint warning's line with its switch, silencing, and -Werror.
 #include "vedrin/lint.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "support/oil_tokens.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
@@ -24,7 +25,8 @@ class lint_test : public ::testing::Test {
   // Writes one warning with one note; answers whether it ended the run.
   bool warn() {
     try {
-      lint_warning(lint_, "some-name", source_position("a.oil", 5), message_format("value `%1%' is cut") % "0x1FF",
+      lint_warning(nira_test::english_diagnostics(), lint_, "some-name",
+                   source_position("a.oil", 5), message_format("value `%1%' is cut") % "0x1FF",
                    [] { note_at(source_position("a.oil", 2), message_format("declared here")); });
     } catch (const reporter::terminator&) {
       return true;
@@ -58,7 +60,8 @@ TEST_F(lint_test, werror_makes_it_an_error_that_ends_the_run) {
 
 // A message text holding a percent sign (from the input) goes out as it is.
 TEST_F(lint_test, formatted_text_is_not_formatted_again) {
-  lint_warning(lint_, "n", source_position("a.oil", 1), message_format("%1%") % "100%d");
+  lint_warning(nira_test::english_diagnostics(), lint_, "n", source_position("a.oil", 1),
+               message_format("%1%") % "100%d");
   EXPECT_EQ("nira: a.oil:1: warning: 100%d [-Wn]\n", out_.str());
 }
 

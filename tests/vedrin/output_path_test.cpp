@@ -3,13 +3,14 @@
 // drive name.
 #include "vedrin/output_path.h"
 
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "support/oil_tokens.h"
+#include "support/writer_fixture.h"
 #include "vedrin/file_guard.h"
 #include "vedrin/reporter.h"
-#include "support/writer_fixture.h"
 
 namespace fs = std::filesystem;
 
@@ -55,7 +56,7 @@ class output_directory : public nira_test::writer_fixture {
   void make(const std::string& directory, vedrin::file_guard& set) {
     vedrin::cmdline::option_array options;
     options.add("-n:", directory);
-    vedrin::make_output_directory(options, set);
+    vedrin::make_output_directory(nira_test::english_diagnostics(), options, set);
   }
 };
 
@@ -80,7 +81,7 @@ TEST_F(output_directory, one_missing_level_is_made_and_a_failed_run_takes_it_bac
       make(out, set);
       EXPECT_TRUE(fs::is_directory(out));
       make(out, set);  // made once, then found
-      if (c.committed) set.commit();
+      if (c.committed) set.commit(nira_test::english_diagnostics());
     }
     EXPECT_EQ(c.there_after, fs::exists(out));
   }

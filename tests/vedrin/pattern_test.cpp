@@ -3,12 +3,13 @@
 // matchers checked against the recursive tables they replace.
 #include "vedrin/pattern.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "support/oil_tokens.h"
 #include "support/rule_outcome.h"
 #include "vedrin/reporter.h"
 
@@ -239,6 +240,7 @@ TEST(pattern_lists, long_list_builds_and_dies_without_recursion) {
   token_list tokens = toy_tokens(input + ")");
   token_iterator position = tokens.begin();
   parse_tree output;
+  output.report_to(nira_test::english_diagnostics());
   ASSERT_TRUE(match_zero_or_more(item, position, tokens.end(), output));
   int items = 0;
   for (const tree_array* rest = output[0].get_tree_array(); !rest->empty();

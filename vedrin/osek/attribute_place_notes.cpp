@@ -106,8 +106,9 @@ std::string place_text(const place& path, const oil_cpu::object& object) {
 
 }  // namespace
 
-bool note_attribute_place(const source_position& at, const std::string& name,
-                          const std::string& value, const oil_element& container) {
+bool note_attribute_place(const run_diagnostics& diagnostics, const source_position& at,
+                          const std::string& name, const std::string& value,
+                          const oil_element& container) {
   const oil_cpu::object* object = enclosing_object(container);
   if (!object || !object->spec()) return false;
   place path;
@@ -140,22 +141,25 @@ bool note_attribute_place(const source_position& at, const std::string& name,
     const std::size_t from = std::min(common_length(p, here), p.size());
     if (from == p.size()) {
       // Defined further out, at a level that encloses this one.
-      note_at(at, message("`%1%' belongs to %2%, outside the braces of this value") % shown_name %
-                      place_text(p, *object));
+      note_at(diagnostics, at,
+              message("`%1%' belongs to %2%, outside the braces of this value") % shown_name %
+                  place_text(p, *object));
       continue;
     }
-    note_at(at, message("`%1%' belongs inside %2%: `%3%'") % shown_name % place_text(p, *object) %
-                    form(p, from, shown_name, shown_value));
+    note_at(diagnostics, at,
+            message("`%1%' belongs inside %2%: `%3%'") % shown_name % place_text(p, *object) %
+                form(p, from, shown_name, shown_value));
   }
   return true;
 }
 
-void note_nested_form(const source_position& at, const std::string& name,
-                      const oil_element& container) {
+void note_nested_form(const run_diagnostics& diagnostics, const source_position& at,
+                      const std::string& name, const oil_element& container) {
   if (as_object(&container) || !container.parent()) return;
-  note_at(at, message("write it in braces after the value: `%1% = %2% { %3% = ...; };'") %
-                  quote_for_note(container.parent()->name()) % quote_for_note(container.name()) %
-                  quote_for_note(name));
+  note_at(diagnostics, at,
+          message("write it in braces after the value: `%1% = %2% { %3% = ...; };'") %
+              quote_for_note(container.parent()->name()) % quote_for_note(container.name()) %
+              quote_for_note(name));
 }
 
 }  // namespace osek

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "vedrin/osek/oil_cpu.h"
+#include "vedrin/run_diagnostics.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
@@ -18,15 +19,16 @@ namespace osek {
 // Notes on where attribute `name` (given the value `value`) is defined in
 // the object type of `container`, nearest places first; answers whether
 // it wrote one (false when the object type defines it nowhere else).
-bool note_attribute_place(const source_position& at, const std::string& name,
-                          const std::string& value, const oil_element& container);
+bool note_attribute_place(const run_diagnostics& diagnostics, const source_position& at,
+                          const std::string& name, const std::string& value,
+                          const oil_element& container);
 
 // The form of a value that needs a nested parameter (`TRANSMISSIONMODE =
 // PERIODIC;' without TIMEPERIOD): the parameter goes in braces after it,
 // whether or not braces were written. Nothing for a parameter of an
 // object itself.
-void note_nested_form(const source_position& at, const std::string& name,
-                      const oil_element& container);
+void note_nested_form(const run_diagnostics& diagnostics, const source_position& at,
+                      const std::string& name, const oil_element& container);
 
 }  // namespace osek
 }  // namespace vedrin

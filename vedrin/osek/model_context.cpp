@@ -27,7 +27,10 @@ bool selects(const cmdline::option_array& options, const module_descriptor& modu
 model_context::model_context(const run_context& run,
                              const std::vector<const module_descriptor*>& installed,
                              const std::vector<const module_descriptor*>* known)
-    : run(run), options(run.options), modules(installed),
+    : run(run),
+      options(run.options),
+      diagnostics(run.diagnostics),
+      modules(installed),
       attr_def_builders(standard_attr_def_builders()) {
   for (const module_descriptor* module : known ? *known : installed) {
     for (const object_type& type : module->object_types) {

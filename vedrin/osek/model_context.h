@@ -30,6 +30,7 @@ struct model_context {
 
   const run_context& run;
   const cmdline::option_array& options;  // run.options
+  const run_diagnostics& diagnostics;    // run.diagnostics
 
   // Every installed module, in key order: the order of generation and of
   // the merged lists below.
@@ -75,6 +76,11 @@ void check_objects_for_tables(const oil_data& model);
 // The context of the model the element belongs to.
 // REQUIRES: the element is placed in a model made with a context.
 const model_context& context_of(const oil_element& element);
+
+// The diagnostics of the run whose model the element belongs to.
+inline const run_diagnostics& diagnostics_of(const oil_element& element) {
+  return context_of(element).diagnostics;
+}
 
 // A new parameter for a definition, made in `arena`: an attribute value,
 // else a module's reference; linked to the definition (which must outlive

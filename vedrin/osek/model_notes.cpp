@@ -44,40 +44,44 @@ std::string container_text(const oil_element& container) {
       .str();
 }
 
-void note_allowed_value(const source_position& at, const oil_cpu::parameter& parameter,
-                        const oil_element& container, const std::string* written) {
+void note_allowed_value(const run_diagnostics& diagnostics, const source_position& at,
+                        const oil_cpu::parameter& parameter, const oil_element& container,
+                        const std::string* written) {
   const oil_implementation::def* definition = parameter.definition();
   if (!definition) return;
   const std::string allowed = definition->allowed_values();
   if (!allowed.empty()) {
-    note_at(at, message("`%1%' of %2% takes %3%") % quote_for_note(parameter.name()) %
-                    container_text(container) % allowed);
+    note_at(diagnostics, at,
+            message("`%1%' of %2% takes %3%") % quote_for_note(parameter.name()) %
+                container_text(container) % allowed);
   }
   auto attribute = dynamic_cast<const oil_implementation::attr_def*>(definition);
-  if (attribute && written) note_closest(at, *written, attribute->value_words());
+  if (attribute && written) note_closest(diagnostics, at, *written, attribute->value_words());
 }
 
-void note_required(const source_position& at, const oil_cpu::parameter& parameter,
-                   const oil_element& container) {
-  note_at(at, message("`%1%' is required in %2% and has no default") %
-                  quote_for_note(parameter.name()) % container_text(container));
-  note_allowed_value(at, parameter, container, nullptr);
-  note_nested_form(at, parameter.name(), container);
+void note_required(const run_diagnostics& diagnostics, const source_position& at,
+                   const oil_cpu::parameter& parameter, const oil_element& container) {
+  note_at(diagnostics, at,
+          message("`%1%' is required in %2% and has no default") %
+              quote_for_note(parameter.name()) % container_text(container));
+  note_allowed_value(diagnostics, at, parameter, container, nullptr);
+  note_nested_form(diagnostics, at, parameter.name(), container);
 }
 
-void note_unknown_attribute(const source_position& at, const std::string& name,
-                            const std::string& value, const oil_element& container,
-                            const std::vector<std::string>& known) {
-  if (!note_closest(at, name, known)) {
+void note_unknown_attribute(const run_diagnostics& diagnostics, const source_position& at,
+                            const std::string& name, const std::string& value,
+                            const oil_element& container, const std::vector<std::string>& known) {
+  if (!note_closest(diagnostics, at, name, known)) {
     if (known.empty()) {
-      note_at(at, message("%1% takes no attributes") % container_text(container));
+      note_at(diagnostics, at, message("%1% takes no attributes") % container_text(container));
     } else {
-      note_at(at, message("the attributes of %1% are %2%") % container_text(container) %
-                      name_list(known));
+      note_at(
+          diagnostics, at,
+          message("the attributes of %1% are %2%") % container_text(container) % name_list(known));
     }
   }
   // Defined at another level of the object: where, and in what form.
-  note_attribute_place(at, name, value, container);
+  note_attribute_place(diagnostics, at, name, value, container);
 }
 
 namespace {
@@ -111,60 +115,68 @@ const std::string* only_name_sharing(const std::string& word, const std::vector<
   return found;
 }
 
-void note_objects_of_type(const source_position& at, const std::string& type,
-                          const std::vector<std::string>& names) {
+void note_objects_of_type(const run_diagnostics& diagnostics, const source_position& at,
+                          const std::string& type, const std::vector<std::string>& names) {
   if (names.empty()) {
-    note_at(at, message("there is no %1% object") % quote_for_note(type));
+    note_at(diagnostics, at, message("there is no %1% object") % quote_for_note(type));
   } else {
-    note_at(at, message("the %1% objects are %2%") % quote_for_note(type) % name_list(names));
+    note_at(diagnostics, at,
+            message("the %1% objects are %2%") % quote_for_note(type) % name_list(names));
   }
 }
 
 }  // namespace
 
-void note_unknown_reference(const oil_cpu::ref_param& reference) {
+void note_unknown_reference(const run_diagnostics& diagnostics,
+                            const oil_cpu::ref_param& reference) {
   const oil_cpu* cpu = enclosing_cpu(reference);
   if (!cpu || !reference.definition()) return;
   const std::string type(referenced_object_type(reference.definition()->type_keyword()));
   const std::vector<std::string> names = names_of_type(*cpu, type);
   const source_position& at = reference.position();
-  if (note_closest(at, reference.value_text(), names)) return;
-  note_objects_of_type(at, type, names);
+  if (note_closest(diagnostics, at, reference.value_text(), names)) return;
+  note_objects_of_type(diagnostics, at, type, names);
 }
 
-void note_reference_of_other_type(const oil_cpu::ref_param& reference) {
+void note_reference_of_other_type(const run_diagnostics& diagnostics,
+                                  const oil_cpu::ref_param& reference) {
   const oil_cpu* cpu = enclosing_cpu(reference);
   if (!cpu || !reference.definition()) return;
   const std::string type(referenced_object_type(reference.definition()->type_keyword()));
   const std::vector<std::string> names = names_of_type(*cpu, type);
   const source_position& at = reference.position();
-  if (note_closest(at, reference.value_text(), names)) return;
+  if (note_closest(diagnostics, at, reference.value_text(), names)) return;
   // A name far from every name of the right type may still be part of
   // one: objects of one signal are often named after each other.
   if (const std::string* sharing = only_name_sharing(reference.value_text(), names)) {
-    note_at(at, message("did you mean `%1%'?") % quote_for_note(*sharing));
+    note_at(diagnostics, at, message("did you mean `%1%'?") % quote_for_note(*sharing));
     return;
   }
-  note_objects_of_type(at, type, names);
+  note_objects_of_type(diagnostics, at, type, names);
 }
 
-void note_first_definition(const oil_element& first) {
-  note_at(first.position(), message("`%1%' is first defined here") % quote_for_note(first.name()));
+void note_first_definition(const run_diagnostics& diagnostics, const oil_element& first) {
+  note_at(diagnostics, first.position(),
+          message("`%1%' is first defined here") % quote_for_note(first.name()));
 }
 
-void note_undefined_object_type(const source_position& at, const std::string& type,
-                                const oil_data& root) {
+void note_undefined_object_type(const run_diagnostics& diagnostics, const source_position& at,
+                                const std::string& type, const oil_data& root) {
   std::vector<std::string> defined;
   if (auto implementation = root.implementation()) {
     for (const element_ptr& spec : implementation->children()) defined.push_back(spec->name());
   }
   if (!defined.empty()) {
-    note_at(at, message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
+    note_at(diagnostics, at,
+            message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
   }
-  note_at(at, message("the module options are %1%") % name_list(module_option_words()));
+  note_at(diagnostics, at,
+          message("the module options are %1%") % name_list(module_option_words()));
   const object_type* known = root.context() ? root.context()->object_type_named(type) : nullptr;
   if (known) {
-    note_defining_options(at, type, std::vector<std::string>(known->defined_by.begin(), known->defined_by.end()));
+    note_defining_options(
+        diagnostics, at, type,
+        std::vector<std::string>(known->defined_by.begin(), known->defined_by.end()));
   }
 }
 

@@ -92,7 +92,8 @@ const oil_cpu::object* last_object(const element_list& objects, const char* keyw
   return nullptr;
 }
 
-void lint_main_cycle(const lint_settings& lint, const oil_cpu::object& object, const std::string& attribute,
+void lint_main_cycle(const run_diagnostics& diagnostics, const lint_settings& lint,
+                     const oil_cpu::object& object, const std::string& attribute,
                      const oil_cpu::object& common) {
   // Switched off, the check reads nothing: it only ever warns.
   if (!lint_enabled(lint, "main-cycle")) return;
@@ -103,15 +104,16 @@ void lint_main_cycle(const lint_settings& lint, const oil_cpu::object& object, c
   const std::uint64_t below = time - time % cycle;
   const std::uint64_t above = below + cycle;
   lint_warning(
-      lint, "main-cycle", placed.front().position,
+      diagnostics, lint, "main-cycle", placed.front().position,
       message(not_a_multiple) % last_part(attribute) % time % note_name(object.name()) % cycle,
       [&] {
-        note_at(attribute_position(common, "MAINCYCLE"),
+        note_at(diagnostics, attribute_position(common, "MAINCYCLE"),
                 message(cycle_is_set_here) % note_name(common.name()) % cycle);
         if (below == 0) {
-          note_at(source_position(), message(nearest_multiple) % time % above);
+          note_at(diagnostics, source_position(), message(nearest_multiple) % time % above);
         } else {
-          note_at(source_position(), message(nearest_multiples) % time % below % above);
+          note_at(diagnostics, source_position(),
+                  message(nearest_multiples) % time % below % above);
         }
       });
 }

@@ -17,6 +17,7 @@
 #include "vedrin/lint.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_cpu.h"
+#include "vedrin/run_diagnostics.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
@@ -44,7 +45,8 @@ const oil_cpu::object* last_object(const element_list& objects, const char* keyw
 // -Wmain-cycle: warns when the number under `attribute` of `object` is not a
 // whole multiple of MAINCYCLE of `common` (the CANCOMMON object the module
 // reads). A main cycle of 0 is left to the module's own checks.
-void lint_main_cycle(const lint_settings& lint, const oil_cpu::object& object, const std::string& attribute,
+void lint_main_cycle(const run_diagnostics& diagnostics, const lint_settings& lint,
+                     const oil_cpu::object& object, const std::string& attribute,
                      const oil_cpu::object& common);
 
 // The table of the texts the checks above share (registered by

@@ -35,10 +35,13 @@ const oil_cpu::parameter* written_parameter(const oil_cpu::object& object, const
 
 }  // namespace
 
-void note_declared(const oil_element& object) { note_declared(object.position(), object.name()); }
+void note_declared(const run_diagnostics& diagnostics, const oil_element& object) {
+  note_declared(diagnostics, object.position(), object.name());
+}
 
-void note_declared(const source_position& declaration, const std::string& name) {
-  note_at(declaration, message("`%1%' is declared here") % note_name(name));
+void note_declared(const run_diagnostics& diagnostics, const source_position& declaration,
+                   const std::string& name) {
+  note_at(diagnostics, declaration, message("`%1%' is declared here") % note_name(name));
 }
 
 source_position attribute_position(const oil_cpu::object& object, const std::string& path,
@@ -47,19 +50,22 @@ source_position attribute_position(const oil_cpu::object& object, const std::str
   return p && p->position().has_position() ? p->position() : object.position();
 }
 
-void note_attribute_value(const oil_cpu::object& object, const std::string& path) {
+void note_attribute_value(const run_diagnostics& diagnostics, const oil_cpu::object& object,
+                          const std::string& path) {
   const oil_cpu::parameter* p = written_parameter(object, path, 0);
   if (!p || p->value_text().empty()) {
-    note_at(object.position(), message("%1% of `%2%' is not set") % path % note_name(object.name()));
+    note_at(diagnostics, object.position(),
+            message("%1% of `%2%' is not set") % path % note_name(object.name()));
     return;
   }
-  note_at(attribute_position(object, path),
+  note_at(diagnostics, attribute_position(object, path),
           message("%1% of `%2%' is %3%") % path % note_name(object.name()) %
               quote_for_note(p->value_text()));
 }
 
-void note_identifier(const source_position& position, std::uint32_t id) {
-  note_at(position, message("identifier %1% is %2%") % id % hex_id(id));
+void note_identifier(const run_diagnostics& diagnostics, const source_position& position,
+                     std::uint32_t id) {
+  note_at(diagnostics, position, message("identifier %1% is %2%") % id % hex_id(id));
 }
 
 std::string hex_id(std::uint32_t id) {
@@ -106,20 +112,23 @@ const oil_cpu::object* find_object(const element_list& objects, const std::strin
   return nullptr;
 }
 
-void note_missing_object(const char* type_keyword) {
-  reporter().note(
-      message("add a %1% object to the CPU section, or leave out the module option that needs it") %
-      type_keyword);
+void note_missing_object(const run_diagnostics& diagnostics, const char* type_keyword) {
+  reporter(diagnostics)
+      .note(
+          message(
+              "add a %1% object to the CPU section, or leave out the module option that needs it") %
+          type_keyword);
 }
 
-void note_one_too_many(const oil_cpu::object& object, int limit) {
-  note_at(object.position(),
+void note_one_too_many(const run_diagnostics& diagnostics, const oil_cpu::object& object,
+                       int limit) {
+  note_at(diagnostics, object.position(),
           message("`%1%' is declared here; a configuration holds at most %2% %3% objects") %
               note_name(object.name()) % limit % object.type_keyword());
 }
 
-void note_first_of_one(const oil_cpu::object& first) {
-  note_at(first.position(),
+void note_first_of_one(const run_diagnostics& diagnostics, const oil_cpu::object& first) {
+  note_at(diagnostics, first.position(),
           message("the first %1% object is `%2%', declared here; a configuration holds one %1% "
                   "object") %
               first.type_keyword() % note_name(first.name()));

@@ -19,14 +19,16 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/oil_cpu.h"
+#include "vedrin/run_diagnostics.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
 namespace osek {
 
 // "`NAME' is declared here" at the object's declaration.
-void note_declared(const oil_element& object);
-void note_declared(const source_position& declaration, const std::string& name);
+void note_declared(const run_diagnostics& diagnostics, const oil_element& object);
+void note_declared(const run_diagnostics& diagnostics, const source_position& declaration,
+                   const std::string& name);
 
 // Where the object sets `path` (a dotted path below it, "OWNNODE.FALSE.
 // MAINUSECANID"): the line of the index-th value written for it, or the
@@ -36,10 +38,12 @@ source_position attribute_position(const oil_cpu::object& object, const std::str
 
 // "NAME of `OBJECT' is VALUE" at the line that sets it; "NAME of `OBJECT'
 // is not set" at the declaration when there is no value.
-void note_attribute_value(const oil_cpu::object& object, const std::string& path);
+void note_attribute_value(const run_diagnostics& diagnostics, const oil_cpu::object& object,
+                          const std::string& path);
 
 // "identifier 289 is 0x121", at `position`.
-void note_identifier(const source_position& position, std::uint32_t id);
+void note_identifier(const run_diagnostics& diagnostics, const source_position& position,
+                     std::uint32_t id);
 
 // A CAN identifier as a configuration writes it: "0x121" (three digits at
 // least, upper case).
@@ -60,14 +64,15 @@ const oil_cpu::object* find_object(const element_list& objects, const std::strin
                                    const std::string& name);
 
 // After "no X object": how to mend it.
-void note_missing_object(const char* type_keyword);
+void note_missing_object(const run_diagnostics& diagnostics, const char* type_keyword);
 
 // After "too many X objects": the object that is one too many.
-void note_one_too_many(const oil_cpu::object& object, int limit);
+void note_one_too_many(const run_diagnostics& diagnostics, const oil_cpu::object& object,
+                       int limit);
 
 // After "too many X objects" for a type a configuration holds once: the
 // first object of that type, where the settings belong.
-void note_first_of_one(const oil_cpu::object& first);
+void note_first_of_one(const run_diagnostics& diagnostics, const oil_cpu::object& first);
 
 // The table of the texts above, for the message catalog.
 const message_pair* object_note_texts_begin();

@@ -4,6 +4,7 @@
 #include "vedrin/front_end_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/parameter_matching.h"
 #include "vedrin/reporter.h"
@@ -74,14 +75,16 @@ void oil_boolean::boolean_parameter::parse(const syntax::tree_array& clause) {
 // against: the nested parameters are dropped.
 void oil_boolean::boolean_parameter::parse_list(const syntax::tree_array& clause,
                                                 element_list& list) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   auto value = dynamic_cast<const oil_boolean*>(parent());
   auto definition = value ? dynamic_cast<const def*>(value->definition()) : nullptr;
   if (!definition) fail_internal("boolean_parameter::parse_list");
   const auto& spec = name() == "TRUE" ? definition->true_spec() : definition->false_spec();
-  if (spec) match_parameters(*this, clause, *spec, list);
+  if (spec) match_parameters(diagnostics, *this, clause, *spec, list);
 }
 
 void oil_boolean::parse(const syntax::tree_array& clause) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   oil_cpu::attr_param::parse(clause);
   nested_.reset();
   const syntax::tree_array& value = parameter_value_clause(clause);
@@ -92,7 +95,7 @@ void oil_boolean::parse(const syntax::tree_array& clause) {
     nested_->build(this, clause[2]);
   } else if (!t || t->value() != "AUTO") {
     const syntax::token& shown = parameter_value_token(clause);
-    error_at(shown.position, message("invalid attribute value `%1%'") % shown.value());
+    error_at(diagnostics, shown.position, message("invalid attribute value `%1%'") % shown.value());
   }
 }
 

@@ -30,6 +30,7 @@ void oil_cpu::parse(const syntax::tree_array& clause) {
 
 // objects = object_item objects | object_item | <empty>
 void oil_cpu::parse_list(const syntax::tree_array& clause, element_list& list) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   for_each_list_item(clause, [&](const syntax::tree_node& item) {
     std::shared_ptr<object> added = create_object(item);
     list.push_back(added);
@@ -38,9 +39,9 @@ void oil_cpu::parse_list(const syntax::tree_array& clause, element_list& list) {
     if (syntax::parse_tree* tree = root()->source_tree()) tree->release_before(node_array(item));
   });
   const model_context& context = context_of(*this);
-  if (context.options.has("-os=")) run_os_level(*this, list);
+  if (context.options.has("-os=")) run_os_level(diagnostics, *this, list);
   for (model_check check : context.checks) check(list, context);
-  check_all_references(list);
+  check_all_references(diagnostics, list);
 }
 
 namespace {
@@ -72,6 +73,7 @@ element_ptr make_by_first(const syntax::tree_array& clause, const builder_list& 
 // object_item = [header, {, parameters, }, description, ;] | [header, description, ;]
 // header = [type, name]
 std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node& item) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   const syntax::tree_array& clause = node_array(item);
   const syntax::tree_array& header = clause_array(clause, 0);
   const syntax::token& keyword = clause_token(header, 0);
@@ -83,26 +85,32 @@ std::shared_ptr<oil_cpu::object> oil_cpu::create_object(const syntax::tree_node&
   if (!made) made = make_by_first(clause, context_of(*this).object_builders, arena, builder);
   std::shared_ptr<object> created;
   if (as_object(made.get())) created = std::static_pointer_cast<object>(std::move(made));
-  if (!created) error_at(keyword.position, message("unknown object type `%1%'") % keyword.value());
+  if (!created)
+    error_at(diagnostics, keyword.position, message("unknown object type `%1%'") % keyword.value());
   // The grammar admits an object without braces, but an object always has
   // a parameter list to match against its definitions.
   if (clause.size() != 6) {
-    error_at(keyword.position, message("object `%1%' has no parameter list") % name.value(), [&] {
-      note_at(keyword.position, message("write `{ }' after `%1%', even when every attribute takes "
-                                        "its default") % quote_for_note(name.text()));
-    });
+    error_at(diagnostics, keyword.position,
+             message("object `%1%' has no parameter list") % name.value(), [&] {
+               note_at(diagnostics, keyword.position,
+                       message("write `{ }' after `%1%', even when every attribute takes "
+                               "its default") %
+                           quote_for_note(name.text()));
+             });
   }
   std::shared_ptr<oil_implementation::spec> spec = seen ? seen->spec : find_spec(*root(), keyword);
   if (!spec) {
-    error_at(keyword.position,
-             message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value(),
-             [&] { note_undefined_object_type(keyword.position, std::string(keyword.value()), *root()); });
+    error_at(diagnostics, keyword.position,
+             message("object type `%1%' is not defined in IMPLEMENTATION") % keyword.value(), [&] {
+               note_undefined_object_type(diagnostics, keyword.position,
+                                          std::string(keyword.value()), *root());
+             });
   }
   if (!seen) types_seen_.push_back({builder, spec});
   created->set_spec(std::move(spec));
   if (element_ptr first = root()->find_child(*this, name.text())) {
-    error_at(created->position(), message("redefinition of `%1%'") % name.value(),
-             [&] { note_first_definition(*first); });
+    error_at(diagnostics, created->position(), message("redefinition of `%1%'") % name.value(),
+             [&] { note_first_definition(diagnostics, *first); });
   }
   created->build(this, item);
   return created;
@@ -166,8 +174,9 @@ void oil_cpu::object::parse(const syntax::tree_array& clause) {
 void oil_cpu::object::dump(std::ostream& out) const { out << "        " << name() << '\n'; }
 
 void oil_cpu::object::parse_list(const syntax::tree_array& clause, element_list& list) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   if (!spec_) fail_internal("object::parse_list");
-  match_parameters(*this, clause, *spec_, list);
+  match_parameters(diagnostics, *this, clause, *spec_, list);
 }
 
 const std::string& oil_cpu::object::type_keyword() const {
@@ -181,35 +190,36 @@ namespace {
 // with: the modules look their targets up by type and name, so a name of
 // another type (a MESSAGE where the IPDU belongs) would make the signal
 // drop out of its frame without a word.
-void check_references(const element_list& parameters) {
+void check_references(const run_diagnostics& diagnostics, const element_list& parameters) {
   for (const element_ptr& child : parameters) {
     const oil_cpu::ref_param* reference = as_reference(child.get());
     if (!reference || !reference->must_resolve()) continue;
     const oil_cpu::object* target = as_object(reference->target());
     if (!target) {
-      error_at(reference->position(), message("object `%1%' is undefined") % reference->value_text(),
-               [&] { note_unknown_reference(*reference); });
+      error_at(diagnostics, reference->position(),
+               message("object `%1%' is undefined") % reference->value_text(),
+               [&] { note_unknown_reference(diagnostics, *reference); });
     }
     const oil_implementation::def* definition = reference->definition();
     if (!definition || !reference->parent()) continue;
     const std::string_view wanted = referenced_object_type(definition->type_keyword());
     if (target->type_keyword() == wanted) continue;
-    error_at(reference->position(),
+    error_at(diagnostics, reference->position(),
              message("`%1%' of %2% must name an object of type %3%, but `%4%' is of type %5%") %
                  reference->name() % container_text(*reference->parent()) % wanted %
                  quote_for_note(target->name()) % target->type_keyword(),
-             [&] { note_reference_of_other_type(*reference); });
+             [&] { note_reference_of_other_type(diagnostics, *reference); });
   }
 }
 
 // The references among the nested parameters of `value`, and further down.
-void check_nested_references(const oil_cpu::attr_param& value) {
+void check_nested_references(const run_diagnostics& diagnostics, const oil_cpu::attr_param& value) {
   const oil_element_list* nested = value.sub_parameters();
   if (!nested) return;
-  check_references(nested->children());
+  check_references(diagnostics, nested->children());
   for (const element_ptr& child : nested->children()) {
     if (const oil_cpu::attr_param* nested_value = as_value(child.get())) {
-      check_nested_references(*nested_value);
+      check_nested_references(diagnostics, *nested_value);
     }
   }
 }
@@ -220,13 +230,15 @@ void check_nested_references(const oil_cpu::attr_param& value) {
 // before the nested ones: the first reference without a target is the one
 // reported. An object that holds no reference (most of them, and the
 // largest) is not walked.
-void oil_cpu::check_all_references(const element_list& objects) {
+void oil_cpu::check_all_references(const run_diagnostics& diagnostics,
+                                   const element_list& objects) {
   for (const element_ptr& child : objects) {
     const object* o = as_object(child.get());
     if (!o || !o->holds_references()) continue;
-    check_references(o->children());
+    check_references(diagnostics, o->children());
     for (const element_ptr& parameter : o->children()) {
-      if (const attr_param* value = as_value(parameter.get())) check_nested_references(*value);
+      if (const attr_param* value = as_value(parameter.get()))
+        check_nested_references(diagnostics, *value);
     }
   }
 }
@@ -254,6 +266,7 @@ void oil_cpu::parameter::parse(const syntax::tree_array& clause) {
 // attribute takes; the nested parameters of the value are built later, in
 // the typed parse, outside this scope.
 void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   parameter::parse(clause);
   const syntax::token& value = parameter_value_token(clause);
   const oil_implementation::attr_def* definition = attr_definition();
@@ -263,7 +276,7 @@ void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
   try {
     if (value.value() == "AUTO") {
       if (!definition->with_auto()) {
-        error_at(value.position, message("cannot specify `AUTO' without `WITH_AUTO'"));
+        error_at(diagnostics, value.position, message("cannot specify `AUTO' without `WITH_AUTO'"));
       }
       is_auto_ = true;
       set_value_text(std::string());
@@ -271,12 +284,12 @@ void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
     }
     is_auto_ = false;
     if (!accept_value(*definition, value)) {
-      error_at(value.position, message("`%1%' is out of range") % value.value());
+      error_at(diagnostics, value.position, message("`%1%' is out of range") % value.value());
     }
   } catch (const reporter::terminator&) {
     write_notes([&] {
       const std::string written = value.text();
-      if (parent()) note_allowed_value(value.position, *this, *parent(), &written);
+      if (parent()) note_allowed_value(diagnostics, value.position, *this, *parent(), &written);
     });
     throw;
   }

@@ -16,6 +16,7 @@
 
 #include "vedrin/osek/oil_element.h"
 #include "vedrin/osek/oil_implementation.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -50,7 +51,7 @@ class oil_cpu : public oil_element_list {
  private:
   // Reports every reference among the objects' parameters (nested ones
   // too) that must name an object and names none, or one of another type.
-  void check_all_references(const element_list& objects);
+  void check_all_references(const run_diagnostics& diagnostics, const element_list& objects);
   // An object type of the objects made so far: the builder that made its
   // objects and its definition.
   struct type_seen {

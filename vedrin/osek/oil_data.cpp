@@ -14,6 +14,7 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
 #include "vedrin/osek/oil_queries.h"
@@ -46,6 +47,7 @@ void oil_data::build_from(syntax::parse_tree& tree) {
 
 // REQUIRES: the oil_file clause [version, implementation, cpu].
 void oil_data::parse_list(const syntax::tree_array& clause, element_list& list) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   if (clause.size() != 3) fail_internal("oil_data::parse_list");
   element_arena& arena = elements();
   const element_ptr sections[3] = {make_element<oil_version>(arena),
@@ -60,7 +62,7 @@ void oil_data::parse_list(const syntax::tree_array& clause, element_list& list) 
     section->set_position(first_token_position(clause[i]));
     section->build(this, clause[i]);
     if (i == 0 && section->name() != required_version) {
-      error_at(section->position(),
+      error_at(diagnostics, section->position(),
                message("OIL_VERSION exposes %1% as version") % required_version);
     }
     register_element(section);

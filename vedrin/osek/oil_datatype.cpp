@@ -4,6 +4,7 @@
 #include <set>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/reserved_names.h"
 #include "vedrin/reporter.h"
 
@@ -32,17 +33,19 @@ bool is_forbidden_datatype_word(const std::string& word) {
 }
 
 bool oil_datatype::def::check_value(const syntax::token& value) const {
-  require_string_literal(value);
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
+  require_string_literal(diagnostics, value);
   const std::string& text = value.text();
   if (is_forbidden_datatype_word(text)) {
-    error_at(position(), message("`%1%' is reserved word in language C++") % text);
+    error_at(diagnostics, position(), message("`%1%' is reserved word in language C++") % text);
   }
   // An empty text names no type either.
   if (text.empty() || !is_name_start(text[0])) {
-    error_at(position(), message("invalid attribute value `%1%'") % text);
+    error_at(diagnostics, position(), message("invalid attribute value `%1%'") % text);
   }
   for (char c : text) {
-    if (!is_name_char(c)) error_at(position(), message("invalid datatype value `%1%'") % text);
+    if (!is_name_char(c))
+      error_at(diagnostics, position(), message("invalid datatype value `%1%'") % text);
   }
   return true;
 }

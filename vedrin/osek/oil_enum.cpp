@@ -6,10 +6,11 @@
 #include "vedrin/front_end_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/model_notes.h"
 #include "vedrin/osek/oil_data.h"
-#include "vedrin/osek/parameter_matching.h"
 #include "vedrin/osek/oil_token_kind.h"
+#include "vedrin/osek/parameter_matching.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -28,6 +29,7 @@ void oil_enum::def::enumerator_spec::parse(const syntax::tree_array& clause) {
 // enumeration = [ "[", enumerators, "]" ]
 // enumerators = enumerator "," enumerators | enumerator
 void oil_enum::def::parse(const syntax::tree_array& clause) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   oil_implementation::attr_def::parse(clause);
   set_name(clause_token(clause_array(clause, 3), 0).text());
   enumerators_.clear();
@@ -38,7 +40,8 @@ void oil_enum::def::parse(const syntax::tree_array& clause) {
     enumerator->set_position(first_token_position(item));
     enumerator->build(this, item);
     if (!root()->register_element(enumerator)) {
-      error_at(enumerator->position(), message("redefinition of `%1%'") % enumerator->name());
+      error_at(diagnostics, enumerator->position(),
+               message("redefinition of `%1%'") % enumerator->name());
     }
   });
 }
@@ -81,22 +84,24 @@ void oil_enum::enum_parameter::parse(const syntax::tree_array& clause) {
 // Nested parameters are always matched: under an enumerator without
 // definitions every one of them is an undefined attribute.
 void oil_enum::enum_parameter::parse_list(const syntax::tree_array& clause, element_list& list) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   if (enumerator_) {
-    match_parameters(*this, clause, *enumerator_, list);
+    match_parameters(diagnostics, *this, clause, *enumerator_, list);
   } else {
-    match_parameters(*this, clause, element_list(), list);
+    match_parameters(diagnostics, *this, clause, element_list(), list);
   }
 }
 
 void oil_enum::parse(const syntax::tree_array& clause) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   oil_cpu::attr_param::parse(clause);
   nested_.reset();
   const syntax::token& t = parameter_value_token(clause);
   if (t.value() == "AUTO") return;
   const syntax::tree_array& value = parameter_value_clause(clause);
   if (!syntax::get_token(value[0]) || t.kind != oil_syntax::identifier) {
-    error_at(t.position, message("invalid attribute value `%1%'") % t.value(), [&] {
-      if (parent()) note_allowed_value(t.position, *this, *parent(), nullptr);
+    error_at(diagnostics, t.position, message("invalid attribute value `%1%'") % t.value(), [&] {
+      if (parent()) note_allowed_value(diagnostics, t.position, *this, *parent(), nullptr);
     });
   }
   // The definition is an oil_enum::def itself but for a module's own kind

@@ -9,6 +9,7 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -48,11 +49,11 @@ std::size_t number_length(const std::string& text) {
 
 }  // namespace
 
-bool convert_float(const syntax::token& t, float& value) {
+bool convert_float(const run_diagnostics& diagnostics, const syntax::token& t, float& value) {
   const std::string& text = t.text();
   const std::size_t length = number_length(text);
   if (length != text.size()) {
-    error_at(t.position, message("invalid attribute value `%1%'") % text);
+    error_at(diagnostics, t.position, message("invalid attribute value `%1%'") % text);
   }
   errno = 0;
   const double read = std::strtod(text.c_str(), nullptr);
@@ -64,6 +65,7 @@ bool convert_float(const syntax::token& t, float& value) {
 
 // range = [ "[", low, "..", high, "]" ] | []
 void oil_float::def::parse(const syntax::tree_array& clause) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   oil_implementation::attr_def::parse(clause);
   set_name(clause_token(clause_array(clause, 3), 0).text());
   lower_ = -std::numeric_limits<float>::max();
@@ -76,22 +78,27 @@ void oil_float::def::parse(const syntax::tree_array& clause) {
   const syntax::token& high = clause_token(range, 3);
   written_lower_ = low.value();
   written_upper_ = high.value();
-  if (!convert_float(low, lower_)) error_at(low.position, message("`%1%' is out of range") % low.value());
-  if (!convert_float(high, upper_)) {
-    error_at(high.position, message("`%1%' is out of range") % high.value());
+  if (!convert_float(diagnostics, low, lower_))
+    error_at(diagnostics, low.position, message("`%1%' is out of range") % low.value());
+  if (!convert_float(diagnostics, high, upper_)) {
+    error_at(diagnostics, high.position, message("`%1%' is out of range") % high.value());
   }
-  if (upper_ < lower_) error_at(position(), message("upper bound is less than lower bound"));
+  if (upper_ < lower_)
+    error_at(diagnostics, position(), message("upper bound is less than lower bound"));
 }
 
 std::string oil_float::def::allowed_values() const {
-  if (written_lower_.empty()) return lookup("a number with a decimal point (1.0, not 1)");
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
+  if (written_lower_.empty())
+    return lookup(diagnostics, "a number with a decimal point (1.0, not 1)");
   return (message("a number with a decimal point from %1% to %2%") % written_lower_ % written_upper_)
       .str();
 }
 
 bool oil_float::def::check_value(const syntax::token& value) const {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   float v = 0;
-  return convert_float(value, v) && lower_ <= v && v <= upper_;
+  return convert_float(diagnostics, value, v) && lower_ <= v && v <= upper_;
 }
 
 }  // namespace osek

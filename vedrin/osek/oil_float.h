@@ -7,6 +7,7 @@
 
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -15,7 +16,7 @@ namespace osek {
 // precision. Characters after the number are the error "invalid attribute
 // value `%1%'" at the token; a value beyond the largest finite
 // single-precision magnitude answers false.
-bool convert_float(const syntax::token& t, float& value);
+bool convert_float(const run_diagnostics& diagnostics, const syntax::token& t, float& value);
 
 class oil_float : public oil_cpu::attr_param {
  public:

@@ -71,7 +71,7 @@ class nesting_guard {
 bool nested_parameters(token_iterator& position, token_iterator end, parse_tree& output) {
   nesting_guard guard(output.nesting_depth(value_braces));
   if (guard.depth() > max_value_nesting) {
-    error_at((position - 1)->position,
+    error_at(output.diagnostics(), (position - 1)->position,
              message("nesting of parameter values deeper than %1% levels") % max_value_nesting);
   }
   return parameters(position, end, output);
@@ -83,7 +83,7 @@ bool nested_attribute_definitions(token_iterator& position, token_iterator end,
                                   parse_tree& output) {
   nesting_guard guard(output.nesting_depth(attribute_definitions_inside));
   if (guard.depth() > max_definition_nesting) {
-    error_at((position - 1)->position,
+    error_at(output.diagnostics(), (position - 1)->position,
              message("nesting of attribute definitions deeper than %1% levels") %
                  max_definition_nesting);
   }

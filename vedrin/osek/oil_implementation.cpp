@@ -17,17 +17,19 @@ namespace osek {
 
 namespace {
 
-void register_or_report(oil_element& owner, const element_ptr& element) {
+void register_or_report(const run_diagnostics& diagnostics, oil_element& owner,
+                        const element_ptr& element) {
   if (!owner.root()->register_element(element)) {
-    error_at(element->position(), message("redefinition of `%1%'") % element->name());
+    error_at(diagnostics, element->position(), message("redefinition of `%1%'") % element->name());
   }
 }
 
 // A definition no builder accepts has a keyword the lexer knows but no
 // active module serves.
-[[noreturn]] void report_unknown(const char* text, const syntax::tree_node& node) {
+[[noreturn]] void report_unknown(const run_diagnostics& diagnostics, const char* text,
+                                 const syntax::tree_node& node) {
   const syntax::token* keyword = first_token(node);
-  error_at(keyword ? keyword->position : source_position(),
+  error_at(diagnostics, keyword ? keyword->position : source_position(),
            message(text) % (keyword ? keyword->value() : std::string()));
 }
 
@@ -43,13 +45,14 @@ void oil_implementation::parse(const syntax::tree_array& clause) {
 
 // object_definitions = object_definition object_definitions | object_definition
 void oil_implementation::parse_list(const syntax::tree_array& clause, element_list& list) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   const builder_list& builders = context_of(*this).spec_builders;
   for_each_list_item(clause, [&](const syntax::tree_node& item) {
     element_ptr spec = make_by_builders(item, builders, elements_of(*this));
-    if (!spec) report_unknown("unknown object type `%1%'", item);
+    if (!spec) report_unknown(diagnostics, "unknown object type `%1%'", item);
     spec->build(this, item);
     list.push_back(spec);
-    register_or_report(*this, spec);
+    register_or_report(diagnostics, *this, spec);
   });
 }
 
@@ -68,6 +71,7 @@ void oil_implementation::spec::dump(std::ostream& out) const {
 // attribute_definitions = attribute_item attribute_definitions | attribute_item | <empty>
 // attribute_item = [attribute_definition] | [reference_definition]
 void oil_implementation::spec::parse_list(const syntax::tree_array& clause, element_list& list) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   const model_context& context = context_of(*this);
   for_each_list_item(clause, [&](const syntax::tree_node& item) {
     const syntax::tree_array& wrapper = node_array(item);
@@ -82,16 +86,16 @@ void oil_implementation::spec::parse_list(const syntax::tree_array& clause, elem
       if (!attribute->no_default() && attribute->default_value() != "AUTO" &&
           !attribute->check_value(attribute->default_token())) {
         const syntax::token& value = attribute->default_token();
-        error_at(value.position, message("`%1%' is out of range") % value.value());
+        error_at(diagnostics, value.position, message("`%1%' is out of range") % value.value());
       }
     } else {
       definition = make_by_builders(definition_node, context.ref_def_builders, elements_of(*this));
-      if (!definition) report_unknown("unknown attribute type `%1%'", definition_node);
+      if (!definition) report_unknown(diagnostics, "unknown attribute type `%1%'", definition_node);
       if (!std::dynamic_pointer_cast<ref_def>(definition)) fail_internal("spec::parse_list");
       definition->build(this, definition_node);
     }
     list.push_back(definition);
-    register_or_report(*this, definition);
+    register_or_report(diagnostics, *this, definition);
   });
 }
 
@@ -107,6 +111,7 @@ bool oil_implementation::def::inside_multiple_def() const {
 // The typed forms have 7 or 8 children; the common parts are read from both
 // ends: [type, with_auto, (range,) name, multiple, default, description, ;].
 void oil_implementation::attr_def::parse(const syntax::tree_array& clause) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   const std::size_t n = clause.size();
   if (n < 7) fail_internal("attr_def::parse");
   with_auto_ = !clause_array(clause, 1).empty();
@@ -123,7 +128,8 @@ void oil_implementation::attr_def::parse(const syntax::tree_array& clause) {
       default_value_ = value->value();
       default_token_ = *value;
       if (value->value() == "AUTO" && !with_auto_) {
-        error_at(value->position, message("cannot specify `AUTO' without `WITH_AUTO'"));
+        error_at(diagnostics, value->position,
+                 message("cannot specify `AUTO' without `WITH_AUTO'"));
       }
     }
   }

@@ -2,16 +2,16 @@
 #include "vedrin/osek/oil_integer.h"
 
 #include <algorithm>
+#include <boost/lexical_cast.hpp>
 #include <charconv>
 #include <limits>
 #include <typeinfo>
-
-#include <boost/lexical_cast.hpp>
 
 #include "vedrin/front_end_notes.h"
 #include "vedrin/message.h"
 #include "vedrin/number_text.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/reporter.h"
 
@@ -80,17 +80,17 @@ number_reading read_integer(std::string_view text, T& value) {
 }
 
 template <class T>
-T convert_integer(const syntax::token& t) {
+T convert_integer(const run_diagnostics& diagnostics, const syntax::token& t) {
   T value = 0;
   switch (read_integer(t.value(), value)) {
     case number_reading::ok:
       return value;
     case number_reading::left_over:
-      error_at(t.position, message("invalid attribute value `%1%'") % t.value());
+      error_at(diagnostics, t.position, message("invalid attribute value `%1%'") % t.value());
     case number_reading::out_of_range:
       break;
   }
-  error_at(t.position, message("`%1%' is out of range") % t.value());
+  error_at(diagnostics, t.position, message("`%1%' is out of range") % t.value());
 }
 
 template <>
@@ -105,16 +105,18 @@ const char* integer_keyword<std::uint64_t>() { return "UINT64"; }
 namespace {
 // number = [integer_literal] | [hex_literal]
 template <class T>
-T convert_number_clause(const syntax::tree_node& number, std::vector<std::string>& written) {
+T convert_number_clause(const run_diagnostics& diagnostics, const syntax::tree_node& number,
+                        std::vector<std::string>& written) {
   const syntax::token& t = clause_token(node_array(number), 0);
   written.push_back(t.text());
-  return convert_integer<T>(t);
+  return convert_integer<T>(diagnostics, t);
 }
 }  // namespace
 
 // range = [ "[", low, "..", high, "]" ] | [ "[", number_list, "]" ] | []
 template <class T>
 void oil_integer<T>::def::parse(const syntax::tree_array& clause) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   oil_implementation::attr_def::parse(clause);
   set_name(clause_token(clause_array(clause, 3), 0).text());
   const syntax::tree_array& range = clause_array(clause, 2);
@@ -124,22 +126,23 @@ void oil_integer<T>::def::parse(const syntax::tree_array& clause) {
   if (range.empty()) return;
   const syntax::token* dots = range.size() == 5 ? syntax::get_token(range[2]) : nullptr;
   if (dots && dots->kind == oil_syntax::range) {
-    const T low = convert_number_clause<T>(range[1], written_);
-    const T high = convert_number_clause<T>(range[3], written_);
+    const T low = convert_number_clause<T>(diagnostics, range[1], written_);
+    const T high = convert_number_clause<T>(diagnostics, range[3], written_);
     is_range_ = true;
     values_ = {low, high};
-    if (high < low) error_at(position(), message("upper bound is less than lower bound"));
+    if (high < low)
+      error_at(diagnostics, position(), message("upper bound is less than lower bound"));
     return;
   }
   // number_list = number "," number_list | number
   for_each_list_item(clause_array(range, 1), [&](const syntax::tree_node& number) {
-    values_.push_back(convert_number_clause<T>(number, written_));
+    values_.push_back(convert_number_clause<T>(diagnostics, number, written_));
   });
 }
 
 template <class T>
 bool oil_integer<T>::def::check_value(const syntax::token& value) const {
-  return admits(convert_integer<T>(value));
+  return admits(convert_integer<T>(diagnostics_of(*this), value));
 }
 
 template <class T>
@@ -183,7 +186,7 @@ bool oil_integer<T>::accept_value(const oil_implementation::attr_def& definition
   // A definition of another class checks in its own way; parse converts
   // the value after it.
   if (typeid(definition) != typeid(def)) return definition.check_value(value);
-  const T number = convert_integer<T>(value);
+  const T number = convert_integer<T>(diagnostics_of(*this), value);
   if (!static_cast<const def&>(definition).admits(number)) return false;
   set_number_text(number);
   return true;
@@ -199,7 +202,7 @@ template <class T>
 void oil_integer<T>::parse(const syntax::tree_array& clause) {
   oil_cpu::attr_param::parse(clause);
   if (is_auto() || typeid(*definition()) == typeid(def)) return;
-  set_number_text(convert_integer<T>(parameter_value_token(clause)));
+  set_number_text(convert_integer<T>(diagnostics_of(*this), parameter_value_token(clause)));
 }
 
 template class oil_integer<std::int32_t>;
@@ -211,10 +214,10 @@ template number_reading read_integer(std::string_view, std::int32_t&);
 template number_reading read_integer(std::string_view, std::uint32_t&);
 template number_reading read_integer(std::string_view, std::int64_t&);
 template number_reading read_integer(std::string_view, std::uint64_t&);
-template std::int32_t convert_integer(const syntax::token&);
-template std::uint32_t convert_integer(const syntax::token&);
-template std::int64_t convert_integer(const syntax::token&);
-template std::uint64_t convert_integer(const syntax::token&);
+template std::int32_t convert_integer(const run_diagnostics&, const syntax::token&);
+template std::uint32_t convert_integer(const run_diagnostics&, const syntax::token&);
+template std::int64_t convert_integer(const run_diagnostics&, const syntax::token&);
+template std::uint64_t convert_integer(const run_diagnostics&, const syntax::token&);
 
 }  // namespace osek
 }  // namespace vedrin

@@ -12,6 +12,7 @@
 
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -28,7 +29,7 @@ number_reading read_integer(std::string_view text, T& value);
 // "invalid attribute value `%1%'", no number or one that does not fit T is
 // "`%1%' is out of range", both at the token.
 template <class T>
-T convert_integer(const syntax::token& t);
+T convert_integer(const run_diagnostics& diagnostics, const syntax::token& t);
 
 // The OIL type keyword of T ("INT32", "UINT32", "INT64", "UINT64").
 template <class T>

@@ -31,18 +31,23 @@ using namespace oil_syntax;  // the token kinds
 // token after it.
 void report_text_after_cpu_section(syntax::token_iterator at, syntax::token_iterator end,
                                    syntax::parse_tree& result, std::size_t mark) {
+  const run_diagnostics& diagnostics = result.diagnostics();
   const syntax::tree_array& cpu = clause_array(node_array(result.back()), 2);
   const std::string name = quote_for_note(clause_token(cpu, 1).text());
   const syntax::token& closing = clause_token(cpu, 4);
   result.truncate(mark);
-  with_notes([&] { syntax::report_syntax_error(at, end, result); }, [&] {
-    note_at(closing.position,
+  with_notes(
+      [&] { syntax::report_syntax_error(at, end, result); },
+      [&] {
+        note_at(
+            diagnostics, closing.position,
             message("the CPU section `%1%' ends here; every object goes inside its braces") % name);
-    if (at->kind == section_keyword && at->value() == "CPU") {
-      note_at(at->position,
+        if (at->kind == section_keyword && at->value() == "CPU") {
+          note_at(
+              diagnostics, at->position,
               message("a configuration has one CPU section: move these objects into `%1%'") % name);
-    }
-  });
+        }
+      });
 }
 
 }  // namespace
@@ -54,12 +59,17 @@ void report_text_after_cpu_section(syntax::token_iterator at, syntax::token_iter
 bool oil_parser::parse_tokens(syntax::token_list::const_iterator begin,
                               syntax::token_list::const_iterator end,
                               syntax::parse_tree& result) {
-  if (begin == end) reporter().error(message("syntax error before `%1%'") % "EOF");
+  const run_diagnostics& diagnostics = context_->diagnostics;
+  if (begin == end) reporter(diagnostics).error(message("syntax error before `%1%'") % "EOF");
+  result.report_to(diagnostics);
   syntax::token_iterator position = begin;
   const std::size_t mark = result.size();
-  const bool parsed = with_notes([&] { return oil_grammar::oil_file(position, end, result); }, [=] {
-    write_syntax_notes(syntax::replay_failure(oil_grammar::oil_file, begin, end), context_);
-  });
+  const bool parsed = with_notes(
+      [&] { return oil_grammar::oil_file(position, end, result); },
+      [=] {
+        write_syntax_notes(context_->diagnostics,
+                           syntax::replay_failure(oil_grammar::oil_file, begin, end), context_);
+      });
   if (parsed && position != end) report_text_after_cpu_section(position, end, result, mark);
   return parsed;
 }
@@ -67,10 +77,14 @@ bool oil_parser::parse_tokens(syntax::token_list::const_iterator begin,
 bool oil_parser::parse_object(syntax::token_list::const_iterator begin,
                               syntax::token_list::const_iterator end,
                               syntax::parse_tree& result) {
+  result.report_to(context_->diagnostics);
   syntax::token_iterator position = begin;
-  return with_notes([&] { return oil_grammar::object_item(position, end, result); }, [=] {
-    write_syntax_notes(syntax::replay_failure(oil_grammar::object_item, begin, end), context_);
-  });
+  return with_notes([&] { return oil_grammar::object_item(position, end, result); },
+                    [=] {
+                      write_syntax_notes(
+                          context_->diagnostics,
+                          syntax::replay_failure(oil_grammar::object_item, begin, end), context_);
+                    });
 }
 
 void oil_parser::tokenize(source_text text, syntax::token_list& tokens) {
@@ -85,7 +99,7 @@ void oil_parser::tokenize(source_text text, syntax::token_list& tokens) {
   std::size_t characters = 0;
   for (const source_line& line : text) characters += line.text.size();
   tokens.reserve(characters / 3 + 1);
-  oil_syntax::separator separator(shift_jis_, context_ ? &context_->keywords : nullptr);
+  oil_syntax::separator separator(context_->diagnostics, shift_jis_, &context_->keywords);
   separator.tokenize(text, tokens);
   tokens.shrink_to_fit();
   tokens.hold_source(text.take_characters());

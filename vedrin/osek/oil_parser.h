@@ -28,10 +28,10 @@ struct model_context;
 class oil_parser : public syntax::parser {
  public:
   // `shift_jis`: the lexer reads strings as Shift-JIS text (-sjis). The
-  // context, when given, lets the notes under a syntax error tell a run
+  // context lets the notes under a syntax error tell a run
   // without a module option (implementation.oil then defines nothing).
-  explicit oil_parser(bool shift_jis = false, const model_context* context = nullptr)
-      : shift_jis_(shift_jis), context_(context) {}
+  explicit oil_parser(bool shift_jis, const model_context& context)
+      : shift_jis_(shift_jis), context_(&context) {}
 
   // Matches oil_file; on success appends the root clause (three children) to `result`.
   // A token after the CPU section is a syntax error.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "vedrin/message.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_data.h"
@@ -29,7 +30,7 @@ source_position definition_position(const oil_cpu::object& object) {
 }
 
 [[noreturn]] void report_undefined(const oil_cpu::object& object, std::string_view name) {
-  error_at(definition_position(object),
+  error_at(diagnostics_of(object), definition_position(object),
            message("attribute `%1%.%2%' is undefined") % object.type_keyword() % name);
 }
 
@@ -60,7 +61,8 @@ const std::string* checked_value(const oil_cpu::object& object, std::string_view
   if (!p.value_text().empty() && !type_matches(p.definition()->type_keyword(), type)) {
     // A default has no position of its own; the object stands for it.
     const source_position& where = p.position().has_position() ? p.position() : object.position();
-    error_at(where, message(text) % object.type_keyword() % object.name() % type);
+    error_at(diagnostics_of(object), where,
+             message(text) % object.type_keyword() % object.name() % type);
   }
   return &p.value_text();
 }
@@ -155,8 +157,8 @@ std::shared_ptr<oil_cpu::object> referrer(const oil_cpu::object& object, int i) 
   return reference ? owner_object(*reference) : nullptr;
 }
 
-void number_objects_of(const std::type_info& type, const element_list& objects, int first,
-                       int limit) {
+void number_objects_of(const run_diagnostics& diagnostics, const std::type_info& type,
+                       const element_list& objects, int first, int limit) {
   int count = 0;
   const oil_cpu::object* first_of_type = nullptr;
   // The objects of one class share one type_info: a class found to differ
@@ -175,12 +177,13 @@ void number_objects_of(const std::type_info& type, const element_list& objects, 
     // An object type the tables hold once: the second object is the
     // fault, and the first is where its settings belong.
     if (count >= limit && limit == 1) {
-      error_at(object->position(), message("too many %1% objects") % object->type_keyword(),
-               [&] { note_first_of_one(*first_of_type); });
+      error_at(diagnostics, object->position(),
+               message("too many %1% objects") % object->type_keyword(),
+               [&] { note_first_of_one(diagnostics, *first_of_type); });
     }
     if (count >= limit) {
-      error_at({}, message("too many %1% objects") % object->type_keyword(),
-               [&] { note_one_too_many(*object, limit); });
+      error_at(diagnostics, {}, message("too many %1% objects") % object->type_keyword(),
+               [&] { note_one_too_many(diagnostics, *object, limit); });
     }
     object->set_id(first + count);
     ++count;
@@ -206,8 +209,13 @@ std::uint32_t to_uint32(const std::string& text) {
   return static_cast<std::uint32_t>(value);
 }
 
-void report_no_object(const char* keyword) {
-  error_at({}, message("no %1% object") % keyword, [&] { note_missing_object(keyword); });
+void report_no_object(const run_diagnostics& diagnostics, const char* keyword) {
+  error_at(diagnostics, {}, message("no %1% object") % keyword,
+           [&] { note_missing_object(diagnostics, keyword); });
+}
+
+void report_no_object(const oil_data& model, const char* keyword) {
+  report_no_object(diagnostics_of(model), keyword);
 }
 
 const element_list& sibling_objects(const oil_cpu::object& object) {

@@ -13,6 +13,7 @@
 
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_element.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -69,11 +70,12 @@ const T* object_of_type(const oil_element* element) {
 // `first`; more than `limit` of them is "too many %1% objects" (type keyword).
 // With a limit of 1 the error is placed at the second object and a note
 // points at the first.
-void number_objects_of(const std::type_info& type, const element_list& objects, int first,
-                       int limit);
+void number_objects_of(const run_diagnostics& diagnostics, const std::type_info& type,
+                       const element_list& objects, int first, int limit);
 template <class T>
-void number_objects(const element_list& objects, int first = 0, int limit = 255) {
-  number_objects_of(typeid(T), objects, first, limit);
+void number_objects(const run_diagnostics& diagnostics, const element_list& objects, int first = 0,
+                    int limit = 255) {
+  number_objects_of(diagnostics, typeid(T), objects, first, limit);
 }
 
 // The objects of the CPU section, in declaration order (requires a built model).
@@ -94,7 +96,8 @@ std::vector<std::shared_ptr<T>> objects_of(const element_list& objects) {
 }
 
 // "no %1% object" with its note (ends the run).
-[[noreturn]] void report_no_object(const char* keyword);
+[[noreturn]] void report_no_object(const run_diagnostics& diagnostics, const char* keyword);
+[[noreturn]] void report_no_object(const oil_data& model, const char* keyword);
 
 // The first object of exactly class T in the model; none is "no %1%
 // object" for T's keyword.
@@ -103,7 +106,7 @@ const T& the_object(const oil_data& model) {
   for (const element_ptr& element : cpu_objects(model)) {
     if (const T* object = object_of_type<T>(element.get())) return *object;
   }
-  report_no_object(T::keyword);
+  report_no_object(model, T::keyword);
 }
 
 // The objects of the CPU section the object belongs to.

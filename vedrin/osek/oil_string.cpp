@@ -3,15 +3,17 @@
 
 #include "vedrin/message.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
 namespace osek {
 
-void require_string_literal(const syntax::token& value) {
+void require_string_literal(const run_diagnostics& diagnostics, const syntax::token& value) {
   if (value.kind != oil_syntax::string_literal) {
-    error_at(value.position, message("missing string literal before `%1%'") % value.value());
+    error_at(diagnostics, value.position,
+             message("missing string literal before `%1%'") % value.value());
   }
 }
 
@@ -21,7 +23,8 @@ void text_attr_def::parse(const syntax::tree_array& clause) {
 }
 
 bool oil_string::def::check_value(const syntax::token& value) const {
-  require_string_literal(value);
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
+  require_string_literal(diagnostics, value);
   return true;
 }
 

@@ -6,13 +6,14 @@
 
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
 
 // Reports "missing string literal before `%1%'" at a token that is not a
 // string literal. Shared by the three text types.
-void require_string_literal(const syntax::token& value);
+void require_string_literal(const run_diagnostics& diagnostics, const syntax::token& value);
 
 // The common part of STRING, SYMBOLNAME and DATATYPE definitions: no range,
 // the name is child 2 of [type, with_auto, name, multiple, default, description, ;].

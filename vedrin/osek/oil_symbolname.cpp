@@ -1,5 +1,6 @@
 #include "vedrin/osek/oil_symbolname.h"
 
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/reserved_names.h"
 
 namespace vedrin {
@@ -7,8 +8,9 @@ namespace osek {
 
 // The check sees the contents as if they were an identifier at the value.
 bool oil_symbolname::def::check_value(const syntax::token& value) const {
-  require_string_literal(value);
-  check_reserved_name(value);
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
+  require_string_literal(diagnostics, value);
+  check_reserved_name(diagnostics, value);
   return true;
 }
 

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/osek/word_table.h"
-#include <vector>
-
+#include "vedrin/run_diagnostics.h"
 #include "vedrin/separator.h"
 #include "vedrin/source_text.h"
 #include "vedrin/token.h"
@@ -33,8 +33,10 @@ class separator : public syntax::separator {
   // With `shift_jis` (-sjis) a backslash after a Shift-JIS lead byte in a
   // string is that character's second byte. Without `keywords` no name is
   // an object or reference type; they must outlive the lexer.
-  explicit separator(bool shift_jis = false, const module_keywords* keywords = nullptr)
-      : shift_jis_(shift_jis), keywords_(keywords) {}
+  // Its errors are written through `diagnostics`, which must outlive it.
+  explicit separator(const run_diagnostics& diagnostics, bool shift_jis = false,
+                     const module_keywords* keywords = nullptr)
+      : diagnostics_(diagnostics), shift_jis_(shift_jis), keywords_(keywords) {}
 
   // Cuts the whole of `text` into `tokens`, as calling next_token until it
   // answers false and appending each token would: the tokens that lie
@@ -82,6 +84,7 @@ class separator : public syntax::separator {
   // The text of the last token scanned, which that token views: it lives
   // until the next call, and the token list keeps a copy.
   std::string text_;
+  const run_diagnostics& diagnostics_;
   bool shift_jis_;
   const module_keywords* keywords_;
 };

@@ -35,8 +35,9 @@ bool kinds_are(const syntax::token_list& tokens, std::initializer_list<int> kind
 
 // The version is read before the main factory exists (the factory is made
 // with it), so the pre-scan cuts the first tokens with a lexer of its own.
-void oil_version::prescan(const source_text& text, bool shift_jis) {
-  oil_syntax::separator separator(shift_jis);
+void oil_version::prescan(const run_diagnostics& diagnostics, const source_text& text,
+                          bool shift_jis) {
+  oil_syntax::separator separator(diagnostics, shift_jis);
   syntax::text_iterator next(text, false);
   const syntax::text_iterator end(text, true);
   syntax::token_list tokens;

@@ -3,6 +3,7 @@
 #define VEDRIN_OSEK_OIL_VERSION_H
 
 #include "vedrin/osek/oil_element.h"
+#include "vedrin/run_diagnostics.h"
 #include "vedrin/source_text.h"
 
 namespace vedrin {
@@ -15,7 +16,7 @@ class oil_version : public oil_element {
   // Fills the version from the first tokens of the text, before any factory
   // exists: OIL_VERSION = "x" ; or OIL_VERSION = "x" : "text" ; else empty.
   // `shift_jis` as the lexer of the run takes it (-sjis).
-  void prescan(const source_text& text, bool shift_jis = false);
+  void prescan(const run_diagnostics& diagnostics, const source_text& text, bool shift_jis = false);
 };
 
 }  // namespace osek

@@ -24,7 +24,7 @@ std::shared_ptr<oil_cpu::object> find_os_in(const element_list& objects) {
 }
 }  // namespace
 
-void add_res_scheduler(oil_cpu& cpu, element_list& objects) {
+void add_res_scheduler(const run_diagnostics& diagnostics, oil_cpu& cpu, element_list& objects) {
   if (!cpu.has_reference_to("RES_SCHEDULER")) return;
   auto os = find_os_in(objects);
   if (!os) return;
@@ -33,18 +33,20 @@ void add_res_scheduler(oil_cpu& cpu, element_list& objects) {
   auto scheduler = make_object_from_text(cpu, res_scheduler_text);
   // Without a RESOURCE type able to hold the text the resource cannot be
   // made; going on would leave every reference to it unresolved.
-  if (!scheduler) reporter().error(message("cannot add the object `%1%'") % "RES_SCHEDULER");
+  if (!scheduler)
+    reporter(diagnostics).error(message("cannot add the object `%1%'") % "RES_SCHEDULER");
   objects.push_back(scheduler);
   cpu.root()->register_element(scheduler);
 }
 
-void check_os_objects(const oil_cpu& /*cpu*/, const element_list& objects) {
-  if (!find_os_in(objects)) reporter().error(message("there is not OS object"));
+void check_os_objects(const run_diagnostics& diagnostics, const oil_cpu& /*cpu*/,
+                      const element_list& objects) {
+  if (!find_os_in(objects)) reporter(diagnostics).error(message("there is not OS object"));
 }
 
 std::shared_ptr<oil_cpu::object> make_object_from_text(oil_cpu& cpu, const std::string& text) {
   const source_text lines = {source_line{text, source_position()}};
-  oil_parser parser(false, &context_of(cpu));
+  oil_parser parser(false, context_of(cpu));
   syntax::token_list tokens;
   parser.tokenize(lines, tokens);
   syntax::parse_tree result;
@@ -52,9 +54,9 @@ std::shared_ptr<oil_cpu::object> make_object_from_text(oil_cpu& cpu, const std::
   return cpu.create_object(result.front());
 }
 
-void run_os_level(oil_cpu& cpu, element_list& objects) {
-  add_res_scheduler(cpu, objects);
-  check_os_objects(cpu, objects);
+void run_os_level(const run_diagnostics& diagnostics, oil_cpu& cpu, element_list& objects) {
+  add_res_scheduler(diagnostics, cpu, objects);
+  check_os_objects(diagnostics, cpu, objects);
 }
 
 }  // namespace osek

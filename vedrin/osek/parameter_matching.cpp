@@ -72,7 +72,7 @@ parameter_ptr parameter_for(const model_context& context, element_arena& arena,
                             const oil_implementation::def& definition) {
   parameter_ptr p = new_parameter(context, arena, definition);
   if (!p) {
-    error_at(definition.position(),
+    error_at(context.diagnostics, definition.position(),
              message("unknown attribute type `%1%'") % definition.type_keyword());
   }
   return p;
@@ -103,8 +103,9 @@ long slot_named(slot_list& slots, std::string_view name, std::size_t& from) {
 // are the values taken so far, in source order, which the nested values of
 // a later one read to find an earlier value of the same attribute (see
 // twin_lists).
-void take_given(oil_element_list& container, const syntax::tree_array& parameters_clause,
-                slot_list& slots, element_list& children) {
+void take_given(const run_diagnostics& diagnostics, oil_element_list& container,
+                const syntax::tree_array& parameters_clause, slot_list& slots,
+                element_list& children) {
   // The CPU section is looked for (a walk up with a cast per level) only
   // when the container has a reference: most containers have none.
   oil_cpu* cpu = nullptr;
@@ -117,15 +118,16 @@ void take_given(oil_element_list& container, const syntax::tree_array& parameter
     const syntax::token& name = clause_token(clause_array(clause, 0), 0);
     const long index = slot_named(slots, name.value(), found_last);
     if (index < 0) {
-      error_at(name.position, message("undefined attribute `%1%'") % name.value(), [&] {
-        std::vector<std::string> known;
-        for (const slot& s : slots) known.push_back(s.candidate->name());
-        // A string would need its quotes back: the note writes "..." then.
-        const syntax::token* value = clause.size() > 2 ? first_token(clause[2]) : nullptr;
-        const bool plain = value && value->kind != oil_syntax::string_literal;
-        note_unknown_attribute(name.position, name.text(), plain ? value->text() : std::string(),
-                               container, known);
-      });
+      error_at(diagnostics, name.position, message("undefined attribute `%1%'") % name.value(),
+               [&] {
+                 std::vector<std::string> known;
+                 for (const slot& s : slots) known.push_back(s.candidate->name());
+                 // A string would need its quotes back: the note writes "..." then.
+                 const syntax::token* value = clause.size() > 2 ? first_token(clause[2]) : nullptr;
+                 const bool plain = value && value->kind != oil_syntax::string_literal;
+                 note_unknown_attribute(diagnostics, name.position, name.text(),
+                                        plain ? value->text() : std::string(), container, known);
+               });
     }
     slot& s = slots[index];
     if (s.given) {
@@ -265,8 +267,9 @@ void take_default(oil_cpu::parameter& p) {
 
 // Defaults, missing values and the redefinition check of one parameter;
 // `first` is the slot's first parameter.
-void settle_one(oil_element_list& container, const parameter_ptr& p, const parameter_ptr& first,
-                earlier_lists& earlier, element_list& children) {
+void settle_one(const run_diagnostics& diagnostics, oil_element_list& container,
+                const parameter_ptr& p, const parameter_ptr& first, earlier_lists& earlier,
+                element_list& children) {
   if (!p->parent()) take_default(*p);
   oil_cpu::attr_param* value = as_value(p.get());
   if (p->value_text().empty() && !is_text_type(*p)) {
@@ -278,15 +281,15 @@ void settle_one(oil_element_list& container, const parameter_ptr& p, const param
     if (!is_auto) {
       const source_position& where =
           p->position().has_position() ? p->position() : container.position();
-      error_at(where,
+      error_at(diagnostics, where,
                message("`%1%' does not have a parameter `%2%'") % container.name() % p->name(),
                [&] {
                  // A value written in the wrong form (a number for a
                  // reference) was given: only what it takes is news.
                  if (given) {
-                   note_allowed_value(where, *p, container, nullptr);
+                   note_allowed_value(diagnostics, where, *p, container, nullptr);
                  } else {
-                   note_required(where, *p, container);
+                   note_required(diagnostics, where, *p, container);
                  }
                });
     }
@@ -302,8 +305,8 @@ void settle_one(oil_element_list& container, const parameter_ptr& p, const param
     const oil_element* taken = earlier.first_named(p->name());
     if (!taken && p != first) taken = first.get();
     if (taken) {
-      error_at(p->position(), message("redefinition of `%1%'") % p->name(),
-               [&] { note_first_definition(*taken); });
+      error_at(diagnostics, p->position(), message("redefinition of `%1%'") % p->name(),
+               [&] { note_first_definition(diagnostics, *taken); });
     }
   }
   children.push_back(p);
@@ -311,16 +314,17 @@ void settle_one(oil_element_list& container, const parameter_ptr& p, const param
 
 // In definition order, each definition's parameters in source order; the
 // values taken in source order since `first_taken` make way for them.
-void settle(oil_element_list& container, slot_list& slots, element_list& children,
-            std::size_t first_taken) {
+void settle(const run_diagnostics& diagnostics, oil_element_list& container, slot_list& slots,
+            element_list& children, std::size_t first_taken) {
   children.resize(first_taken);
   std::size_t count = children.size();
   for (const slot& s : slots) count += 1 + s.repeated.size();
   children.reserve(count);
   earlier_lists earlier(container);
   for (const slot& s : slots) {
-    settle_one(container, s.candidate, s.candidate, earlier, children);
-    for (const parameter_ptr& p : s.repeated) settle_one(container, p, s.candidate, earlier, children);
+    settle_one(diagnostics, container, s.candidate, s.candidate, earlier, children);
+    for (const parameter_ptr& p : s.repeated)
+      settle_one(diagnostics, container, p, s.candidate, earlier, children);
   }
 }
 
@@ -334,16 +338,18 @@ void fill_slots(slot_list& slots, element_list candidates) {
 
 }  // namespace
 
-void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
-                      element_list candidates, element_list& children) {
+void match_parameters(const run_diagnostics& diagnostics, oil_element_list& container,
+                      const syntax::tree_array& parameters_clause, element_list candidates,
+                      element_list& children) {
   slot_list slots(candidates.size());
   fill_slots(slots, std::move(candidates));
   const std::size_t first_taken = children.size();
-  take_given(container, parameters_clause, slots, children);
-  settle(container, slots, children, first_taken);
+  take_given(diagnostics, container, parameters_clause, slots, children);
+  settle(diagnostics, container, slots, children, first_taken);
 }
 
-void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
+void match_parameters(const run_diagnostics& diagnostics, oil_element_list& container,
+                      const syntax::tree_array& parameters_clause,
                       const oil_implementation::spec& spec, element_list& children) {
   // A spec holds only definitions (its parse_list admits nothing else).
   slot_list slots(spec.child_count());
@@ -354,8 +360,8 @@ void match_parameters(oil_element_list& container, const syntax::tree_array& par
         parameter_for(context, arena, static_cast<const oil_implementation::def&>(*spec.child(i)));
   }
   const std::size_t first_taken = children.size();
-  take_given(container, parameters_clause, slots, children);
-  settle(container, slots, children, first_taken);
+  take_given(diagnostics, container, parameters_clause, slots, children);
+  settle(diagnostics, container, slots, children, first_taken);
 }
 
 }  // namespace osek

@@ -6,6 +6,7 @@
 #include "vedrin/osek/oil_element.h"
 #include "vedrin/osek/oil_implementation.h"
 #include "vedrin/parse_tree.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -15,11 +16,13 @@ namespace osek {
 // unknown names, repeated values, defaults, missing required ones.
 // `candidates` are the parameters of the container's definitions in
 // definition order; matched ones end up as the container's children.
-void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
-                      element_list candidates, element_list& children);
+void match_parameters(const run_diagnostics& diagnostics, oil_element_list& container,
+                      const syntax::tree_array& parameters_clause, element_list candidates,
+                      element_list& children);
 // The same for a container whose definitions are the children of `spec`:
 // creates the candidates itself.
-void match_parameters(oil_element_list& container, const syntax::tree_array& parameters_clause,
+void match_parameters(const run_diagnostics& diagnostics, oil_element_list& container,
+                      const syntax::tree_array& parameters_clause,
                       const oil_implementation::spec& spec, element_list& children);
 
 }  // namespace osek

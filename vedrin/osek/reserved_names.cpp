@@ -188,18 +188,23 @@ word_list std_c_library_identifiers() {
 
 // The rule after the three error rules: the first that applies wins, so a
 // name such as "and" (C++ word and library name) is reported once.
-void check_reserved_identifier(const syntax::token& t, unsigned lists) {
+void check_reserved_identifier(const run_diagnostics& diagnostics, const syntax::token& t,
+                               unsigned lists) {
   const std::string_view text = t.value();
   if (lists & cxx_reserved_word_list) {
-    warning_at(t.position, message("`%1%' is reserved word in language C++") % text);
+    warning_at(diagnostics, t.position, message("`%1%' is reserved word in language C++") % text);
   } else if (text == "__func__" || text == "__VA_ARGS__") {
-    error_at(t.position, message("`%1%' is pre-defined identifier in language C") % text);
+    error_at(diagnostics, t.position,
+             message("`%1%' is pre-defined identifier in language C") % text);
   } else if (!text.empty() && text[0] == '_') {
-    warning_at(t.position, message("`%1%' is reserved identifier in language C") % text);
+    warning_at(diagnostics, t.position,
+               message("`%1%' is reserved identifier in language C") % text);
   } else if (lists & std_c_library_list) {
-    warning_at(t.position, message("`%1%' is identifier of standard C library") % text);
+    warning_at(diagnostics, t.position,
+               message("`%1%' is identifier of standard C library") % text);
   } else if (has_doubled_underscore(text)) {
-    warning_at(t.position, message("`%1%' is reserved identifier in language C++") % text);
+    warning_at(diagnostics, t.position,
+               message("`%1%' is reserved identifier in language C++") % text);
   }
 }
 
@@ -255,23 +260,26 @@ std::size_t std_c_library_identifier_count() { return merged().counts[3]; }
 const word_table& reserved_word_table() { return merged().table; }
 
 // A name the lexer has not looked up already (a SYMBOLNAME value).
-void check_reserved_name(const syntax::token& t) {
-  check_reserved_name(t, reserved_word_table().find(t.value(), 0));
+void check_reserved_name(const run_diagnostics& diagnostics, const syntax::token& t) {
+  check_reserved_name(diagnostics, t, reserved_word_table().find(t.value(), 0));
 }
 
-void check_reserved_name(const syntax::token& t, unsigned lists) {
+void check_reserved_name(const run_diagnostics& diagnostics, const syntax::token& t,
+                         unsigned lists) {
   const std::string_view text = t.value();
   if (!may_be_reserved(text, lists)) return;
   if (lists & c_reserved_word_list) {
-    error_at(t.position, message("`%1%' is reserved word in language C") % text);
+    error_at(diagnostics, t.position, message("`%1%' is reserved word in language C") % text);
   }
   if (lists & c_predefined_macro_list) {
-    error_at(t.position, message("`%1%' is pre-defined macro name in language C") % text);
+    error_at(diagnostics, t.position,
+             message("`%1%' is pre-defined macro name in language C") % text);
   }
   if (text == "__cplusplus") {
-    error_at(t.position, message("`%1%' is pre-defined macro name in language C++") % text);
+    error_at(diagnostics, t.position,
+             message("`%1%' is pre-defined macro name in language C++") % text);
   }
-  check_reserved_identifier(t, lists);
+  check_reserved_identifier(diagnostics, t, lists);
 }
 
 }  // namespace osek

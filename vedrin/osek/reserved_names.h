@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "vedrin/osek/word_table.h"
+#include "vedrin/run_diagnostics.h"
 #include "vedrin/token.h"
 
 namespace vedrin {
@@ -20,7 +21,7 @@ namespace osek {
 // for C reserved words, C predefined macros, "__cplusplus", "__func__" and
 // "__VA_ARGS__"; warnings for C++ reserved words, a leading underscore,
 // standard C library names and a doubled underscore.
-void check_reserved_name(const syntax::token& t);
+void check_reserved_name(const run_diagnostics& diagnostics, const syntax::token& t);
 
 // The lists a word is on, as bits.
 enum reserved_list : unsigned {
@@ -36,7 +37,8 @@ enum reserved_list : unsigned {
 const word_table& reserved_word_table();
 // check_reserved_name for a caller that has looked up `lists` (the lists
 // the token's text is on) already.
-void check_reserved_name(const syntax::token& t, unsigned lists);
+void check_reserved_name(const run_diagnostics& diagnostics, const syntax::token& t,
+                         unsigned lists);
 
 // Whether `text` has two underscores in a row. Names are short, and the
 // lexer asks about every one: a plain loop over every second character

@@ -47,7 +47,7 @@ bool begins_object(const failure_record& r, token_iterator at) {
 
 // The innermost brace still open is where the `};' is missing (or the
 // first of those missing).
-void note_unclosed_brace(const failure_record& r) {
+void note_unclosed_brace(const run_diagnostics& diagnostics, const failure_record& r) {
   const token_iterator at = r.reported_at;
   const bool next_object = begins_object(r, at);
   if (at != r.end && !next_object) return;
@@ -60,7 +60,7 @@ void note_unclosed_brace(const failure_record& r) {
   // Inside a section only, an object keyword would have been taken.
   if (open.empty() || (next_object && open.size() < 2)) return;
   const token_iterator brace = open.back();
-  note_at(brace->position,
+  note_at(diagnostics, brace->position,
           message("`%1% {' opens here and is never closed: its `};' is missing") %
               opener_text(r, brace));
 }
@@ -83,13 +83,13 @@ bool expects_cpu_section(const failure_record& r) {
 
 // An object where the CPU section should begin: the objects were written
 // without the section around them.
-bool explain_missing_cpu_section(const failure_record& r) {
+bool explain_missing_cpu_section(const run_diagnostics& diagnostics, const failure_record& r) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at != r.furthest || at->kind != object_keyword || !expects_cpu_section(r)) {
     return false;
   }
-  note_at(at->position, message("expected %1% here") % "`CPU'");
-  note_at(at->position,
+  note_at(diagnostics, at->position, message("expected %1% here") % "`CPU'");
+  note_at(diagnostics, at->position,
           message("the objects of a configuration are written inside its CPU section: "
                   "`CPU name { %1% ... };'") %
               quote_for_note(at->text()));

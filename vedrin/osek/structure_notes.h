@@ -8,6 +8,7 @@
 #define VEDRIN_OSEK_STRUCTURE_NOTES_H
 
 #include "vedrin/pattern.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -15,9 +16,10 @@ namespace osek {
 // REQUIRES (both): the record's tokens are still alive.
 // The objects of `record` begin where the CPU section should: writes the
 // notes, which replace the note of what was expected, and answers true.
-bool explain_missing_cpu_section(const syntax::failure_record& record);
+bool explain_missing_cpu_section(const run_diagnostics& diagnostics,
+                                 const syntax::failure_record& record);
 // The input of `record` ended inside braces: a note at the brace still open.
-void note_unclosed_brace(const syntax::failure_record& record);
+void note_unclosed_brace(const run_diagnostics& diagnostics, const syntax::failure_record& record);
 
 }  // namespace osek
 }  // namespace vedrin

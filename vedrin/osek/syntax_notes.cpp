@@ -72,28 +72,35 @@ bool is_value_kind(int kind) {
 }
 
 // A sub-rule the tokens ended before: the few whose first word is plain.
-void describe_rule(syntax::rule_function rule, std::vector<std::string>& out) {
+void describe_rule(const run_diagnostics& diagnostics, syntax::rule_function rule,
+                   std::vector<std::string>& out) {
   if (rule == oil_grammar::version_statement) add_once(out, quoted("OIL_VERSION"));
   if (rule == oil_grammar::implementation_section) add_once(out, quoted("IMPLEMENTATION"));
   if (rule == oil_grammar::cpu_section) add_once(out, quoted("CPU"));
-  if (rule == oil_grammar::parameter_value) add_once(out, lookup("a value"));
+  if (rule == oil_grammar::parameter_value) add_once(out, lookup(diagnostics, "a value"));
 }
 
-void describe(const element& test, std::vector<std::string>& out) {
-  if (test.what == element::type::sub_rule) return describe_rule(test.rule, out);
-  if (test.kind == type_keyword) return add_once(out, lookup("an attribute type"));
+void describe(const run_diagnostics& diagnostics, const element& test,
+              std::vector<std::string>& out) {
+  if (test.what == element::type::sub_rule) return describe_rule(diagnostics, test.rule, out);
+  if (test.kind == type_keyword) return add_once(out, lookup(diagnostics, "an attribute type"));
   if (test.text) return add_once(out, quoted(test.text));
   switch (test.kind) {
     case integer_literal:
     case hex_literal:
-    case float_literal: return add_once(out, lookup("a number"));
-    case string_literal: return add_once(out, lookup("a string in double quotes"));
-    case identifier: return add_once(out, lookup("a name"));
+    case float_literal:
+      return add_once(out, lookup(diagnostics, "a number"));
+    case string_literal:
+      return add_once(out, lookup(diagnostics, "a string in double quotes"));
+    case identifier:
+      return add_once(out, lookup(diagnostics, "a name"));
     case boolean_keyword:
       add_once(out, quoted("TRUE"));
       return add_once(out, quoted("FALSE"));
-    case object_keyword: return add_once(out, lookup("an object type"));
-    case reference_keyword: return add_once(out, lookup("a reference type"));
+    case object_keyword:
+      return add_once(out, lookup(diagnostics, "an object type"));
+    case reference_keyword:
+      return add_once(out, lookup(diagnostics, "a reference type"));
     case version_keyword: return add_once(out, quoted("OIL_VERSION"));
     default:
       if (const char* text = punctuation_text(test.kind)) add_once(out, quoted(text));
@@ -109,10 +116,11 @@ bool is_token_test(const element& test, int kind) {
 // any value written as a name (for the parameters nested in it): these
 // are named only when nothing else would have done, since the `;' beside
 // them is what the input nearly always lacks there.
-std::string expectation(const std::vector<const element*>& tests, bool after_value) {
+std::string expectation(const run_diagnostics& diagnostics,
+                        const std::vector<const element*>& tests, bool after_value) {
   std::vector<std::string> items;
   const bool value_place = is_value_place(tests);
-  if (value_place) items.push_back(lookup("a value"));
+  if (value_place) items.push_back(lookup(diagnostics, "a value"));
   for (const element* each : tests) {
     const element& test = *each;
     if (value_place && test.what == element::type::token_test && is_value_kind(test.kind)) continue;
@@ -122,14 +130,14 @@ std::string expectation(const std::vector<const element*>& tests, bool after_val
     // Attribute and reference names may be spelt like object types (IPDU):
     // beside a name, an object type keyword is just another name.
     if (is_token_test(test, object_keyword) && has_kind(tests, identifier)) continue;
-    describe(test, items);
+    describe(diagnostics, test, items);
   }
   if (items.empty()) return std::string();
   if (items.size() == 1) return items.front();
   return (message("one of %1%") % name_list(items)).str();
 }
 
-void note_expected(const failure_record& r) {
+void note_expected(const run_diagnostics& diagnostics, const failure_record& r) {
   // A committed test that fails is remembered, so the furthest place is the
   // reported one or lies beyond it; only a sub-rule that the tokens ended
   // before can leave it short, and then it tells nothing about the error.
@@ -137,14 +145,14 @@ void note_expected(const failure_record& r) {
   const token_iterator at = r.furthest;
   const bool after_value = at - r.begin >= 2 && (at - 2)->kind == assign &&
                            ((at - 1)->kind == identifier || (at - 1)->kind == boolean_keyword);
-  const std::string wanted = expectation(r.expected_tests(), after_value);
+  const std::string wanted = expectation(diagnostics, r.expected_tests(), after_value);
   if (wanted.empty()) return;
   if (at != r.begin) {
     const syntax::token& previous = *(at - 1);
-    note_at(previous.position,
+    note_at(diagnostics, previous.position,
             message("expected %1% after `%2%'") % wanted % quote_for_note(previous.text()));
   } else {
-    note_at(at->position, message("expected %1% here") % wanted);
+    note_at(diagnostics, at->position, message("expected %1% here") % wanted);
   }
 }
 
@@ -168,23 +176,26 @@ std::vector<std::string> defined_object_types(const failure_record& r, token_ite
 
 // An identifier where an object type may begin is a type nira does not
 // know: in the CPU section one the IMPLEMENTATION section does not define.
-bool explain_unknown_object_type(const failure_record& r, const model_context* context) {
+bool explain_unknown_object_type(const run_diagnostics& diagnostics, const failure_record& r,
+                                 const model_context* context) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at != r.furthest || at->kind != identifier ||
       !has_kind(r.expected_tests(), object_keyword)) {
     return false;
   }
-  note_at(at->position, message("`%1%' is not an object type") % quote_for_note(at->text()));
+  note_at(diagnostics, at->position,
+          message("`%1%' is not an object type") % quote_for_note(at->text()));
   if (in_cpu_section(r, at)) {
     const std::vector<std::string> defined = defined_object_types(r, at);
-    if (!note_closest(at->position, at->text(), defined) && !defined.empty()) {
-      note_at(at->position,
+    if (!note_closest(diagnostics, at->position, at->text(), defined) && !defined.empty()) {
+      note_at(diagnostics, at->position,
               message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
     }
   } else {
     if (context) {
       const std::vector<const char*>& types = context->keywords.object_types;
-      note_closest(at->position, at->text(), std::vector<std::string>(types.begin(), types.end()));
+      note_closest(diagnostics, at->position, at->text(),
+                   std::vector<std::string>(types.begin(), types.end()));
     }
   }
   return true;
@@ -196,7 +207,8 @@ bool ends_with(const std::string& text, const std::string& tail) {
 
 // "IMPLEMENTATION name { }" in implementation.oil of a run without module
 // option: the section that file is written with then.
-bool explain_empty_implementation(const failure_record& r, const model_context* context) {
+bool explain_empty_implementation(const run_diagnostics& diagnostics, const failure_record& r,
+                                  const model_context* context) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at->kind != right_brace || at - r.begin < 3 ||
       !ends_with(at->position.file(), "implementation.oil")) {
@@ -207,21 +219,23 @@ bool explain_empty_implementation(const failure_record& r, const model_context* 
       section.value() != "IMPLEMENTATION" || (context && context->any_selected())) {
     return false;
   }
-  note_at(at->position,
+  note_at(diagnostics, at->position,
           message("no module option was given, so implementation.oil includes no definition file"));
-  note_at(at->position, message("the module options are %1%") % name_list(module_option_words()));
+  note_at(diagnostics, at->position,
+          message("the module options are %1%") % name_list(module_option_words()));
   return true;
 }
 
 // OIL_VERSION a second time: usually a configuration that has its own
 // before the #include of implementation.oil, which begins with one.
-bool explain_second_version(const failure_record& r) {
+bool explain_second_version(const run_diagnostics& diagnostics, const failure_record& r) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at == r.begin || at->kind != version_keyword) return false;
   for (token_iterator t = r.begin; t != at; ++t) {
     if (t->kind == version_keyword) {
-      note_at(t->position,
-              message("`OIL_VERSION' is given here already; it may appear only once, at the start"));
+      note_at(
+          diagnostics, t->position,
+          message("`OIL_VERSION' is given here already; it may appear only once, at the start"));
       return true;
     }
   }
@@ -230,7 +244,7 @@ bool explain_second_version(const failure_record& r) {
 
 // No OIL_VERSION or no IMPLEMENTATION section where they must stand: the
 // configuration does not include implementation.oil.
-bool explain_missing_implementation(const failure_record& r) {
+bool explain_missing_implementation(const run_diagnostics& diagnostics, const failure_record& r) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at != r.furthest) return false;
   bool missing = at == r.begin && has_kind(r.expected_tests(), version_keyword);
@@ -242,7 +256,7 @@ bool explain_missing_implementation(const failure_record& r) {
     }
   }
   if (!missing) return false;
-  note_at(at->position,
+  note_at(diagnostics, at->position,
           message("a configuration begins with `#include \"implementation.oil\"', which gives "
                   "OIL_VERSION and the IMPLEMENTATION section"));
   return true;
@@ -258,26 +272,29 @@ bool is_non_ascii_word(const failure_record& r, token_iterator at) {
 // as C identifiers in the generated files. A word after `=' is where the
 // parse stopped, though the error names the attribute: the parse of the
 // whole attribute is what failed.
-void explain_non_ascii_word(const failure_record& r) {
+void explain_non_ascii_word(const run_diagnostics& diagnostics, const failure_record& r) {
   token_iterator at = r.reported_at;
   if (!is_non_ascii_word(r, at)) at = r.furthest;
   if (!is_non_ascii_word(r, at)) return;
-  note_at(at->position, message("names are C identifiers: ASCII letters, digits and `_', "
-                                "not beginning with a digit"));
+  note_at(diagnostics, at->position,
+          message("names are C identifiers: ASCII letters, digits and `_', "
+                  "not beginning with a digit"));
 }
 
 }  // namespace
 
-void write_syntax_notes(const failure_record& r, const model_context* context) {
+void write_syntax_notes(const run_diagnostics& diagnostics, const failure_record& r,
+                        const model_context* context) {
   if (!r.reported || !r.any) return;
-  if (explain_empty_implementation(r, context) || explain_second_version(r) ||
-      explain_missing_implementation(r) || explain_unknown_object_type(r, context)) {
+  if (explain_empty_implementation(diagnostics, r, context) ||
+      explain_second_version(diagnostics, r) || explain_missing_implementation(diagnostics, r) ||
+      explain_unknown_object_type(diagnostics, r, context)) {
     return;
   }
-  if (explain_missing_cpu_section(r) || write_value_form_notes(r)) return;
-  explain_non_ascii_word(r);
-  note_expected(r);
-  note_unclosed_brace(r);
+  if (explain_missing_cpu_section(diagnostics, r) || write_value_form_notes(diagnostics, r)) return;
+  explain_non_ascii_word(diagnostics, r);
+  note_expected(diagnostics, r);
+  note_unclosed_brace(diagnostics, r);
 }
 
 }  // namespace osek

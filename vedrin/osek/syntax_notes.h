@@ -7,6 +7,7 @@
 #define VEDRIN_OSEK_SYNTAX_NOTES_H
 
 #include "vedrin/pattern.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -17,7 +18,8 @@ struct model_context;
 // record holds none (the parse stopped for another reason).
 // REQUIRES: the record's tokens are still alive.
 // `context` (may be null) tells whether the run selected a module.
-void write_syntax_notes(const syntax::failure_record& record, const model_context* context);
+void write_syntax_notes(const run_diagnostics& diagnostics, const syntax::failure_record& record,
+                        const model_context* context);
 
 }  // namespace osek
 }  // namespace vedrin

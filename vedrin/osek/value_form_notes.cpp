@@ -96,15 +96,16 @@ bool starts_hex(std::string_view number) {
 }
 
 // A number and the name written against it: `100ms', `311h', `0x31G'.
-void explain_attached_name(const failure_record& r, token_iterator word) {
+void explain_attached_name(const run_diagnostics& diagnostics, const failure_record& r,
+                           token_iterator word) {
   const token& number = *(word - 1);
   const std::string written = number.text() + word->text();
   const source_position& at = word->position;
-  note_at(at, message("`%1%' is not a number") % quote_for_note(written));
+  note_at(diagnostics, at, message("`%1%' is not a number") % quote_for_note(written));
   const token* attribute = attribute_of(r, word - 1);
   const std::string name = attribute ? quote_for_note(attribute->text()) : std::string();
   if (starts_hex(number.value())) {
-    note_at(at, message("a hexadecimal number has the digits 0-9 and A-F after `0x'"));
+    note_at(diagnostics, at, message("a hexadecimal number has the digits 0-9 and A-F after `0x'"));
     return;
   }
   // `311h', `7FFh': the digits before the h of an assembler's hexadecimal.
@@ -113,63 +114,73 @@ void explain_attached_name(const failure_record& r, token_iterator word) {
   if (number.kind == integer_literal && (last == 'h' || last == 'H') && is_hex_digits(before_h)) {
     const std::string hex = "0x" + quote_for_note(before_h);
     if (attribute) {
-      note_at(at, message("a hexadecimal number is written with `0x' in front: `%1% = %2%;'") % name % hex);
+      note_at(
+          diagnostics, at,
+          message("a hexadecimal number is written with `0x' in front: `%1% = %2%;'") % name % hex);
     } else {
-      note_at(at, message("a hexadecimal number is written with `0x' in front: `%1%'") % hex);
+      note_at(diagnostics, at,
+              message("a hexadecimal number is written with `0x' in front: `%1%'") % hex);
     }
     return;
   }
   const std::string digits = quote_for_note(number.text());
   if (!attribute) {
-    note_at(at, message("values carry no unit: write the number alone, `%1%'") % digits);
+    note_at(diagnostics, at,
+            message("values carry no unit: write the number alone, `%1%'") % digits);
     return;
   }
-  note_at(at, message("values carry no unit: `%1% = %2%;'") % name % digits);
+  note_at(diagnostics, at, message("values carry no unit: `%1% = %2%;'") % name % digits);
   const std::string unit = unit_of(find_definition(r, attribute->value()));
-  if (!unit.empty()) note_at(at, message("%1% is in %2%") % name % quote_for_note(unit));
+  if (!unit.empty())
+    note_at(diagnostics, at, message("%1% is in %2%") % name % quote_for_note(unit));
 }
 
 // `TIMEPERIOD = 100 ms;': the same mistake with a blank, the unit a name.
-void explain_unit_word(const failure_record& r, token_iterator word) {
+void explain_unit_word(const run_diagnostics& diagnostics, const failure_record& r,
+                       token_iterator word) {
   const token* attribute = attribute_of(r, word - 1);
   if (!attribute || word + 1 == r.end || (word + 1)->kind != semicolon) return;
   const std::string name = quote_for_note(attribute->text());
-  note_at(word->position,
-          message("values carry no unit: `%1% = %2%;'") % name % quote_for_note((word - 1)->text()));
+  note_at(
+      diagnostics, word->position,
+      message("values carry no unit: `%1% = %2%;'") % name % quote_for_note((word - 1)->text()));
   const std::string unit = unit_of(find_definition(r, attribute->value()));
-  if (!unit.empty()) note_at(word->position, message("%1% is in %2%") % name % quote_for_note(unit));
+  if (!unit.empty())
+    note_at(diagnostics, word->position, message("%1% is in %2%") % name % quote_for_note(unit));
 }
 
 // `RCVCANID = 0x300, 0x320;': an attribute with several values is given
 // once per value.
-void explain_value_list(const failure_record& r, token_iterator comma_at) {
+void explain_value_list(const run_diagnostics& diagnostics, const failure_record& r,
+                        token_iterator comma_at) {
   const token* attribute = attribute_of(r, comma_at - 1);
   if (!attribute) return;
   const std::string name = quote_for_note(attribute->text());
   const source_position& at = comma_at->position;
   if (!takes_several(find_definition(r, attribute->value()))) {
-    note_at(at, message("`%1%' takes a single value, not a list") % name);
+    note_at(diagnostics, at, message("`%1%' takes a single value, not a list") % name);
     return;
   }
   const token_iterator second = comma_at + 1;
   const std::string next =
       second != r.end && is_value(second->kind) ? quote_for_note(second->text()) : std::string("...");
-  note_at(at, message("`%1%' takes one value per line: `%1% = %2%; %1% = %3%;'") % name %
-                  quote_for_note((comma_at - 1)->text()) % next);
+  note_at(diagnostics, at,
+          message("`%1%' takes one value per line: `%1% = %2%; %1% = %3%;'") % name %
+              quote_for_note((comma_at - 1)->text()) % next);
 }
 
 }  // namespace
 
-bool write_value_form_notes(const failure_record& r) {
+bool write_value_form_notes(const run_diagnostics& diagnostics, const failure_record& r) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at == r.begin) return false;
   const int before = (at - 1)->kind;
   if (at->kind == attached_name && is_number(before)) {
-    explain_attached_name(r, at);
+    explain_attached_name(diagnostics, r, at);
     return true;
   }
-  if (at->kind == identifier && is_number(before)) explain_unit_word(r, at);
-  if (at->kind == comma && is_value(before)) explain_value_list(r, at);
+  if (at->kind == identifier && is_number(before)) explain_unit_word(diagnostics, r, at);
+  if (at->kind == comma && is_value(before)) explain_value_list(diagnostics, r, at);
   return false;
 }
 

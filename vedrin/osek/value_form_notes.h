@@ -7,6 +7,7 @@
 #define VEDRIN_OSEK_VALUE_FORM_NOTES_H
 
 #include "vedrin/pattern.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -15,7 +16,8 @@ namespace osek {
 // answers whether they replace the note of what was expected there (a
 // number glued to a name: "expected `;' after `0x31'" points the wrong
 // way). REQUIRES: the record's tokens are still alive.
-bool write_value_form_notes(const syntax::failure_record& record);
+bool write_value_form_notes(const run_diagnostics& diagnostics,
+                            const syntax::failure_record& record);
 
 }  // namespace osek
 }  // namespace vedrin

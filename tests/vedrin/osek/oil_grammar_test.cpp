@@ -267,6 +267,7 @@ TEST(oil_grammar_lists, hundred_thousand_parameters) {
   vedrin::syntax::token_list tokens = nira_test::oil_tokens(text + "};");
   vedrin::syntax::token_iterator position = tokens.begin();
   vedrin::syntax::parse_tree output;
+  output.report_to(nira_test::english_diagnostics());
   ASSERT_TRUE(g::object_item(position, tokens.end(), output));
   const vedrin::syntax::tree_array& item = *output[0].get_tree_array();
   int seen = 0;

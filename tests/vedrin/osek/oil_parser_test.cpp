@@ -29,7 +29,7 @@ class oil_parser_test : public ::testing::Test {
   }
 
   std::ostringstream diagnostics_;
-  oil_parser parser_{false, &nira_test::installed_context()};
+  oil_parser parser_{false, nira_test::installed_context()};
   parse_tree result_;
 };
 

@@ -81,7 +81,7 @@ class oil_syntax_test : public ::testing::Test {
   }
   std::string cut(const source_text& text, bool whole) {
     diagnostics_.str("");
-    separator lexer(shift_jis_, &nira_test::installed_keywords());
+    separator lexer(nira_test::english_diagnostics(), shift_jis_, &nira_test::installed_keywords());
     syntax::token_list list;
     std::string out;
     const auto write = [&out](const syntax::token& t) {
@@ -221,7 +221,7 @@ TEST_F(oil_syntax_test, punctuation_and_positions) {
                            std::make_pair(",", comma), std::make_pair(":", colon),
                            std::make_pair(";", semicolon), std::make_pair("=", assign)}) {
     const source_text text = make_text(kind.first);
-    separator lexer(false, &nira_test::installed_keywords());
+    separator lexer(nira_test::english_diagnostics(), false, &nira_test::installed_keywords());
     syntax::text_iterator next(text, false);
     syntax::token t;
     ASSERT_TRUE(lexer.next_token(next, syntax::text_iterator(text, true), t));

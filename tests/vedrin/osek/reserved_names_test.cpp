@@ -1,10 +1,11 @@
 #include "vedrin/osek/reserved_names.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "support/oil_tokens.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
 
@@ -29,7 +30,7 @@ class reserved_names_test : public ::testing::Test {
     t.position = source_position("a.oil", 7);
     *stopped = false;
     try {
-      check_reserved_name(t);
+      check_reserved_name(nira_test::english_diagnostics(), t);
     } catch (const reporter::terminator&) {
       *stopped = true;
     }

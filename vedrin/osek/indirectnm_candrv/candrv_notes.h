@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "vedrin/osek/oil_cpu.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -19,30 +20,34 @@ struct controller_settings {
 // One note per setting that keeps the combination from being accepted: a
 // channel the controller lacks, a port the channel lacks, a clock and
 // NUMTQ that do not go together. Each at the line that sets it.
-void note_combination(const oil_cpu::object& driver, const controller_settings& settings);
+void note_combination(const run_diagnostics& diagnostics, const oil_cpu::object& driver,
+                      const controller_settings& settings);
 
 // After a switch the indirect NM rule refuses: its value, and the rule.
-void note_indirect_nm_rule(const oil_cpu::object& driver, const char* attribute);
+void note_indirect_nm_rule(const run_diagnostics& diagnostics, const oil_cpu::object& driver,
+                           const char* attribute);
 
 // After "undefined attribute `RCVCANID'": the value 0 at `index`, or (index
 // past the end) no value at all.
-void note_no_received_id(const oil_cpu::object& driver, std::size_t index);
+void note_no_received_id(const run_diagnostics& diagnostics, const oil_cpu::object& driver,
+                         std::size_t index);
 
 // After the RCVCANID value at `index` was refused as too large.
-void note_extended_id(const oil_cpu::object& driver, std::size_t index, std::uint32_t id);
+void note_extended_id(const run_diagnostics& diagnostics, const oil_cpu::object& driver,
+                      std::size_t index, std::uint32_t id);
 
 // After "RCVCANID `N' is not unique": the two lines that list it.
-void note_repeated_id(const oil_cpu::object& driver, std::size_t first, std::size_t second,
-                      std::uint32_t id);
+void note_repeated_id(const run_diagnostics& diagnostics, const oil_cpu::object& driver,
+                      std::size_t first, std::size_t second, std::uint32_t id);
 
 // After a mismatch between a driver switch and the setting of another
 // object: both values (`peer` may be null when that object is missing).
-void note_switch_pair(const oil_cpu::object* peer, const char* peer_type,
-                      const char* peer_attribute, const oil_cpu::object& driver,
-                      const char* driver_attribute);
+void note_switch_pair(const run_diagnostics& diagnostics, const oil_cpu::object* peer,
+                      const char* peer_type, const char* peer_attribute,
+                      const oil_cpu::object& driver, const char* driver_attribute);
 
 // After the polling rule: what it says.
-void note_polling_rule();
+void note_polling_rule(const run_diagnostics& diagnostics);
 
 }  // namespace indirectnm_candrv
 }  // namespace osek

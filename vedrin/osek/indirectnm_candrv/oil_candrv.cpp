@@ -75,8 +75,9 @@ std::string boolean_macro(const std::string& text) { return "CAN_" + text; }
 // An error about the driver alone: the line, the declaration, `notes`.
 [[noreturn]] void report_driver(const oil_cpu::object& driver, const message_format& line,
                                 const std::function<void()>& notes) {
-  error_at({}, line, [&] {
-    note_declared(driver);
+  const run_diagnostics& diagnostics = diagnostics_of(driver);
+  error_at(diagnostics, {}, line, [&] {
+    note_declared(diagnostics, driver);
     notes();
   });
 }
@@ -103,6 +104,7 @@ bool combination_accepted(std::uint32_t channel, unsigned code) {
 }
 
 void oil_candrv::parse(const syntax::tree_array& clause) {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   oil_cpu::object::parse(clause);
   baudrate_ = typed_number(*this, "BAUDRATE");
   channel_ = typed_number(*this, "CHANNEL");
@@ -125,16 +127,16 @@ void oil_candrv::parse(const syntax::tree_array& clause) {
 
   // With indirect NM the NM module itself sends and receives its frames.
   if (context_of(*this).options.has(whole_middleware_option)) {
-    const auto refuse = [this](const char* wanted, const char* attribute) {
+    const auto refuse = [&](const char* wanted, const char* attribute) {
       report_driver(*this, message(indirect_nm_rule) % wanted % attribute,
-                    [&] { note_indirect_nm_rule(*this, attribute); });
+                    [&] { note_indirect_nm_rule(diagnostics, *this, attribute); });
     };
     if (nm_send_ == "TRUE") refuse("FALSE", "USENMSND");
     if (nm_receive_ == "TRUE") refuse("FALSE", "USENMRCV");
     if (com_send_ == "FALSE") refuse("TRUE", "USECOMSND");
   }
 
-  read_received_ids();
+  read_received_ids(diagnostics);
 
   if (!combination_accepted(channel_, combination_code(num_tq_, clock_, port_in_, port_out_))) {
     report_driver(
@@ -142,33 +144,35 @@ void oil_candrv::parse(const syntax::tree_array& clause) {
         message(
             "The combination of attribute values `CHANNEL,NUMTQ,CLOCK,PORT' of `%1%' is illegal") %
             name(),
-        [this] { note_combination(*this, {channel_, num_tq_, clock_, port_in_, port_out_}); });
+        [&] {
+          note_combination(diagnostics, *this, {channel_, num_tq_, clock_, port_in_, port_out_});
+        });
   }
 }
 
 // Identifier 0 is no identifier at all: it reads as a missing value. The
 // slot and ASU tables hold standard (11-bit) identifiers only, so larger
 // ones are refused here, before any file is written.
-void oil_candrv::read_received_ids() {
+void oil_candrv::read_received_ids(const run_diagnostics& diagnostics) {
   received_ids_.clear();
   for (const std::string& text : attribute_values(*this, "RCVCANID")) {
     const std::uint32_t id = to_uint32(text);
     const std::size_t index = received_ids_.size();
     if (id == 0) {
       report_driver(*this, message("undefined attribute `%1%'") % "RCVCANID",
-                    [&] { note_no_received_id(*this, index); });
+                    [&] { note_no_received_id(diagnostics, *this, index); });
     }
     if (id > largest_standard_id) {
       report_driver(*this,
-                    message("attribute `%1%' in %2% is invalid value `%3%'") % "RCVCANID" %
-                        name() % decimal(id),
-                    [&] { note_extended_id(*this, index, id); });
+                    message("attribute `%1%' in %2% is invalid value `%3%'") % "RCVCANID" % name() %
+                        decimal(id),
+                    [&] { note_extended_id(diagnostics, *this, index, id); });
     }
     received_ids_.push_back(id);
   }
   if (received_ids_.empty()) {
     report_driver(*this, message("undefined attribute `%1%'") % "RCVCANID",
-                  [this] { note_no_received_id(*this, received_ids_.size()); });
+                  [&] { note_no_received_id(diagnostics, *this, received_ids_.size()); });
   }
 }
 
@@ -176,8 +180,11 @@ void oil_candrv::check_peers(const model_context& context) const {
   const peer_settings peers = read_peers(*this);
   const auto differ = [&](const oil_cpu::object* peer, const char* peer_attribute,
                           const char* peer_type, const char* attribute) {
-    error_at({}, message(must_be_same) % peer_attribute % peer_type % attribute % keyword,
-             [&] { note_switch_pair(peer, peer_type, peer_attribute, *this, attribute); });
+    error_at(context.diagnostics, {},
+             message(must_be_same) % peer_attribute % peer_type % attribute % keyword, [&] {
+               note_switch_pair(context.diagnostics, peer, peer_type, peer_attribute, *this,
+                                attribute);
+             });
   };
   if (context.options.has(whole_middleware_option) && peers.nm_use_sleep != sleep_mode_) {
     differ(peers.cannm, "NMUSESLEEP", indirectnm_nm::oil_cannm::keyword, "USESLEEPMODE");
@@ -190,13 +197,14 @@ void oil_candrv::check_peers(const model_context& context) const {
   }
   // Polling is used exactly when COM does not receive by interrupt.
   if (peers.com_receive_interrupt == polling_receive_) {
-    error_at({},
+    error_at(context.diagnostics, {},
              message("When attribute `%1%'(%2%) is `%3%', Specify `%4%' as attribute`%5%'(%6%).") %
                  "COMUSERCVINT" % cancommon_keyword % peers.com_receive_interrupt %
                  (polling_receive_ == "TRUE" ? "FALSE" : "TRUE") % "USEPOLRCV" % keyword,
              [&] {
-               note_switch_pair(peers.cancommon, cancommon_keyword, "COMUSERCVINT", *this, "USEPOLRCV");
-               note_polling_rule();
+               note_switch_pair(context.diagnostics, peers.cancommon, cancommon_keyword,
+                                "COMUSERCVINT", *this, "USEPOLRCV");
+               note_polling_rule(context.diagnostics);
              });
   }
 }
@@ -239,9 +247,10 @@ void check_candrv_object(const oil_cpu::object& object, check_round round,
   if (const auto* driver = object_of_type<oil_candrv>(&object)) driver->check_peers(context);
 }
 
-void check_candrv_objects(const element_list& objects, const model_context&) {
+void check_candrv_objects(const element_list& objects, const model_context& context) {
+  const run_diagnostics& diagnostics = context.diagnostics;
   // The driver files describe one CAN controller.
-  number_objects<oil_candrv>(objects, 0, 1);
+  number_objects<oil_candrv>(diagnostics, objects, 0, 1);
   const auto drivers = objects_of<oil_candrv>(objects);
   if (drivers.empty()) return;
   const oil_candrv& driver = *drivers.front();
@@ -257,7 +266,8 @@ void check_candrv_objects(const element_list& objects, const model_context&) {
                     if (first == listed.end()) return;
                     const auto second = std::find(std::next(first), listed.end(), id);
                     if (second == listed.end()) return;
-                    note_repeated_id(driver, first - listed.begin(), second - listed.begin(), id);
+                    note_repeated_id(diagnostics, driver, first - listed.begin(),
+                                     second - listed.begin(), id);
                   });
   }
 }

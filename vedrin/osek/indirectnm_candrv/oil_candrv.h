@@ -17,6 +17,7 @@
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
 #include "vedrin/osek/oil_queries.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -48,7 +49,7 @@ class oil_candrv : public oil_cpu::object {
   const std::vector<std::uint32_t>& received_ids() const { return received_ids_; }
 
  private:
-  void read_received_ids();
+  void read_received_ids(const run_diagnostics& diagnostics);
 
   std::uint32_t baudrate_ = 0, channel_ = 0, clock_ = 0, num_tq_ = 0, port_in_ = 0, port_out_ = 0;
   std::uint32_t wakeup_level_ = 0, receive_level_ = 0, send_level_ = 0, error_level_ = 0;

@@ -87,18 +87,20 @@ constexpr message_table own_texts = table_of(messages);
 
 // -dbc and -layout show the frames of the communication module, so they
 // need it; they have no usage line, the usage text stays as it is.
-void refuse_without_com(const cmdline::option_array& options, const char* option) {
+void refuse_without_com(const run_diagnostics& diagnostics, const cmdline::option_array& options,
+                        const char* option) {
   if (options.has(option)) {
-    reporter().error(message("option `%1%' needs the communication module: add "
-                             "`-indirectnm_cancom' or `-indirectnm_canmw'") %
-                     option);
+    reporter(diagnostics)
+        .error(message("option `%1%' needs the communication module: add "
+                       "`-indirectnm_cancom' or `-indirectnm_canmw'") %
+               option);
   }
 }
 
-void check_view_options(const cmdline::option_array& options) {
+void check_view_options(const run_diagnostics& diagnostics, const cmdline::option_array& options) {
   if (selects(options, module)) return;
-  refuse_without_com(options, database_option);
-  refuse_without_com(options, layout_option);
+  refuse_without_com(diagnostics, options, database_option);
+  refuse_without_com(diagnostics, options, layout_option);
 }
 
 // The module is selected exactly when a reference to its objects is required.

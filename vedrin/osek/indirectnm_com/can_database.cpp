@@ -155,29 +155,32 @@ bool is_dbc_name(const std::string& name) {
 
 namespace {
 
-void check_name(const std::string& name, const char* type) {
+void check_name(const run_diagnostics& diagnostics, const std::string& name, const char* type) {
   if (!is_dbc_name(name)) {
-    reporter().error(message("name `%1%' of %2% object cannot be written to a DBC file: DBC "
-                             "names are C identifiers of at most 32 characters") %
-                     name % type);
+    reporter(diagnostics)
+        .error(message("name `%1%' of %2% object cannot be written to a DBC file: DBC "
+                       "names are C identifiers of at most 32 characters") %
+               name % type);
   }
 }
 
 }  // namespace
 
-void check_dbc_names(const com_objects& objects) {
+void check_dbc_names(const run_diagnostics& diagnostics, const com_objects& objects) {
   for (const indirectnm_common::oil_cannode* node : objects.nodes) {
-    check_name(node->name(), indirectnm_common::oil_cannode::keyword);
+    check_name(diagnostics, node->name(), indirectnm_common::oil_cannode::keyword);
   }
   for (const oil_ipdu* ipdu : objects.ipdus) {
-    check_name(ipdu->name(), oil_ipdu::keyword);
+    check_name(diagnostics, ipdu->name(), oil_ipdu::keyword);
     for (const layout_entry& entry : ipdu->layout()) {
-      check_name(entry.message_name, oil_message::keyword);
+      check_name(diagnostics, entry.message_name, oil_message::keyword);
       if (ipdu->data_id_format() && entry.message_name == data_id_signal_name) {
-        reporter().error(
-            message("MESSAGE `%1%' of IPDU `%2%' has the name of the DBC signal that carries the "
+        reporter(diagnostics)
+            .error(
+                message(
+                    "MESSAGE `%1%' of IPDU `%2%' has the name of the DBC signal that carries the "
                     "data ID") %
-            entry.message_name % ipdu->name());
+                entry.message_name % ipdu->name());
       }
     }
   }

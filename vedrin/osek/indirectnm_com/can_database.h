@@ -13,6 +13,7 @@
 
 #include "vedrin/osek/indirectnm_com/com_objects.h"
 #include "vedrin/osek/indirectnm_com/com_records.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -68,7 +69,7 @@ bool is_dbc_name(const std::string& name);
 // carry, and a MESSAGE in a data-ID frame named like the multiplexer: the
 // nodes first, then each IPDU with the messages of its layout.
 // REQUIRES: the IPDUs' layouts have passed their checks.
-void check_dbc_names(const com_objects& objects);
+void check_dbc_names(const run_diagnostics& diagnostics, const com_objects& objects);
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -45,39 +45,43 @@ using indirectnm_common::oil_cannode;
 [[noreturn]] void report_not_multiple(const oil_cancom& com, const char* attribute,
                                       std::uint32_t value, const com_objects& objects,
                                       std::uint32_t main_cycle, unsigned at_least_cycles = 0) {
-  error_at({},
+  const run_diagnostics& diagnostics = diagnostics_of(com);
+  error_at(diagnostics, {},
            message("attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'") % attribute %
                oil_cancom::keyword % com.name() % "MAINCYCLE",
            [&] {
-             note_declared(com);
-             indirectnm_common::note_multiple(com, attribute, value, objects.cancommon, main_cycle,
-                                              at_least_cycles);
+             note_declared(diagnostics, com);
+             indirectnm_common::note_multiple(diagnostics, com, attribute, value, objects.cancommon,
+                                              main_cycle, at_least_cycles);
            });
 }
 
 // The three timing values are counted in main cycles by the COM layer, so
 // they must be whole multiples of it. A main cycle of 0 (no CANCOMMON, or
 // MAINCYCLE 0) cannot be divided by and is refused first.
-void check_timing(const oil_cancom& com, const com_objects& objects) {
+void check_timing(const run_diagnostics& diagnostics, const oil_cancom& com,
+                  const com_objects& objects) {
   const main_cycle_facts facts = read_main_cycle_facts(objects);
   if (com.receive_queues() == 1 && facts.receive_interrupt == "TRUE") {
-    error_at({},
+    error_at(diagnostics, {},
              message("When `%1%' is `%2%', attribute `%3%' of `%4%'(%5%) cannot set `%6%'") %
                  "COMUSERCVINT" % "TRUE" % "RCVQUEUENUM" % com.name() % oil_cancom::keyword %
                  com.receive_queues(),
              [&] {
-               note_declared(com);
-               note_attribute_value(com, "RCVQUEUENUM");
-               if (objects.cancommon) note_attribute_value(*objects.cancommon, "COMUSERCVINT");
-               note_at({}, message("reception by interrupt needs RCVQUEUENUM of 2 or more"));
+               note_declared(diagnostics, com);
+               note_attribute_value(diagnostics, com, "RCVQUEUENUM");
+               if (objects.cancommon)
+                 note_attribute_value(diagnostics, *objects.cancommon, "COMUSERCVINT");
+               note_at(diagnostics, {},
+                       message("reception by interrupt needs RCVQUEUENUM of 2 or more"));
              });
   }
   if (!objects.cancommon) {
-    error_at({}, message("no %1% object") % oil_cancommon::keyword,
-             [] { note_missing_object(oil_cancommon::keyword); });
+    error_at(diagnostics, {}, message("no %1% object") % oil_cancommon::keyword,
+             [&] { note_missing_object(diagnostics, oil_cancommon::keyword); });
   }
   const std::uint64_t cycle = facts.main_cycle;
-  if (cycle == 0) indirectnm_common::report_zero_main_cycle(*objects.cancommon);
+  if (cycle == 0) indirectnm_common::report_zero_main_cycle(diagnostics, *objects.cancommon);
   if (com.init_interval() % cycle != 0) {
     report_not_multiple(com, "INITINTERVAL", com.init_interval(), objects, facts.main_cycle);
   }
@@ -109,38 +113,41 @@ std::string distinct_ids(const std::vector<std::uint32_t>& ids) {
 // After "`N(ATTRIBUTE)' of `CANNODE' object doesn't exist in `CANID' of
 // `IPDU' object": the node, the identifier in hexadecimal and the CAN-IDs
 // the IPDUs of that direction do carry.
-void note_not_in_ipdu(const oil_cannode& node, const char* path, std::uint32_t id,
-                      const std::vector<std::uint32_t>& carried, bool received) {
-  note_declared(node);
-  note_identifier(attribute_position(node, path), id);
+void note_not_in_ipdu(const run_diagnostics& diagnostics, const oil_cannode& node, const char* path,
+                      std::uint32_t id, const std::vector<std::uint32_t>& carried, bool received) {
+  note_declared(diagnostics, node);
+  note_identifier(diagnostics, attribute_position(node, path), id);
   if (carried.empty()) {
-    note_at({}, received ? message("no IPDU is received") : message("no IPDU is sent"));
+    note_at(diagnostics, {},
+            received ? message("no IPDU is received") : message("no IPDU is sent"));
   } else {
-    note_at({}, (received ? message("the received IPDUs carry CANID %1%")
-                          : message("the sent IPDUs carry CANID %1%")) %
-                    distinct_ids(carried));
+    note_at(diagnostics, {},
+            (received ? message("the received IPDUs carry CANID %1%")
+                      : message("the sent IPDUs carry CANID %1%")) %
+                distinct_ids(carried));
   }
 }
 
 // The own node sends on its OWNCANID and every other node on its
 // MAINUSECANID: COM has a row for those frames only when an IPDU of that
 // direction carries the identifier.
-void check_node_can_id(const oil_cannode& node, const com_objects& objects) {
+void check_node_can_id(const run_diagnostics& diagnostics, const oil_cannode& node,
+                       const com_objects& objects) {
   if (!node.is_own_node() && !contains(objects.received_can_ids, node.main_use_can_id())) {
-    error_at({},
+    error_at(diagnostics, {},
              message(not_in_ipdu) % decimal(node.main_use_can_id()) % "MAINUSECANID" %
                  oil_cannode::keyword % "CANID" % oil_ipdu::keyword,
              [&] {
-               note_not_in_ipdu(node, "OWNNODE.FALSE.MAINUSECANID", node.main_use_can_id(),
-                                objects.received_can_ids, true);
+               note_not_in_ipdu(diagnostics, node, "OWNNODE.FALSE.MAINUSECANID",
+                                node.main_use_can_id(), objects.received_can_ids, true);
              });
   }
   if (node.is_own_node() && !contains(objects.sent_can_ids, node.own_can_id())) {
-    error_at({},
-             message(not_in_ipdu) % decimal(node.own_can_id()) % "OWNNODE" %
-                 oil_cannode::keyword % "CANID" % oil_ipdu::keyword,
+    error_at(diagnostics, {},
+             message(not_in_ipdu) % decimal(node.own_can_id()) % "OWNNODE" % oil_cannode::keyword %
+                 "CANID" % oil_ipdu::keyword,
              [&] {
-               note_not_in_ipdu(node, "OWNNODE.TRUE.OWNCANID", node.own_can_id(),
+               note_not_in_ipdu(diagnostics, node, "OWNNODE.TRUE.OWNCANID", node.own_can_id(),
                                 objects.sent_can_ids, false);
              });
   }
@@ -150,13 +157,13 @@ void check_node_can_id(const oil_cannode& node, const com_objects& objects) {
 
 // The layout of the IPDU (who names whom, the directions) and its bit
 // fields (no message inside another).
-void check_layout(const oil_ipdu& ipdu) {
-  check_overlaps(ipdu.data_id_format(), ipdu.layout(), ipdu.layout_fault_notes());
+void check_layout(const run_diagnostics& diagnostics, const oil_ipdu& ipdu) {
+  check_overlaps(diagnostics, ipdu.data_id_format(), ipdu.layout(), ipdu.layout_fault_notes());
 }
 
 // The initial frame: no message beyond SIZEINBITS.
-void check_initial_frame(const oil_ipdu& ipdu) {
-  check_frame(ipdu.name(), ipdu.size_in_bits(), ipdu.data_id_format(), ipdu.layout(),
+void check_initial_frame(const run_diagnostics& diagnostics, const oil_ipdu& ipdu) {
+  check_frame(diagnostics, ipdu.name(), ipdu.size_in_bits(), ipdu.data_id_format(), ipdu.layout(),
               ipdu.layout_fault_notes());
 }
 
@@ -166,17 +173,18 @@ void check_com_object(const oil_cpu::object& object, check_round round,
                       const model_context& context) {
   if (round == check_round::headers) {
     if (const auto* com = object_of_type<oil_cancom>(&object)) {
-      check_timing(*com, object.root()->derived<com_objects>());
+      check_timing(context.diagnostics, *com, object.root()->derived<com_objects>());
     } else if (const auto* ipdu = object_of_type<oil_ipdu>(&object)) {
-      check_layout(*ipdu);
+      check_layout(context.diagnostics, *ipdu);
     }
     return;
   }
   if (const auto* ipdu = object_of_type<oil_ipdu>(&object)) {
-    check_initial_frame(*ipdu);
+    check_initial_frame(context.diagnostics, *ipdu);
   } else if (const auto* node = object_of_type<oil_cannode>(&object)) {
     // The identifiers matter only to the tables of this module.
-    if (communication_selected(context)) check_node_can_id(*node, object.root()->derived<com_objects>());
+    if (communication_selected(context))
+      check_node_can_id(context.diagnostics, *node, object.root()->derived<com_objects>());
   }
 }
 

@@ -84,9 +84,9 @@ module_output generate_com_files(const oil_data& model, const model_context& con
   check_objects_for_headers(model);
   check_objects_for_tables(model);
   const com_objects& objects = model.derived<com_objects>();
-  if (database) check_dbc_names(objects);
+  if (database) check_dbc_names(context.diagnostics, objects);
 
-  const com_records records = collect_com_records(objects);
+  const com_records records = collect_com_records(context.diagnostics, objects);
   module_output output;
   output.files.push_back(header_file(context, api_header, can_com_api_header_text(records)));
   output.files.push_back(source_file(context, api_source,

@@ -89,17 +89,18 @@ std::uint32_t bits_needed(std::uint64_t value) {
   return bits;
 }
 
-void lint_initial_value(const oil_message& m, const lint_settings& lint) {
+void lint_initial_value(const run_diagnostics& diagnostics, const oil_message& m,
+                        const lint_settings& lint) {
   const std::uint32_t size = m.message_size();
   if (fits(m.initial_value(), size)) return;
   message_format text = m.received() ? message(initial_value_received) : message(initial_value_sent);
-  lint_warning(lint, "initial-value", attribute_position(m, "INITIALVALUE"),
+  lint_warning(diagnostics, lint, "initial-value", attribute_position(m, "INITIALVALUE"),
                text % hex(m.initial_value()) % note_name(m.name()) % size %
                    hex(low_bits(m.initial_value(), size)),
                [&] {
-                 note_at(attribute_position(m, "MESSAGESIZE"), message(value_range) % size %
-                                                hex(low_bits(~std::uint64_t(0), size)) %
-                                                bits_needed(m.initial_value()));
+                 note_at(diagnostics, attribute_position(m, "MESSAGESIZE"),
+                         message(value_range) % size % hex(low_bits(~std::uint64_t(0), size)) %
+                             bits_needed(m.initial_value()));
                });
 }
 
@@ -118,7 +119,8 @@ ipdus_by_can_id index_ipdus(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus)
   return index;
 }
 
-void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
+void lint_unreceived(const run_diagnostics& diagnostics,
+                     const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
                      const oil_cpu::object& driver, const std::vector<placed_number>& accepted,
                      const lint_settings& lint) {
   // A driver may accept the whole identifier range: a sorted copy is
@@ -131,21 +133,22 @@ void lint_unreceived(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
     if (!ipdu->received() || std::binary_search(receives.begin(), receives.end(), ipdu->can_id())) {
       continue;
     }
-    lint_warning(lint, "unreceived-canid", attribute_position(*ipdu, "CANID"),
+    lint_warning(diagnostics, lint, "unreceived-canid", attribute_position(*ipdu, "CANID"),
                  message(not_received_by_driver) % note_name(ipdu->name()) % hex(ipdu->can_id()) %
                      note_name(driver.name()),
                  [&] {
                    std::vector<std::uint32_t> listed;
                    for (const placed_number& id : accepted) listed.push_back(id.value);
-                   note_at(attribute_position(driver, "RCVCANID"),
+                   note_at(diagnostics, attribute_position(driver, "RCVCANID"),
                            message(driver_receives) % note_name(driver.name()) % hex_list(listed));
-                   note_at(source_position(),
+                   note_at(diagnostics, source_position(),
                            message(add_rcvcanid) % hex(ipdu->can_id()) % note_name(driver.name()));
                  });
   }
 }
 
-void lint_unused(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus, const oil_cpu::object& driver,
+void lint_unused(const run_diagnostics& diagnostics,
+                 const std::vector<std::shared_ptr<oil_ipdu>>& ipdus, const oil_cpu::object& driver,
                  const std::vector<placed_number>& accepted, const lint_settings& lint) {
   // A driver receiving the whole identifier range would format a message
   // per identifier only to drop it when the warning is switched off.
@@ -154,14 +157,14 @@ void lint_unused(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus, const oil_
   for (const placed_number& id : accepted) {
     if (index.received.count(id.value)) continue;
     lint_warning(
-        lint, "unused-rcvcanid", id.position,
+        diagnostics, lint, "unused-rcvcanid", id.position,
         message(rcvcanid_unused) % hex(id.value) % note_name(driver.name()), [&] {
           auto sent = index.any.find(id.value);
           if (sent != index.any.end()) {
-            note_at(attribute_position(*sent->second, "CANID"),
+            note_at(diagnostics, attribute_position(*sent->second, "CANID"),
                     message(sent_not_received) % note_name(sent->second->name()) % hex(id.value));
           }
-          note_at(source_position(), message(no_row_for_frame) % hex(id.value));
+          note_at(diagnostics, source_position(), message(no_row_for_frame) % hex(id.value));
         });
   }
 }
@@ -180,7 +183,7 @@ std::string one_decimal(double value) {
 }
 
 // The heaviest frames first, each at the line of its TIMEPERIOD.
-void note_heaviest_frames(std::vector<frame_load> loads) {
+void note_heaviest_frames(const run_diagnostics& diagnostics, std::vector<frame_load> loads) {
   std::stable_sort(loads.begin(), loads.end(), [](const frame_load& a, const frame_load& b) {
     return a.bits_per_second > b.bits_per_second;
   });
@@ -188,7 +191,8 @@ void note_heaviest_frames(std::vector<frame_load> loads) {
   for (std::size_t i = 0; i < shown; ++i) {
     const oil_ipdu& ipdu = *loads[i].ipdu;
     const std::string mode = optional_value(ipdu, "IPDUPROPERTY.SENT.TRANSMISSIONMODE");
-    note_at(attribute_position(ipdu, "IPDUPROPERTY.SENT.TRANSMISSIONMODE." + mode + ".TIMEPERIOD"),
+    note_at(diagnostics,
+            attribute_position(ipdu, "IPDUPROPERTY.SENT.TRANSMISSIONMODE." + mode + ".TIMEPERIOD"),
             message(frame_load_note) % note_name(ipdu.name()) % loads[i].bits % ipdu.time_period() %
                 one_decimal(loads[i].bits_per_second));
   }
@@ -197,7 +201,8 @@ void note_heaviest_frames(std::vector<frame_load> loads) {
 }  // namespace
 
 void lint_initial_values(const element_list& objects, const model_context& context) {
-  for (const auto& m : objects_of<oil_message>(objects)) lint_initial_value(*m, context.run.lint);
+  for (const auto& m : objects_of<oil_message>(objects))
+    lint_initial_value(context.diagnostics, *m, context.run.lint);
 }
 
 void lint_shared_network_messages(const element_list& objects, const model_context& context) {
@@ -207,14 +212,16 @@ void lint_shared_network_messages(const element_list& objects, const model_conte
     auto taken = first.emplace(m->network_message_name(), m.get());
     if (taken.second) continue;
     const oil_message& earlier = *taken.first->second;
-    lint_warning(context.run.lint, "shared-networkmessage", attribute_position(*m, "NETWORKMESSAGE"),
+    lint_warning(context.diagnostics, context.run.lint, "shared-networkmessage",
+                 attribute_position(*m, "NETWORKMESSAGE"),
                  message(message_in_no_frame) % note_name(m->name()) %
                      quote_for_note(m->network_message_name()) % note_name(earlier.name()),
                  [&] {
-                   note_at(attribute_position(earlier, "NETWORKMESSAGE"),
+                   note_at(context.diagnostics, attribute_position(earlier, "NETWORKMESSAGE"),
                            message(names_it_first) % note_name(earlier.name()) %
                                quote_for_note(m->network_message_name()));
-                   note_at(source_position(), message(give_own_place) % note_name(m->name()));
+                   note_at(context.diagnostics, source_position(),
+                           message(give_own_place) % note_name(m->name()));
                  });
   }
 }
@@ -227,15 +234,15 @@ void lint_ipdu_times(const element_list& objects, const model_context& context) 
   for (const auto& ipdu : objects_of<oil_ipdu>(objects)) {
     const std::string property = "IPDUPROPERTY." + optional_value(*ipdu, "IPDUPROPERTY");
     if (ipdu->received()) {
-      lint_main_cycle(context.run.lint, *ipdu, property + ".TIMEOUT", *common);
+      lint_main_cycle(context.diagnostics, context.run.lint, *ipdu, property + ".TIMEOUT", *common);
       continue;
     }
     const std::string mode = optional_value(*ipdu, property + ".TRANSMISSIONMODE");
     const std::uint32_t index = transmission_mode_index(mode);
     if (index < 1 || index > 3) continue;  // DIRECT has no period
     const std::string times = property + ".TRANSMISSIONMODE." + mode + ".";
-    lint_main_cycle(context.run.lint, *ipdu, times + "TIMEPERIOD", *common);
-    lint_main_cycle(context.run.lint, *ipdu, times + "TIMEOFFSET", *common);
+    lint_main_cycle(context.diagnostics, context.run.lint, *ipdu, times + "TIMEPERIOD", *common);
+    lint_main_cycle(context.diagnostics, context.run.lint, *ipdu, times + "TIMEOFFSET", *common);
   }
 }
 
@@ -245,8 +252,8 @@ void lint_received_can_ids(const element_list& objects, const model_context& con
   if (!driver) return;
   const std::vector<placed_number> accepted = placed_numbers(*driver, "RCVCANID");
   const auto ipdus = objects_of<oil_ipdu>(objects);
-  lint_unreceived(ipdus, *driver, accepted, context.run.lint);
-  lint_unused(ipdus, *driver, accepted, context.run.lint);
+  lint_unreceived(context.diagnostics, ipdus, *driver, accepted, context.run.lint);
+  lint_unused(context.diagnostics, ipdus, *driver, accepted, context.run.lint);
 }
 
 // Only the periodic frames have a bound, so a bus they fill alone is
@@ -262,12 +269,14 @@ void lint_bus_load(const element_list& objects, const model_context& context) {
   double total = 0;
   for (const frame_load& load : loads) total += load.bits_per_second;
   if (kbps == 0 || total <= kbps * 1000.0) return;
-  lint_warning(context.run.lint, "bus-load", attribute_position(*driver, "BAUDRATE"),
-               message(bus_overloaded) % one_decimal(total) % (one_decimal(total / (kbps * 10.0)) + " %") %
-                   kbps % note_name(driver->name()),
+  lint_warning(context.diagnostics, context.run.lint, "bus-load",
+               attribute_position(*driver, "BAUDRATE"),
+               message(bus_overloaded) % one_decimal(total) %
+                   (one_decimal(total / (kbps * 10.0)) + " %") % kbps % note_name(driver->name()),
                [&] {
-                 note_heaviest_frames(loads);
-                 note_at(source_position(), message(lighten_the_bus) % note_name(driver->name()));
+                 note_heaviest_frames(context.diagnostics, loads);
+                 note_at(context.diagnostics, source_position(),
+                         message(lighten_the_bus) % note_name(driver->name()));
                });
 }
 

@@ -46,11 +46,11 @@ com_settings settings_of(const oil_cancom& com, const com_objects& objects) {
   return settings;
 }
 
-node_row row_of(const indirectnm_common::oil_cannode& node) {
+node_row row_of(const run_diagnostics& diagnostics, const indirectnm_common::oil_cannode& node) {
   return {node.name(), node.id(), node.own_node_text(), node.main_use_can_id()};
 }
 
-ipdu_row row_of(const oil_ipdu& ipdu) {
+ipdu_row row_of(const run_diagnostics& diagnostics, const oil_ipdu& ipdu) {
   ipdu_row row;
   row.name = ipdu.name();
   row.number = ipdu.id();
@@ -69,25 +69,25 @@ ipdu_row row_of(const oil_ipdu& ipdu) {
   row.time_offset = ipdu.time_offset();
   row.time_period = ipdu.time_period();
   row.layout = ipdu.layout();
-  row.initial_frame = initial_frame_bytes(ipdu.initial_frame_source());
-  row.fields = split_bit_fields(ipdu.data_id_format(), row.layout);
+  row.initial_frame = initial_frame_bytes(diagnostics, ipdu.initial_frame_source());
+  row.fields = split_bit_fields(diagnostics, ipdu.data_id_format(), row.layout);
   return row;
 }
 
 }  // namespace
 
-com_records collect_com_records(const com_objects& objects) {
+com_records collect_com_records(const run_diagnostics& diagnostics, const com_objects& objects) {
   com_records records;
   for (const oil_cancom* com : objects.coms) records.settings.push_back(settings_of(*com, objects));
   records.nodes.reserve(objects.nodes.size());
   for (const indirectnm_common::oil_cannode* node : objects.nodes) {
-    records.nodes.push_back(row_of(*node));
+    records.nodes.push_back(row_of(diagnostics, *node));
     if (node->is_own_node()) records.own_node = node->name();
   }
   records.monitored = monitored_nodes(records.nodes);
   if (objects.driver) records.baudrate_kbps = optional_number(*objects.driver, "BAUDRATE");
   records.ipdus.reserve(objects.ipdus.size());
-  for (const oil_ipdu* ipdu : objects.ipdus) records.ipdus.push_back(row_of(*ipdu));
+  for (const oil_ipdu* ipdu : objects.ipdus) records.ipdus.push_back(row_of(diagnostics, *ipdu));
   return records;
 }
 

@@ -14,6 +14,7 @@
 
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
 #include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -82,7 +83,7 @@ struct com_records {
 };
 
 // REQUIRES: the model has passed the checks of every object (check_objects_for_tables).
-com_records collect_com_records(const com_objects& objects);
+com_records collect_com_records(const run_diagnostics& diagnostics, const com_objects& objects);
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -27,19 +28,20 @@ struct frame_fault_notes {
 // "`BITPOSITION' of `NETWORKMESSAGE' object `<earlier>' and `<later>' is
 // overlapping" ("DATAID" for the data ID byte), then the overlap notes;
 // ends the run. Whichever builder meets the overlap first, the line is the same.
-[[noreturn]] void report_overlap(const layout_entry* earlier, const layout_entry& later,
-                                 const frame_fault_notes& notes);
+[[noreturn]] void report_overlap(const run_diagnostics& diagnostics, const layout_entry* earlier,
+                                 const layout_entry& later, const frame_fault_notes& notes);
 
 // Reports the first message of `layout` that starts inside the one before
 // it, or inside the data ID byte with `data_id_format`.
-void check_overlaps(bool data_id_format, const frame_layout& layout,
-                    const frame_fault_notes& notes);
+void check_overlaps(const run_diagnostics& diagnostics, bool data_id_format,
+                    const frame_layout& layout, const frame_fault_notes& notes);
 
 // The same walk, and after each message that does not overlap: one that
 // ends beyond `size_in_bits` is "attribute `SIZEINBITS' in <ipdu> is
 // invalid value `<size>'", then the notes' `beyond`.
-void check_frame(const std::string& ipdu_name, std::uint32_t size_in_bits, bool data_id_format,
-                 const frame_layout& layout, const frame_fault_notes& notes);
+void check_frame(const run_diagnostics& diagnostics, const std::string& ipdu_name,
+                 std::uint32_t size_in_bits, bool data_id_format, const frame_layout& layout,
+                 const frame_fault_notes& notes);
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -86,9 +86,11 @@ std::uint64_t carried_initial_value(const layout_entry& entry) {
   return entry.message_size >= 64 ? value : value & ((std::uint64_t{1} << entry.message_size) - 1);
 }
 
-std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source,
+std::vector<std::uint32_t> initial_frame_bytes(const run_diagnostics& diagnostics,
+                                               const frame_source& source,
                                                const frame_fault_notes& notes) {
-  check_frame(source.ipdu_name, source.size_in_bits, source.data_id_format, source.layout, notes);
+  check_frame(diagnostics, source.ipdu_name, source.size_in_bits, source.data_id_format,
+              source.layout, notes);
   frame_bits bits;
   if (source.data_id_format) bits.append_byte(source.data_id);
   for (const layout_entry& entry : source.layout) {

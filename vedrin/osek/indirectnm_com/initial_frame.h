@@ -12,6 +12,7 @@
 
 #include "vedrin/osek/indirectnm_com/frame_faults.h"
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -68,7 +69,8 @@ struct frame_source {
 // layout reaches beyond bit 64. Reports (ends the run) a message that starts
 // inside the previous one ("... is overlapping") and one that ends beyond
 // SIZEINBITS, each followed by its notes.
-std::vector<std::uint32_t> initial_frame_bytes(const frame_source& source,
+std::vector<std::uint32_t> initial_frame_bytes(const run_diagnostics& diagnostics,
+                                               const frame_source& source,
                                                const frame_fault_notes& notes = {});
 
 }  // namespace indirectnm_com

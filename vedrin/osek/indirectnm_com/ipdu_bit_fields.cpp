@@ -66,9 +66,9 @@ std::uint64_t message_piece_count(std::uint64_t bit_position, std::uint64_t size
   return first + size <= 8 ? 0 : (first + size + 7) / 8;
 }
 
-bit_field_list split_bit_fields(bool data_id_format, const frame_layout& layout,
-                                const frame_fault_notes& notes) {
-  check_overlaps(data_id_format, layout, notes);
+bit_field_list split_bit_fields(const run_diagnostics& diagnostics, bool data_id_format,
+                                const frame_layout& layout, const frame_fault_notes& notes) {
+  check_overlaps(diagnostics, data_id_format, layout, notes);
   bit_field_list fields;
   fields.reserve(16);  // a frame's bytes and a few split messages
   field_splitter splitter(fields);

@@ -11,6 +11,7 @@
 
 #include "vedrin/osek/indirectnm_com/frame_faults.h"
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -33,8 +34,8 @@ std::uint64_t message_piece_count(std::uint64_t bit_position, std::uint64_t size
 // reports "`BITPOSITION' of `NETWORKMESSAGE' object `<earlier>' and
 // `<later>' is overlapping", the same line the initial frame gives, then
 // the overlap notes; the run ends.
-bit_field_list split_bit_fields(bool data_id_format, const frame_layout& layout,
-                                const frame_fault_notes& notes = {});
+bit_field_list split_bit_fields(const run_diagnostics& diagnostics, bool data_id_format,
+                                const frame_layout& layout, const frame_fault_notes& notes = {});
 
 // "\tstruct {\n", one "\t\tUINT8\tname:width;\n" per field, "\t} <ipdu>_def;\n".
 std::string structure_text(const std::string& ipdu_name, const bit_field_list& fields);

@@ -29,6 +29,7 @@
 #include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
 #include "vedrin/osek/indirectnm_common/generated_names.h"
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/word_table.h"
 #include "vedrin/reporter.h"
@@ -134,32 +135,36 @@ identifier_sources read_sources(const element_list& objects) {
   return sources;
 }
 
-void note_fixed_name(const fixed_name& fixed) {
+void note_fixed_name(const run_diagnostics& diagnostics, const fixed_name& fixed) {
   const std::string identifier(fixed.identifier);
   const std::string file(fixed.file);
   if (fixed.from_target) {
-    note_at({}, message("`%1%' is declared in the target header %2%, which the generated files "
-                        "include") %
-                    identifier % file);
+    note_at(diagnostics, {},
+            message("`%1%' is declared in the target header %2%, which the generated files "
+                    "include") %
+                identifier % file);
   } else {
-    note_at({}, message("`%1%' is generated in %2%") % identifier % file);
+    note_at(diagnostics, {}, message("`%1%' is generated in %2%") % identifier % file);
   }
 }
 
-void note_padding_name(const std::string& identifier) {
-  note_at({}, message("`%1%' is a padding bit-field name of the frame structures in %2%: "
-                      "`reserved' followed by a number is kept for them") %
-                  note_name(identifier) % indirectnm_common::api_header_file);
+void note_padding_name(const run_diagnostics& diagnostics, const std::string& identifier) {
+  note_at(diagnostics, {},
+          message("`%1%' is a padding bit-field name of the frame structures in %2%: "
+                  "`reserved' followed by a number is kept for them") %
+              note_name(identifier) % indirectnm_common::api_header_file);
 }
 
-void note_frame_structure(const oil_cpu::object& ipdu, const std::string& identifier) {
-  note_at(ipdu.position(),
+void note_frame_structure(const run_diagnostics& diagnostics, const oil_cpu::object& ipdu,
+                          const std::string& identifier) {
+  note_at(diagnostics, ipdu.position(),
           message("IPDU `%1%' is declared here: %2% holds its frame structure `%3%'") %
               note_name(ipdu.name()) % indirectnm_common::api_header_file % note_name(identifier));
 }
 
-void note_piece(const oil_cpu::object& message_object, const std::string& identifier) {
-  note_at(message_object.position(),
+void note_piece(const run_diagnostics& diagnostics, const oil_cpu::object& message_object,
+                const std::string& identifier) {
+  note_at(diagnostics, message_object.position(),
           message("MESSAGE `%1%' is declared here: it crosses a byte boundary, and %2% holds its "
                   "piece `%3%'") %
               note_name(message_object.name()) % indirectnm_common::api_header_file %
@@ -169,13 +174,15 @@ void note_piece(const oil_cpu::object& message_object, const std::string& identi
 // The error at the declaration of the object whose name is taken;
 // `other_side` says what else holds it.
 [[noreturn]] void report(const oil_cpu::object& object, const std::function<void()>& other_side) {
-  error_at(object.position(),
+  const run_diagnostics& diagnostics = diagnostics_of(object);
+  error_at(diagnostics, object.position(),
            message("%1% `%2%' collides with the generated C identifier `%3%'") %
                object.type_keyword() % object.name() % object.name(),
            [&] {
              other_side();
-             note_at({}, message("rename %1% `%2%'") % object.type_keyword() %
-                             note_name(object.name()));
+             note_at(
+                 diagnostics, {},
+                 message("rename %1% `%2%'") % object.type_keyword() % note_name(object.name()));
            });
 }
 
@@ -206,23 +213,24 @@ void check_generated_names(const element_list& objects, const model_context& con
   for (const oil_cpu::object* object : sources.as_they_are) {
     const std::string& name = object->name();
     if (const fixed_name* fixed = indirectnm_common::find_fixed_name(name)) {
-      report(*object, [fixed] { note_fixed_name(*fixed); });
+      report(*object, [&] { note_fixed_name(context.diagnostics, *fixed); });
     }
     if (indirectnm_common::is_compiler_word(name)) {
-      report(*object, [&name] {
-        note_at({}, message("`%1%' is a word the C compiler keeps for itself (the preprocessor's "
-                            "operator or a keyword since C11): no macro can have its name") %
-                        name);
+      report(*object, [&] {
+        note_at(context.diagnostics, {},
+                message("`%1%' is a word the C compiler keeps for itself (the preprocessor's "
+                        "operator or a keyword since C11): no macro can have its name") %
+                    name);
       });
     }
     if (indirectnm_common::is_padding_field_name(name)) {
-      report(*object, [&name] { note_padding_name(name); });
+      report(*object, [&] { note_padding_name(context.diagnostics, name); });
     }
     if (const oil_cpu::object* source = suffixed_source(sources, name)) {
       if (source->type_keyword() == oil_ipdu::keyword) {
-        report(*object, [&] { note_frame_structure(*source, name); });
+        report(*object, [&] { note_frame_structure(context.diagnostics, *source, name); });
       }
-      report(*object, [&] { note_piece(*source, name); });
+      report(*object, [&] { note_piece(context.diagnostics, *source, name); });
     }
   }
 }

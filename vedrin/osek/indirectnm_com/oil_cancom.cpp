@@ -21,7 +21,9 @@ void oil_cancom::parse(const syntax::tree_array& clause) {
 }
 
 // can_com_def.h defines the settings of the one communication layer.
-void number_cancom_objects(const element_list& objects, const model_context&) { number_objects<oil_cancom>(objects, 0, 1); }
+void number_cancom_objects(const element_list& objects, const model_context& context) {
+  number_objects<oil_cancom>(context.diagnostics, objects, 0, 1);
+}
 
 }  // namespace indirectnm_com
 }  // namespace osek

@@ -14,6 +14,7 @@
 #include "vedrin/osek/indirectnm_com/ipdu_bit_fields.h"
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 #include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
+#include "vedrin/osek/model_context.h"
 #include "vedrin/osek/object_notes.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/reporter.h"
@@ -153,16 +154,16 @@ const std::uint32_t last_data_id = 255;
 
 // Whether the IPDU is sent or received, with its CANID and its DATAID when
 // it carries one, at the line that sets the last of them.
-void note_direction(const oil_ipdu& ipdu) {
+void note_direction(const run_diagnostics& diagnostics, const oil_ipdu& ipdu) {
   const std::string name = note_name(ipdu.name());
   const std::string id = hex_id(ipdu.can_id());
   if (ipdu.data_id_format()) {
-    note_at(attribute_position(ipdu, "MESSAGEFORMAT.DATA.DATAID"),
+    note_at(diagnostics, attribute_position(ipdu, "MESSAGEFORMAT.DATA.DATAID"),
             (ipdu.received() ? message("`%1%' is received with CANID %2% and DATAID %3%")
                              : message("`%1%' is sent with CANID %2% and DATAID %3%")) %
                 name % id % ipdu.data_id());
   } else {
-    note_at(attribute_position(ipdu, "CANID"),
+    note_at(diagnostics, attribute_position(ipdu, "CANID"),
             (ipdu.received() ? message("`%1%' is received with CANID %2%")
                              : message("`%1%' is sent with CANID %2%")) %
                 name % id);
@@ -170,56 +171,60 @@ void note_direction(const oil_ipdu& ipdu) {
 }
 
 // The DATAIDs no IPDU on the CAN-ID of `ipdu` uses, a few of them.
-void note_free_data_ids(const oil_ipdu& ipdu, const std::vector<oil_ipdu*>& all) {
+void note_free_data_ids(const run_diagnostics& diagnostics, const oil_ipdu& ipdu,
+                        const std::vector<oil_ipdu*>& all) {
   std::vector<std::uint32_t> used;
   for (const oil_ipdu* other : all) {
     if (other->can_id() == ipdu.can_id()) used.push_back(other->data_id());
   }
   const std::string list = free_numbers(used, last_data_id);
   if (list.empty()) return;
-  note_at({}, message("the DATAIDs free on CANID %1% are %2%; give `%3%' one of them") %
-                  hex_id(ipdu.can_id()) % list % note_name(ipdu.name()));
+  note_at(diagnostics, {},
+          message("the DATAIDs free on CANID %1% are %2%; give `%3%' one of them") %
+              hex_id(ipdu.can_id()) % list % note_name(ipdu.name()));
 }
 
 // The message names the later IPDU first, and so do the notes.
-void check_pair(const oil_ipdu& later, const oil_ipdu& earlier, const std::vector<oil_ipdu*>& all) {
+void check_pair(const run_diagnostics& diagnostics, const oil_ipdu& later, const oil_ipdu& earlier,
+                const std::vector<oil_ipdu*>& all) {
   const auto both_declared = [&] {
-    note_declared(later);
-    note_declared(earlier);
+    note_declared(diagnostics, later);
+    note_declared(diagnostics, earlier);
   };
   if (later.data_id_format() != earlier.data_id_format()) {
-    error_at({},
+    error_at(diagnostics, {},
              message("`%1%' is not corresponding though attribute value `%2%' is equal "
                      "by `%3%' object `%4%' and `%5%'") %
                  "MESSAGEFORMAT" % "CANID" % oil_ipdu::keyword % later.name() % earlier.name(),
              [&] {
-               note_attribute_value(later, "MESSAGEFORMAT");
-               note_attribute_value(earlier, "MESSAGEFORMAT");
+               note_attribute_value(diagnostics, later, "MESSAGEFORMAT");
+               note_attribute_value(diagnostics, earlier, "MESSAGEFORMAT");
              });
   }
   if (!later.data_id_format()) {
-    error_at({},
-             message("attribute `%1%' in %2% and `%3%' in %4% are `%5%'") % "CANID" %
-                 later.name() % "CANID" % earlier.name() % later.can_id(),
+    error_at(diagnostics, {},
+             message("attribute `%1%' in %2% and `%3%' in %4% are `%5%'") % "CANID" % later.name() %
+                 "CANID" % earlier.name() % later.can_id(),
              [&] {
                both_declared();
-               note_identifier(attribute_position(later, "CANID"), later.can_id());
-               note_direction(later);
-               note_direction(earlier);
-               note_at({}, message("give `%1%' another CANID, or let the IPDUs share CANID %2% with "
-                                   "MESSAGEFORMAT = DATA { DATAID = <n>; } and a DATAID of their own") %
-                               note_name(later.name()) % hex_id(later.can_id()));
+               note_identifier(diagnostics, attribute_position(later, "CANID"), later.can_id());
+               note_direction(diagnostics, later);
+               note_direction(diagnostics, earlier);
+               note_at(diagnostics, {},
+                       message("give `%1%' another CANID, or let the IPDUs share CANID %2% with "
+                               "MESSAGEFORMAT = DATA { DATAID = <n>; } and a DATAID of their own") %
+                           note_name(later.name()) % hex_id(later.can_id()));
              });
   }
   if (later.data_id() == earlier.data_id()) {
-    error_at({},
+    error_at(diagnostics, {},
              message("attribute `%1%' in %2% and `%3%' in %4% are `%5%'") % "DATAID" %
                  later.name() % "DATAID" % earlier.name() % later.data_id(),
              [&] {
                both_declared();
-               note_direction(later);
-               note_direction(earlier);
-               note_free_data_ids(later, all);
+               note_direction(diagnostics, later);
+               note_direction(diagnostics, earlier);
+               note_free_data_ids(diagnostics, later, all);
              });
   }
 }
@@ -229,7 +234,7 @@ void check_pair(const oil_ipdu& later, const oil_ipdu& earlier, const std::vecto
 // declaration order would find. The IPDUs sorted by (CAN-ID, declaration)
 // put those earlier ones right before each IPDU: one sort, where a map of
 // lists cost a node and a list per identifier.
-void check_shared_can_ids(const std::vector<oil_ipdu*>& ipdus) {
+void check_shared_can_ids(const run_diagnostics& diagnostics, const std::vector<oil_ipdu*>& ipdus) {
   struct entry {
     std::uint32_t can_id;
     std::size_t index;
@@ -248,19 +253,20 @@ void check_shared_can_ids(const std::vector<oil_ipdu*>& ipdus) {
   }
   for (std::size_t i = 0; i < ipdus.size(); ++i) {
     for (std::size_t k = run_start[place[i]]; k < place[i]; ++k) {
-      check_pair(*ipdus[i], *ipdus[sorted[k].index], ipdus);
+      check_pair(diagnostics, *ipdus[i], *ipdus[sorted[k].index], ipdus);
     }
   }
 }
 
 }  // namespace
 
-void check_ipdus(const element_list& objects, const model_context&) {
+void check_ipdus(const element_list& objects, const model_context& context) {
+  const run_diagnostics& diagnostics = context.diagnostics;
   std::vector<oil_ipdu*> ipdus;
   for (const element_ptr& element : objects) {
     if (oil_ipdu* ipdu = object_of_type<oil_ipdu>(element.get())) ipdus.push_back(ipdu);
   }
-  check_shared_can_ids(ipdus);
+  check_shared_can_ids(diagnostics, ipdus);
   int sent = 0;
   int received = 0;
   for (oil_ipdu* ipdu : ipdus) ipdu->set_id(ipdu->received() ? received++ : sent++);
@@ -278,11 +284,14 @@ struct placed_network_message {
 // `object' is an IPDU no NETWORKMESSAGE names, or a NETWORKMESSAGE no
 // MESSAGE names; `referrer' is the type that should name it.
 [[noreturn]] void report_unreferred(const oil_cpu::object& object, const char* referrer) {
-  error_at({}, message("`%1%' is not referred from every object") % object.name(), [&] {
-    note_declared(object);
-    note_at({}, message("no %1% names `%2%' as its %3%") % referrer % note_name(object.name()) %
-                    object.type_keyword());
-  });
+  const run_diagnostics& diagnostics = diagnostics_of(object);
+  error_at(diagnostics, {}, message("`%1%' is not referred from every object") % object.name(),
+           [&] {
+             note_declared(diagnostics, object);
+             note_at(diagnostics, {},
+                     message("no %1% names `%2%' as its %3%") % referrer %
+                         note_name(object.name()) % object.type_keyword());
+           });
 }
 
 // Who names whom, from one walk over the CPU section: the network messages
@@ -313,6 +322,7 @@ const oil_message* first_message_for(const reference_index& index, const std::st
 }  // namespace
 
 frame_layout oil_ipdu::collect_layout() const {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   const reference_index& index = root()->derived<reference_index>();
   std::vector<placed_network_message> placed;
   auto named = index.network_messages.find(name());
@@ -335,16 +345,18 @@ frame_layout oil_ipdu::collect_layout() const {
     layout.push_back({n.object->name(), m->name(), n.bit_position, m->message_size(),
                       m->initial_value()});
     if (m->received() != received_) {
-      error_at({},
+      error_at(diagnostics, {},
                message("attribute `%1%' in %2% is different direction from `%3%' in %4%") %
                    "MESSAGEPROPERTY" % m->name() % "IPDUPROPERTY" % name(),
                [&] {
-                 note_attribute_value(*m, "MESSAGEPROPERTY");
-                 note_attribute_value(*this, "IPDUPROPERTY");
-                 note_at({}, message("write MESSAGEPROPERTY = %1%; in `%2%', the direction of its IPDU "
-                                     "`%3%', or give it a NETWORKMESSAGE in an IPDU of that direction") %
-                                 (received_ ? "RECEIVE" : "SEND") % note_name(m->name()) %
-                                 note_name(name()));
+                 note_attribute_value(diagnostics, *m, "MESSAGEPROPERTY");
+                 note_attribute_value(diagnostics, *this, "IPDUPROPERTY");
+                 note_at(
+                     diagnostics, {},
+                     message("write MESSAGEPROPERTY = %1%; in `%2%', the direction of its IPDU "
+                             "`%3%', or give it a NETWORKMESSAGE in an IPDU of that direction") %
+                         (received_ ? "RECEIVE" : "SEND") % note_name(m->name()) %
+                         note_name(name()));
                });
     }
   }
@@ -379,17 +391,19 @@ source_position declaration_of(const oil_ipdu& ipdu, const std::string& network_
 }
 
 // REQUIRES: the message has at least one bit (an entry others lie inside).
-void note_covered_bits(const oil_ipdu& ipdu, const layout_entry& entry) {
+void note_covered_bits(const run_diagnostics& diagnostics, const oil_ipdu& ipdu,
+                       const layout_entry& entry) {
   const source_position where = declaration_of(ipdu, entry.network_message_name);
   const std::string network = note_name(entry.network_message_name);
   const std::string carried = note_name(entry.message_name);
   if (entry.message_size <= 1) {
-    note_at(where, message("`%1%' is declared here: its MESSAGE `%2%' covers bit %3% of `%4%'") %
-                       network % carried % entry.bit_position % note_name(ipdu.name()));
+    note_at(diagnostics, where,
+            message("`%1%' is declared here: its MESSAGE `%2%' covers bit %3% of `%4%'") % network %
+                carried % entry.bit_position % note_name(ipdu.name()));
     return;
   }
   const std::uint64_t last = std::uint64_t{entry.bit_position} + entry.message_size - 1;
-  note_at(where,
+  note_at(diagnostics, where,
           message("`%1%' is declared here: its MESSAGE `%2%' covers bits %3% to %4% of `%5%'") %
               network % carried % entry.bit_position % last % note_name(ipdu.name()));
 }
@@ -399,17 +413,20 @@ void note_covered_bits(const oil_ipdu& ipdu, const layout_entry& entry) {
 
 // The SIZEINBITS that holds every message (it counts bits: a size in bytes
 // is the usual slip), or that no frame holds them.
-void note_bits_needed(const oil_ipdu& ipdu, std::uint64_t bits_needed) {
+void note_bits_needed(const run_diagnostics& diagnostics, const oil_ipdu& ipdu,
+                      std::uint64_t bits_needed) {
   const std::uint64_t frame_bits = 64;
   const source_position at = attribute_position(ipdu, "SIZEINBITS");
   if (bits_needed > frame_bits) {
-    note_at(at, message("the messages of `%1%' end at bit %2%, beyond the %3% bits of a frame") %
-                    note_name(ipdu.name()) % (bits_needed - 1) % frame_bits);
+    note_at(diagnostics, at,
+            message("the messages of `%1%' end at bit %2%, beyond the %3% bits of a frame") %
+                note_name(ipdu.name()) % (bits_needed - 1) % frame_bits);
     return;
   }
-  note_at(at, message("the messages of `%1%' need %2% bits: `SIZEINBITS = %2%;' or more "
-                      "(SIZEINBITS counts bits, not bytes)") %
-                  note_name(ipdu.name()) % bits_needed);
+  note_at(diagnostics, at,
+          message("the messages of `%1%' need %2% bits: `SIZEINBITS = %2%;' or more "
+                  "(SIZEINBITS counts bits, not bytes)") %
+              note_name(ipdu.name()) % bits_needed);
 }
 }  // namespace
 
@@ -418,22 +435,22 @@ frame_fault_notes oil_ipdu::layout_fault_notes() const {
   frame_fault_notes notes;
   notes.overlap = [&ipdu](const layout_entry* earlier, const layout_entry& later) {
     if (earlier) {
-      note_covered_bits(ipdu, *earlier);
+      note_covered_bits(diagnostics_of(ipdu), ipdu, *earlier);
     } else {
-      note_at(attribute_position(ipdu, "MESSAGEFORMAT"),
+      note_at(diagnostics_of(ipdu), attribute_position(ipdu, "MESSAGEFORMAT"),
               message("the data ID of `%1%' fills bits 0 to 7") % note_name(ipdu.name()));
     }
     const std::uint64_t first_free =
         earlier ? std::uint64_t{earlier->bit_position} + earlier->message_size : 8;
-    note_at(declaration_of(ipdu, later.network_message_name),
+    note_at(diagnostics_of(ipdu), declaration_of(ipdu, later.network_message_name),
             message("`%1%' is declared here: its BITPOSITION %2% is already taken; the first "
                     "free bit is %3%") %
                 note_name(later.network_message_name) % later.bit_position % first_free);
   };
   notes.beyond = [&ipdu](const layout_entry& entry, std::uint64_t bits_needed) {
-    note_attribute_value(ipdu, "SIZEINBITS");
-    note_covered_bits(ipdu, entry);
-    note_bits_needed(ipdu, bits_needed);
+    note_attribute_value(diagnostics_of(ipdu), ipdu, "SIZEINBITS");
+    note_covered_bits(diagnostics_of(ipdu), ipdu, entry);
+    note_bits_needed(diagnostics_of(ipdu), ipdu, bits_needed);
   };
   return notes;
 }

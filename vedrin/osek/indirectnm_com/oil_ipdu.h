@@ -14,6 +14,7 @@
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
 #include "vedrin/osek/indirectnm_com/initial_frame.h"
 #include "vedrin/osek/indirectnm_com/oil_cancom.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {

@@ -1,6 +1,7 @@
 #include "vedrin/osek/indirectnm_com/oil_message.h"
 
 #include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
+#include "vedrin/osek/model_context.h"
 
 namespace vedrin {
 namespace osek {
@@ -14,7 +15,9 @@ void oil_message::parse(const syntax::tree_array& clause) {
   network_message_name_ = reference_value(*this, "NETWORKMESSAGE", oil_networkmessage::reference_keyword);
 }
 
-void number_message_objects(const element_list& objects, const model_context&) { number_objects<oil_message>(objects); }
+void number_message_objects(const element_list& objects, const model_context& context) {
+  number_objects<oil_message>(context.diagnostics, objects);
+}
 
 }  // namespace indirectnm_com
 }  // namespace osek

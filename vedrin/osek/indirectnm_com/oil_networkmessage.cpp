@@ -1,6 +1,7 @@
 #include "vedrin/osek/indirectnm_com/oil_networkmessage.h"
 
 #include "vedrin/osek/indirectnm_com/oil_ipdu.h"
+#include "vedrin/osek/model_context.h"
 
 namespace vedrin {
 namespace osek {
@@ -12,8 +13,8 @@ void oil_networkmessage::parse(const syntax::tree_array& clause) {
   ipdu_name_ = reference_value(*this, "IPDU", oil_ipdu::reference_keyword);
 }
 
-void number_networkmessage_objects(const element_list& objects, const model_context&) {
-  number_objects<oil_networkmessage>(objects);
+void number_networkmessage_objects(const element_list& objects, const model_context& context) {
+  number_objects<oil_networkmessage>(context.diagnostics, objects);
 }
 
 }  // namespace indirectnm_com

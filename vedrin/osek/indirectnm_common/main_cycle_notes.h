@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "vedrin/osek/oil_cpu.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -18,13 +19,14 @@ namespace indirectnm_common {
 // fit; with `at_least_cycles' above 0 the value must also be at least that
 // many main cycles. `cancommon' is the object the main cycle came from
 // (null when unknown).
-void note_multiple(const oil_cpu::object& object, const char* attribute, std::uint32_t value,
-                   const oil_cpu::object* cancommon, std::uint32_t main_cycle,
-                   unsigned at_least_cycles = 0);
+void note_multiple(const run_diagnostics& diagnostics, const oil_cpu::object& object,
+                   const char* attribute, std::uint32_t value, const oil_cpu::object* cancommon,
+                   std::uint32_t main_cycle, unsigned at_least_cycles = 0);
 
 // "attribute `MAINCYCLE' in <name> is invalid value `0'" and its notes;
 // ends the run.
-[[noreturn]] void report_zero_main_cycle(const oil_cpu::object& cancommon);
+[[noreturn]] void report_zero_main_cycle(const run_diagnostics& diagnostics,
+                                         const oil_cpu::object& cancommon);
 
 }  // namespace indirectnm_common
 }  // namespace osek

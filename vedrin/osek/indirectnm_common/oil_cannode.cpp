@@ -39,40 +39,42 @@ own_node_count::own_node_count(const oil_data& model) {
 
 // The notes name the first two own nodes: enough to see the conflict, and
 // a count of hundreds would say nothing more.
-void check_own_node_count(const oil_cannode& node) {
+void check_own_node_count(const run_diagnostics& diagnostics, const oil_cannode& node) {
   const unsigned own_nodes = node.root()->derived<own_node_count>().count;
   if (own_nodes >= 2) {
-    error_at({},
-             message("Two or more TRUE cannot be set to attribute `%1%' of CANNODE object.") %
-                 "OWNNODE",
-             [&] {
-               if (!node.root()) return;
-               int shown = 0;
-               const oil_cannode* second = nullptr;
-               for (const auto& other : objects_of<oil_cannode>(sibling_objects(node))) {
-                 if (!other->is_own_node()) continue;
-                 if (shown++ == 2) break;
-                 second = other.get();
-                 note_at(attribute_position(*other, "OWNNODE"),
-                         message("`%1%' sets OWNNODE = TRUE here") % note_name(other->name()));
-               }
-               if (shown >= 2 && second) {
-                 note_at({}, message("only the node the generated code runs on has OWNNODE = TRUE: "
-                                     "set OWNNODE = FALSE { MAINUSECANID = <the CAN-ID it sends>; } "
-                                     "in `%1%'") %
-                                 note_name(second->name()));
-               }
-             });
+    error_at(
+        diagnostics, {},
+        message("Two or more TRUE cannot be set to attribute `%1%' of CANNODE object.") % "OWNNODE",
+        [&] {
+          if (!node.root()) return;
+          int shown = 0;
+          const oil_cannode* second = nullptr;
+          for (const auto& other : objects_of<oil_cannode>(sibling_objects(node))) {
+            if (!other->is_own_node()) continue;
+            if (shown++ == 2) break;
+            second = other.get();
+            note_at(diagnostics, attribute_position(*other, "OWNNODE"),
+                    message("`%1%' sets OWNNODE = TRUE here") % note_name(other->name()));
+          }
+          if (shown >= 2 && second) {
+            note_at(diagnostics, {},
+                    message("only the node the generated code runs on has OWNNODE = TRUE: "
+                            "set OWNNODE = FALSE { MAINUSECANID = <the CAN-ID it sends>; } "
+                            "in `%1%'") %
+                        note_name(second->name()));
+          }
+        });
   }
   if (own_nodes == 0) {
-    error_at({},
+    error_at(diagnostics, {},
              message("OWNNODE ( Attribute `%1%' of `%2%' object is specified for `%3%' ) is "
                      "undefined.") %
                  "OWNNODE" % oil_cannode::keyword % "TRUE",
-             [] {
-               note_at({}, message("mark the node the generated code runs on with OWNNODE = TRUE "
-                                   "{ OWNCANID = <its CAN-ID>; }; every other node has "
-                                   "OWNNODE = FALSE"));
+             [&] {
+               note_at(diagnostics, {},
+                       message("mark the node the generated code runs on with OWNNODE = TRUE "
+                               "{ OWNCANID = <its CAN-ID>; }; every other node has "
+                               "OWNNODE = FALSE"));
              });
   }
 }
@@ -83,20 +85,23 @@ using named_value = std::pair<const oil_cannode*, std::uint32_t>;
 const std::uint32_t last_node_id = 255;
 
 // After two nodes with one NODEID: the first few NODEIDs no node has.
-void note_free_values(const std::vector<named_value>& entries, const oil_cannode& second) {
+void note_free_values(const run_diagnostics& diagnostics, const std::vector<named_value>& entries,
+                      const oil_cannode& second) {
   std::vector<std::uint32_t> used;
   for (const named_value& entry : entries) used.push_back(entry.second);
   const std::string list = free_numbers(used, last_node_id);
   if (list.empty()) return;
-  note_at({}, message("the NODEIDs free are %1%; give `%2%' one of them") % list % note_name(second.name()));
+  note_at(diagnostics, {},
+          message("the NODEIDs free are %1%; give `%2%' one of them") % list %
+              note_name(second.name()));
 }
 
 // The first pair of entries i before j with equal values: the earliest
 // entry whose value comes again, and the next entry with that value (one
 // walk, remembering where each value was first seen). `path` leads to the
 // value within a node; an identifier is shown in hexadecimal too.
-void check_unique(const std::vector<named_value>& entries, const char* attribute,
-                  const char* path, bool identifier) {
+void check_unique(const run_diagnostics& diagnostics, const std::vector<named_value>& entries,
+                  const char* attribute, const char* path, bool identifier) {
   std::unordered_map<std::uint32_t, std::size_t> first_seen;
   std::size_t i = entries.size();
   std::size_t j = entries.size();
@@ -110,16 +115,16 @@ void check_unique(const std::vector<named_value>& entries, const char* attribute
   if (j == entries.size()) return;
   const oil_cannode& first = *entries[i].first;
   const oil_cannode& second = *entries[j].first;
-  error_at({},
+  error_at(diagnostics, {},
            message(equal_values) % attribute % first.name() % attribute % second.name() %
                decimal(entries[i].second),
            [&] {
-             note_declared(first);
-             note_declared(second);
+             note_declared(diagnostics, first);
+             note_declared(diagnostics, second);
              if (identifier) {
-               note_identifier(attribute_position(second, path), entries[j].second);
+               note_identifier(diagnostics, attribute_position(second, path), entries[j].second);
              } else {
-               note_free_values(entries, second);
+               note_free_values(diagnostics, entries, second);
              }
            });
 }
@@ -145,13 +150,17 @@ void oil_cannode::parse(const syntax::tree_array& clause) {
   }
 }
 
-void check_cannode_object(const oil_cpu::object& object, check_round round, const model_context&) {
+void check_cannode_object(const oil_cpu::object& object, check_round round,
+                          const model_context& context) {
+  const run_diagnostics& diagnostics = context.diagnostics;
   if (round != check_round::tables) return;
-  if (const auto* node = object_of_type<oil_cannode>(&object)) check_own_node_count(*node);
+  if (const auto* node = object_of_type<oil_cannode>(&object))
+    check_own_node_count(diagnostics, *node);
 }
 
-void check_cannode_objects(const element_list& objects, const model_context&) {
-  number_objects<oil_cannode>(objects, 0, 255);
+void check_cannode_objects(const element_list& objects, const model_context& context) {
+  const run_diagnostics& diagnostics = context.diagnostics;
+  number_objects<oil_cannode>(diagnostics, objects, 0, 255);
   const auto nodes = objects_of<oil_cannode>(objects);
   std::vector<named_value> node_ids;
   std::vector<named_value> main_use_ids;
@@ -159,8 +168,8 @@ void check_cannode_objects(const element_list& objects, const model_context&) {
     node_ids.emplace_back(node.get(), node->node_id());
     if (!node->is_own_node()) main_use_ids.emplace_back(node.get(), node->main_use_can_id());
   }
-  check_unique(node_ids, "NODEID", "NODEID", false);
-  check_unique(main_use_ids, "MAINUSECANID", "OWNNODE.FALSE.MAINUSECANID", true);
+  check_unique(diagnostics, node_ids, "NODEID", "NODEID", false);
+  check_unique(diagnostics, main_use_ids, "MAINUSECANID", "OWNNODE.FALSE.MAINUSECANID", true);
 }
 
 }  // namespace indirectnm_common

@@ -15,6 +15,7 @@
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
 #include "vedrin/osek/oil_queries.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {

@@ -38,7 +38,7 @@ using indirectnm_common::oil_cannode;
 // of no nodes is not valid C.
 std::vector<std::shared_ptr<oil_cannode>> the_nodes(const oil_data& model) {
   std::vector<std::shared_ptr<oil_cannode>> nodes = objects_of<oil_cannode>(cpu_objects(model));
-  if (nodes.empty()) report_no_object(oil_cannode::keyword);
+  if (nodes.empty()) report_no_object(model, oil_cannode::keyword);
   return nodes;
 }
 

@@ -52,24 +52,26 @@ long own_node_index(const std::vector<std::shared_ptr<oil_cannode>>& nodes) {
   return found;
 }
 
-void lint_one_my_node_id(const lint_settings& lint, const oil_cpu::object& nm,
+void lint_one_my_node_id(const run_diagnostics& diagnostics, const lint_settings& lint,
+                         const oil_cpu::object& nm,
                          const std::vector<std::shared_ptr<oil_cannode>>& nodes, std::size_t own) {
   const std::uint32_t index = optional_number(nm, "MYNODEID");
   if (index == own) return;
   const oil_cannode& own_node = *nodes[own];
   lint_warning(
-      lint, "mynodeid", attribute_position(nm, "MYNODEID"),
+      diagnostics, lint, "mynodeid", attribute_position(nm, "MYNODEID"),
       message(not_the_own_node) % index % note_name(nm.name()) % note_name(own_node.name()) % own,
       [&] {
         if (index < nodes.size()) {
           const oil_cannode& named = *nodes[index];
-          note_at(named.position(),
+          note_at(diagnostics, named.position(),
                   message(names_other_node) % index % note_name(named.name()) % named.node_id());
         } else {
-          note_at(source_position(), message(names_no_row) % nodes.size() % index);
+          note_at(diagnostics, source_position(), message(names_no_row) % nodes.size() % index);
         }
-        note_at(own_node.position(), message(own_node_here) % note_name(own_node.name()));
-        note_at(source_position(), message(write_my_node_id) % own);
+        note_at(diagnostics, own_node.position(),
+                message(own_node_here) % note_name(own_node.name()));
+        note_at(diagnostics, source_position(), message(write_my_node_id) % own);
       });
 }
 
@@ -80,7 +82,8 @@ void lint_my_node_id(const element_list& objects, const model_context& context) 
   const long own = own_node_index(nodes);
   if (own < 0) return;
   for (const auto& nm : objects_of<oil_cannm>(objects)) {
-    lint_one_my_node_id(context.run.lint, *nm, nodes, static_cast<std::size_t>(own));
+    lint_one_my_node_id(context.diagnostics, context.run.lint, *nm, nodes,
+                        static_cast<std::size_t>(own));
   }
 }
 
@@ -90,7 +93,8 @@ void lint_tob_time(const element_list& objects, const model_context& context) {
   if (!common) return;
   for (const auto& nm : objects_of<oil_cannm>(objects)) {
     if (optional_value(*nm, "USEMONITOR") == "TOB") {
-      lint_main_cycle(context.run.lint, *nm, "USEMONITOR.TOB.TOBTIME", *common);
+      lint_main_cycle(context.diagnostics, context.run.lint, *nm, "USEMONITOR.TOB.TOBTIME",
+                      *common);
     }
   }
 }

@@ -34,12 +34,14 @@ void oil_cannm::parse(const syntax::tree_array& clause) {
 }
 
 void oil_cannm::check_main_cycle_multiples() const {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   const oil_cpu::object* cancommon = nullptr;
-  const std::uint32_t main_cycle = first_main_cycle(sibling_objects(*this), &cancommon);
+  const std::uint32_t main_cycle =
+      first_main_cycle(diagnostics, sibling_objects(*this), &cancommon);
   const auto check = [&](const char* attribute, std::uint32_t value) {
-    check_multiple_of_main_cycle(attribute, value, main_cycle, name(), [&] {
-      note_declared(*this);
-      indirectnm_common::note_multiple(*this, attribute, value, cancommon, main_cycle);
+    check_multiple_of_main_cycle(diagnostics, attribute, value, main_cycle, name(), [&] {
+      note_declared(diagnostics, *this);
+      indirectnm_common::note_multiple(diagnostics, *this, attribute, value, cancommon, main_cycle);
     });
   };
   check("TERROR", error_time_);
@@ -52,10 +54,11 @@ void check_cannm_object(const oil_cpu::object& object, check_round round, const 
 }
 
 cannm_record oil_cannm::record() const {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   cannm_record r;
   r.error_time = error_time_;
   r.wait_bus_sleep_time = wait_bus_sleep_time_;
-  r.main_cycle = first_main_cycle(sibling_objects(*this));
+  r.main_cycle = first_main_cycle(diagnostics, sibling_objects(*this));
   r.monitor = "CAN_NM_" + monitoring_;
   r.tob_time = tob_time_;
   r.sleep = "CAN_" + sleep_;
@@ -68,27 +71,29 @@ cannm_record oil_cannm::record() const {
 }
 
 // One node runs one network management: can_nm_def.h holds its settings once.
-void check_cannm_objects(const element_list& objects, const model_context&) {
-  number_objects<oil_cannm>(objects, 0, 1);
+void check_cannm_objects(const element_list& objects, const model_context& context) {
+  number_objects<oil_cannm>(context.diagnostics, objects, 0, 1);
 }
 
-void check_multiple_of_main_cycle(const std::string& attribute, std::uint32_t value,
-                                  std::uint32_t main_cycle, const std::string& object_name,
+void check_multiple_of_main_cycle(const run_diagnostics& diagnostics, const std::string& attribute,
+                                  std::uint32_t value, std::uint32_t main_cycle,
+                                  const std::string& object_name,
                                   const std::function<void()>& notes) {
   if (value % main_cycle != 0) {
-    error_at({},
+    error_at(diagnostics, {},
              message("attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'") %
                  attribute % oil_cannm::keyword % object_name % "MAINCYCLE",
              notes);
   }
 }
 
-std::uint32_t first_main_cycle(const element_list& objects, const oil_cpu::object** source) {
+std::uint32_t first_main_cycle(const run_diagnostics& diagnostics, const element_list& objects,
+                               const oil_cpu::object** source) {
   using indirectnm_common::oil_cancommon;
   const auto commons = objects_of<oil_cancommon>(objects);
   if (commons.empty()) {
-    error_at({}, message("no %1% object") % oil_cancommon::keyword,
-             [] { note_missing_object(oil_cancommon::keyword); });
+    error_at(diagnostics, {}, message("no %1% object") % oil_cancommon::keyword,
+             [&] { note_missing_object(diagnostics, oil_cancommon::keyword); });
   }
   // Read like every other module reads CANCOMMON: absent counts as 0.
   const oil_cancommon& first = *commons.front();
@@ -96,7 +101,7 @@ std::uint32_t first_main_cycle(const element_list& objects, const oil_cpu::objec
   const std::uint32_t main_cycle = optional_number(first, "MAINCYCLE");
   // The same refusal as the communication module's, so one configuration
   // error reads the same whichever module finds it.
-  if (main_cycle == 0) indirectnm_common::report_zero_main_cycle(first);
+  if (main_cycle == 0) indirectnm_common::report_zero_main_cycle(diagnostics, first);
   return main_cycle;
 }
 

@@ -17,6 +17,7 @@
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_implementation.h"
 #include "vedrin/osek/oil_queries.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -77,14 +78,15 @@ void check_cannm_object(const oil_cpu::object& object, check_round round,
 // Refuses a time limit that is not a whole multiple of the main cycle:
 // "attribute `%1%' of `%2%'(%3%) should be a multiple at the `%4%'".
 // `notes` follow the line. REQUIRES: main_cycle > 0.
-void check_multiple_of_main_cycle(const std::string& attribute, std::uint32_t value,
-                                  std::uint32_t main_cycle, const std::string& object_name,
+void check_multiple_of_main_cycle(const run_diagnostics& diagnostics, const std::string& attribute,
+                                  std::uint32_t value, std::uint32_t main_cycle,
+                                  const std::string& object_name,
                                   const std::function<void()>& notes = {});
 
 // MAINCYCLE of the first CANCOMMON object among `objects`, which `source`
 // is pointed at when given. Refuses a model without CANCOMMON ("no %1%
 // object") and a main cycle of 0, which no time limit can be a multiple of.
-std::uint32_t first_main_cycle(const element_list& objects,
+std::uint32_t first_main_cycle(const run_diagnostics& diagnostics, const element_list& objects,
                                const oil_cpu::object** source = nullptr);
 
 }  // namespace indirectnm_nm

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diagnostics.h"
+#include "support/oil_tokens.h"
 
 namespace vedrin {
 namespace osek {
@@ -11,7 +12,7 @@ namespace {
 
 // The initial frame as the table rows write it.
 std::string frame_text_of(const frame_source& source) {
-  return frame_text(initial_frame_bytes(source));
+  return frame_text(initial_frame_bytes(nira_test::english_diagnostics(), source));
 }
 
 layout_entry entry(const std::string& name, std::uint32_t bit, std::uint32_t size,

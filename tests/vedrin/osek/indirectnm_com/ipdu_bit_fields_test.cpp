@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "diagnostics.h"
+#include "support/oil_tokens.h"
 
 namespace vedrin {
 namespace osek {
@@ -50,7 +51,9 @@ TEST(ipdu_bit_fields, splits_the_frame_at_byte_boundaries) {
        "W_1:8* W_2:8* W_3:8* W_4:8* W_5:8* W_6:8* W_7:8* W_8:8*"},
   };
   for (const example& e : examples) {
-    EXPECT_EQ(e.fields, dump(split_bit_fields(e.data_id, e.layout))) << e.what;
+    EXPECT_EQ(e.fields,
+              dump(split_bit_fields(nira_test::english_diagnostics(), e.data_id, e.layout)))
+        << e.what;
   }
 }
 
@@ -61,7 +64,8 @@ TEST(ipdu_bit_fields, the_piece_count_names_the_fields_of_every_placement) {
   for (std::uint32_t bit = 0; bit < 64; ++bit) {
     for (std::uint32_t size = 1; bit + size <= 64; ++size) {
       std::vector<std::string> names;
-      for (const bit_field& f : split_bit_fields(false, {message_at("M", bit, size)})) {
+      for (const bit_field& f : split_bit_fields(nira_test::english_diagnostics(), false,
+                                                 {message_at("M", bit, size)})) {
         if (f.user) names.push_back(f.name);
       }
       const std::uint64_t pieces = message_piece_count(bit, size);
@@ -76,11 +80,15 @@ TEST(ipdu_bit_fields, the_piece_count_names_the_fields_of_every_placement) {
 // The same line the initial frame gives for the same fault, so whichever
 // builder meets an overlap first, the user reads what it is.
 TEST(ipdu_bit_fields, reports_a_message_inside_the_previous_one) {
-  EXPECT_EQ("nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `DATAID' and `NA' is overlapping\n",
-            nira_test::error_of([] { split_bit_fields(true, {message_at("A", 4, 4)}); }));
+  EXPECT_EQ(
+      "nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `DATAID' and `NA' is overlapping\n",
+      nira_test::error_of([] {
+        split_bit_fields(nira_test::english_diagnostics(), true, {message_at("A", 4, 4)});
+      }));
   EXPECT_EQ("nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `NA' and `NB' is overlapping\n",
             nira_test::error_of([] {
-              split_bit_fields(false, {message_at("A", 0, 8), message_at("B", 6, 2)});
+              split_bit_fields(nira_test::english_diagnostics(), false,
+                               {message_at("A", 0, 8), message_at("B", 6, 2)});
             }));
 }
 
@@ -92,21 +100,24 @@ TEST(ipdu_bit_fields, tells_the_caller_which_entries_overlap) {
   notes.overlap = [&](const layout_entry* earlier, const layout_entry& later) {
     seen = (earlier ? earlier->network_message_name : "-") + "/" + later.network_message_name;
   };
-  nira_test::error_of([&] { split_bit_fields(true, {message_at("A", 7, 4)}, notes); });
+  nira_test::error_of([&] {
+    split_bit_fields(nira_test::english_diagnostics(), true, {message_at("A", 7, 4)}, notes);
+  });
   EXPECT_EQ("-/NA", seen);
   nira_test::error_of([&] {
-    split_bit_fields(false, {message_at("A", 0, 8), message_at("B", 8, 4), message_at("C", 11, 1)},
-                     notes);
+    split_bit_fields(nira_test::english_diagnostics(), false,
+                     {message_at("A", 0, 8), message_at("B", 8, 4), message_at("C", 11, 1)}, notes);
   });
   EXPECT_EQ("NB/NC", seen);
   seen.clear();
-  split_bit_fields(false, {message_at("A", 0, 8), message_at("B", 8, 8)}, notes);
+  split_bit_fields(nira_test::english_diagnostics(), false,
+                   {message_at("A", 0, 8), message_at("B", 8, 8)}, notes);
   EXPECT_EQ("", seen);
 }
 
 TEST(ipdu_bit_fields, structure_and_macro_texts) {
-  const bit_field_list fields =
-      split_bit_fields(true, {message_at("A", 8, 4), message_at("B", 12, 16)});
+  const bit_field_list fields = split_bit_fields(nira_test::english_diagnostics(), true,
+                                                 {message_at("A", 8, 4), message_at("B", 12, 16)});
   EXPECT_EQ(
       "\tstruct {\n"
       "\t\tUINT8\treserved1:8;\n"

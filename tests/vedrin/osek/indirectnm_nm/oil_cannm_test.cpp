@@ -1,11 +1,12 @@
 // The time limits of CANNM against the main cycle.
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "support/oil_tokens.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -27,7 +28,8 @@ TEST(cannm_multiple_of_main_cycle, refuses_only_a_remainder) {
     set_diagnostic_stream(&diagnostics);
     bool refused = false;
     try {
-      check_multiple_of_main_cycle("TERROR", c.value, c.cycle, "nm");
+      check_multiple_of_main_cycle(nira_test::english_diagnostics(), "TERROR", c.value, c.cycle,
+                                   "nm");
     } catch (const reporter::terminator&) {
       refused = true;
     }

@@ -1,10 +1,11 @@
 // CPU objects: parameter matching, references, the queries the modules
 // use, and the -os= step.
-#include "model_fixture.h"
 #include <functional>
 #include <sstream>
 
+#include "model_fixture.h"
 #include "support/note_lines.h"
+#include "support/oil_tokens.h"
 #include "vedrin/osek/oil_cpu.h"
 #include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
@@ -378,11 +379,11 @@ TEST_F(cpu_objects_test, numbering_stops_past_the_limit) {
                                   " CANNODE n3 { NAME = \"c\"; };"));
   ASSERT_TRUE(r.model) << r.diagnostics;
   const element_list& objects = cpu_objects(*r.model);
-  number_objects<test_object>(objects, 10, 3);
+  number_objects<test_object>(nira_test::english_diagnostics(), objects, 10, 3);
   EXPECT_EQ(12, object_at(*r.model, ".cpu0.n3")->id());
-  EXPECT_EQ("nira: error: too many CANNODE objects\n",
-            nira_test::without_notes(
-                diagnostics_of([&] { number_objects<test_object>(objects, 0, 2); })));
+  EXPECT_EQ("nira: error: too many CANNODE objects\n", nira_test::without_notes(diagnostics_of([&] {
+              number_objects<test_object>(nira_test::english_diagnostics(), objects, 0, 2);
+            })));
 }
 
 TEST_F(cpu_objects_test, os_option_requires_an_os_object) {

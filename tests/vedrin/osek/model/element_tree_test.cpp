@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "model_fixture.h"
+#include "support/oil_tokens.h"
 #include "vedrin/osek/oil_version.h"
 #include "vedrin/source_text.h"
 
@@ -37,7 +38,7 @@ TEST_F(element_tree_test, prescan_reads_only_the_two_statement_forms) {
   for (const row& r : rows) {
     source_text text = {{std::string(r.text) + "\n", source_position("input.oil", 1)}};
     oil_version version;
-    version.prescan(text);
+    version.prescan(nira_test::english_diagnostics(), text);
     EXPECT_EQ(r.name, version.name()) << r.text;
     EXPECT_EQ(r.description, version.description_part()) << r.text;
   }

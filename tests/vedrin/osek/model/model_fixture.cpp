@@ -3,6 +3,7 @@
 #include <set>
 
 #include "nira/installed_modules.h"
+#include "support/oil_tokens.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
@@ -107,7 +108,7 @@ build_result model_fixture::build(
   try {
     const source_text text = lines_of(oil);
     oil_version version;
-    version.prescan(text);
+    version.prescan(nira_test::english_diagnostics(), text);
     cmdline::option_array args;
     for (const auto& o : options) args.add(o.first, o.second);
     auto run = std::make_shared<run_context>();
@@ -116,7 +117,7 @@ build_result model_fixture::build(
     result.run = run;
     result.context = std::make_shared<const model_context>(
         *run, std::vector<const module_descriptor*>{&test_module}, &nira::installed_modules());
-    oil_parser parser(false, result.context.get());
+    oil_parser parser(false, *result.context);
     syntax::token_list tokens;
     parser.tokenize(text, tokens);
     syntax::parse_tree tree;
