@@ -9,6 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
+
+#include "support/program_sources.h"
 
 namespace {
 
@@ -23,26 +26,21 @@ int layer_of(const std::string& path) {
 
 TEST(layer_includes, no_source_includes_a_header_of_a_layer_above_its_own) {
   const fs::path root = NIRA_SOURCE_DIR;
-  int files = 0;
-  for (const char* folder : {"vedrin", "nira", "nira_import"}) {
-    for (const auto& entry : fs::recursive_directory_iterator(root / folder)) {
-      const std::string ext = entry.path().extension().string();
-      if (ext != ".h" && ext != ".cpp") continue;
-      ++files;
-      const std::string file = entry.path().lexically_relative(root).generic_string();
-      std::ifstream in(entry.path());
-      std::string line;
-      for (int number = 1; std::getline(in, line); ++number) {
-        const std::string directive = "#include \"";
-        if (line.rfind(directive, 0) != 0) continue;
-        const std::size_t end = line.find('"', directive.size());
-        const std::string header = line.substr(directive.size(), end - directive.size());
-        EXPECT_LE(layer_of(header), layer_of(file))
-            << file << ":" << number << " includes " << header;
-      }
+  const std::vector<nira_test::program_source> sources = nira_test::program_sources(root);
+  for (const nira_test::program_source& source : sources) {
+    const std::string& file = source.name;
+    std::ifstream in(source.path);
+    std::string line;
+    for (int number = 1; std::getline(in, line); ++number) {
+      const std::string directive = "#include \"";
+      if (line.rfind(directive, 0) != 0) continue;
+      const std::size_t end = line.find('"', directive.size());
+      const std::string header = line.substr(directive.size(), end - directive.size());
+      EXPECT_LE(layer_of(header), layer_of(file))
+          << file << ":" << number << " includes " << header;
     }
   }
-  EXPECT_GT(files, 100) << "the source folders were not found under " << root;
+  EXPECT_GT(sources.size(), 100u) << "the source folders were not found under " << root;
 }
 
 }  // namespace

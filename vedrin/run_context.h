@@ -8,7 +8,9 @@
 // language and the translations found so far; every diagnostic of the run
 // is written through them.
 //
-// What belongs to the process rather than to a run, and why:
+// What belongs to the process rather than to a run, and why (each file that
+// holds such a variable is named here; tests/process_state_test.cpp finds
+// them):
 // - the interrupt cleanup table (interrupt_cleanup.cpp): a signal handler is
 //   handed nothing but the signal; the run's interrupt_handling empties it
 //   when it ends;
@@ -17,18 +19,20 @@
 // - the run in progress for the diagnostics (run_diagnostics.cpp): the texts
 //   in the run's language are asked for from about two hundred places below
 //   the run; it is the run's own object, gone with the run;
-// - the diagnostic stream and standard output: they belong to whoever calls
-//   the run (a run clears the error state of standard output as it starts),
-//   and so do the lines the standard error holds until it writes them
-//   (host_console_posix.cpp), which a crash handler must find;
-//   program_name, set once by each program as it starts;
-// - the module registry, filled from the program's module list;
+// - the diagnostic stream (reporter.cpp) and standard output: they belong
+//   to whoever calls the run (a run clears the error state of standard
+//   output as it starts), and so do the lines the standard error holds
+//   until it writes them (host_console_posix.cpp), which a crash handler
+//   must find; program_name, set once by each program as it starts;
+// - the module registry (module_registry.cpp), filled from the program's
+//   module list;
 // - the serial in the names of temporary files (file_save.cpp): with the
 //   process number it gives every temporary file of the process a name of
 //   its own, whichever run saves it;
 // - in the program (nira/): how the latest run ended (exit_status.cpp), which
 //   an in-process caller asks after the run, and whether the process ends
-//   right after its run, which leaves the model to the process's end;
+//   right after its run, which leaves the model to the process's end
+//   (run.cpp);
 // - caches of answers that never change within the program: the CP932 form
 //   of each Japanese literal (cp932.cpp), the main catalog's map
 //   (message.cpp), the interned file names of source positions
