@@ -31,9 +31,15 @@ namespace vedrin {
 
 namespace {
 
+#ifdef _WIN32
+// A new file is a C stream in text mode: Windows' library writes the host's
+// line ends.
+using new_file = std::FILE*;
+const new_file no_file = nullptr;
+
 // Writes `text` to an already opened file and closes it; false when any
 // byte did not reach the file.
-bool write_and_close(std::FILE* file, const std::string& text) {
+bool write_and_close(new_file file, const std::string& text) {
   bool ok = std::fwrite(text.data(), 1, text.size(), file) == text.size();
   ok = std::fflush(file) == 0 && ok;
   ok = !std::ferror(file) && ok;
@@ -43,23 +49,51 @@ bool write_and_close(std::FILE* file, const std::string& text) {
   return ok;
 }
 
-// Creates `path` for writing, as a text file in the host's line ends, and
-// fails when it exists, so an existing file is never reused. fopen()'s "x"
-// mode would say the same, but Windows' own C library does not know it.
-std::FILE* create_new_file(const std::string& path) {
-#ifdef _WIN32
+// Creates `path` for writing and fails when it exists, so an existing file
+// is never reused. fopen()'s "x" mode would say the same, but Windows' own C
+// library does not know it.
+new_file create_new_file(const std::string& path) {
   const int descriptor =
       _wopen(host_path(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_TEXT, _S_IREAD | _S_IWRITE);
-  std::FILE* file = descriptor < 0 ? nullptr : _fdopen(descriptor, "w");
-  if (descriptor >= 0 && !file) _close(descriptor);
-#else
-  const int descriptor = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-  std::FILE* file = descriptor < 0 ? nullptr : fdopen(descriptor, "w");
-  if (descriptor >= 0 && !file) close(descriptor);
-#endif
-  if (descriptor >= 0 && !file) remove_host_file(path.c_str());
+  new_file file = descriptor < 0 ? no_file : _fdopen(descriptor, "w");
+  if (descriptor >= 0 && !file) {
+    _close(descriptor);
+    remove_host_file(path.c_str());
+  }
   return file;
 }
+#else
+// A new file is a descriptor written with write() itself: the text is whole
+// in memory, and a C stream over it would add a query of the descriptor, a
+// status call and a write at every boundary of its buffer to each save.
+using new_file = int;
+const new_file no_file = -1;
+
+bool write_and_close(new_file file, const std::string& text) {
+  const char* rest = text.data();
+  std::size_t left = text.size();
+  bool ok = true;
+  while (ok && left > 0) {
+    const ssize_t written = write(file, rest, left);
+    if (written < 0 && errno == EINTR) continue;
+    ok = written > 0;
+    if (!ok && written == 0) errno = ENOSPC;
+    if (!ok) break;
+    rest += written;
+    left -= static_cast<std::size_t>(written);
+  }
+  const int error = errno;
+  ok = close(file) == 0 && ok;
+  if (!ok && left > 0) errno = error;
+  return ok;
+}
+
+// Creates `path` for writing and fails when it exists, so an existing file
+// is never reused.
+new_file create_new_file(const std::string& path) {
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+}
+#endif
 
 // The folder part of `target`, with its separator, or "" for the working
 // directory. A Windows name is CP932, where 0x5C ('\\') is also the trail
@@ -78,26 +112,27 @@ std::string folder_of(const std::string& target) {
 }
 
 // Creates a temporary file that did not exist before beside `target` and
-// sets `temporary` to its name; null when none could be made. The process
+// sets `temporary` to its name; no_file when none could be made. The process
 // number in the name keeps runs in one folder apart; the serial keeps this
 // run's own files apart. The name is held before the file exists, so no
 // instant of its life escapes the interrupt cleanup; every allocation is
 // done before the file exists, so none can fail while it is unheld.
-std::FILE* open_temporary(const std::string& target, std::string& temporary, int& held) {
+new_file open_temporary(const std::string& target, std::string& temporary, int& held) {
   static unsigned serial = 0;
   const std::string folder = folder_of(target);
   const std::string name = target.substr(folder.size());
   for (int attempt = 0; attempt < 100; ++attempt) {
     temporary = folder + '.' + name + '.' + integer_text(getpid()) + '.' + integer_text(++serial) + ".tmp";
     held = hold_on_interrupt(temporary);
-    if (std::FILE* file = create_new_file(temporary)) return file;
+    const new_file file = create_new_file(temporary);
+    if (file != no_file) return file;
     const int error = errno;
     release_on_interrupt(held);
     held = -1;
     errno = error;
     if (error != EEXIST) break;
   }
-  return nullptr;
+  return no_file;
 }
 
 #ifdef _WIN32
@@ -187,8 +222,8 @@ stage_outcome stage_file(const std::string& path, const std::string& text, stage
   if (non_regular_kind(path)) return stage_outcome::not_a_regular_file;
   staged.path = path;
   staged.target = saved_target(path);
-  std::FILE* file = open_temporary(staged.target, staged.temporary, staged.held);
-  if (!file) {
+  const new_file file = open_temporary(staged.target, staged.temporary, staged.held);
+  if (file == no_file) {
     staged.temporary.clear();
     return stage_outcome::failed;
   }
