@@ -18,6 +18,7 @@
 #include "vedrin/osek/indirectnm_nm/oil_cannm.h"
 #include "vedrin/osek/model_context.h"
 #include "vedrin/osek/object_notes.h"
+#include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_queries.h"
 #include "vedrin/reporter.h"
 
@@ -155,8 +156,12 @@ void oil_candrv::parse(const syntax::tree_array& clause) {
 // ones are refused here, before any file is written.
 void oil_candrv::read_received_ids(const run_diagnostics& diagnostics) {
   received_ids_.clear();
-  for (const std::string& text : attribute_values(*this, "RCVCANID")) {
-    const std::uint32_t id = to_uint32(text);
+  const element_list values = find_parameters(*this, "RCVCANID");
+  received_ids_.reserve(values.size());
+  for (const element_ptr& value : values) {
+    const oil_cpu::parameter* parameter = as_parameter(value.get());
+    if (!parameter) fail_internal("read_received_ids");
+    const std::uint32_t id = to_uint32(parameter->value_text());
     const std::size_t index = received_ids_.size();
     if (id == 0) {
       report_driver(*this, message("undefined attribute `%1%'") % "RCVCANID",

@@ -121,13 +121,11 @@ ipdus_by_can_id index_ipdus(const std::vector<std::shared_ptr<oil_ipdu>>& ipdus)
 
 void lint_unreceived(const run_diagnostics& diagnostics,
                      const std::vector<std::shared_ptr<oil_ipdu>>& ipdus,
-                     const oil_cpu::object& driver, const std::vector<placed_number>& accepted,
+                     const oil_cpu::object& driver, const std::vector<std::uint32_t>& accepted,
                      const lint_settings& lint) {
   // A driver may accept the whole identifier range: a sorted copy is
-  // searched, and the list in the note is made only for a warning.
-  std::vector<std::uint32_t> receives;
-  receives.reserve(accepted.size());
-  for (const placed_number& id : accepted) receives.push_back(id.value);
+  // searched.
+  std::vector<std::uint32_t> receives = accepted;
   if (!std::is_sorted(receives.begin(), receives.end())) std::sort(receives.begin(), receives.end());
   for (const auto& ipdu : ipdus) {
     if (!ipdu->received() || std::binary_search(receives.begin(), receives.end(), ipdu->can_id())) {
@@ -137,10 +135,8 @@ void lint_unreceived(const run_diagnostics& diagnostics,
                  message(not_received_by_driver) % note_name(ipdu->name()) % hex(ipdu->can_id()) %
                      note_name(driver.name()),
                  [&] {
-                   std::vector<std::uint32_t> listed;
-                   for (const placed_number& id : accepted) listed.push_back(id.value);
                    note_at(diagnostics, attribute_position(driver, "RCVCANID"),
-                           message(driver_receives) % note_name(driver.name()) % hex_list(listed));
+                           message(driver_receives) % note_name(driver.name()) % hex_list(accepted));
                    note_at(diagnostics, source_position(),
                            message(add_rcvcanid) % hex(ipdu->can_id()) % note_name(driver.name()));
                  });
@@ -149,12 +145,12 @@ void lint_unreceived(const run_diagnostics& diagnostics,
 
 void lint_unused(const run_diagnostics& diagnostics,
                  const std::vector<std::shared_ptr<oil_ipdu>>& ipdus, const oil_cpu::object& driver,
-                 const std::vector<placed_number>& accepted, const lint_settings& lint) {
+                 const lint_settings& lint) {
   // A driver receiving the whole identifier range would format a message
   // per identifier only to drop it when the warning is switched off.
   if (!lint_enabled(lint, "unused-rcvcanid")) return;
   const ipdus_by_can_id index = index_ipdus(ipdus);
-  for (const placed_number& id : accepted) {
+  for (const placed_number& id : placed_numbers(driver, "RCVCANID")) {
     if (index.received.count(id.value)) continue;
     lint_warning(
         diagnostics, lint, "unused-rcvcanid", id.position,
@@ -171,10 +167,12 @@ void lint_unused(const run_diagnostics& diagnostics,
 
 // The driver module's tables describe its first CANDRV object; without
 // that module no driver setting of this run is known to hold.
-const oil_cpu::object* running_driver(const element_list& objects, const model_context& context) {
+const indirectnm_candrv::oil_candrv* running_driver(const element_list& objects,
+                                                   const model_context& context) {
   const cmdline::option_array& options = context.options;
   if (!options.has(whole_middleware_option) && !options.has(driver_option)) return nullptr;
-  return first_object(objects, indirectnm_candrv::oil_candrv::keyword);
+  return object_of_type<indirectnm_candrv::oil_candrv>(
+      first_object(objects, indirectnm_candrv::oil_candrv::keyword));
 }
 
 std::string one_decimal(double value) {
@@ -248,12 +246,13 @@ void lint_ipdu_times(const element_list& objects, const model_context& context) 
 
 // The driver's tables describe its first CANDRV object.
 void lint_received_can_ids(const element_list& objects, const model_context& context) {
-  const oil_cpu::object* driver = running_driver(objects, context);
+  const indirectnm_candrv::oil_candrv* driver = running_driver(objects, context);
   if (!driver) return;
-  const std::vector<placed_number> accepted = placed_numbers(*driver, "RCVCANID");
   const auto ipdus = objects_of<oil_ipdu>(objects);
-  lint_unreceived(context.diagnostics, ipdus, *driver, accepted, context.run.lint);
-  lint_unused(context.diagnostics, ipdus, *driver, accepted, context.run.lint);
+  // The identifiers as the driver has read them; the places they are
+  // written at only for the warning that names them.
+  lint_unreceived(context.diagnostics, ipdus, *driver, driver->received_ids(), context.run.lint);
+  lint_unused(context.diagnostics, ipdus, *driver, context.run.lint);
 }
 
 // Only the periodic frames have a bound, so a bus they fill alone is
