@@ -12,6 +12,7 @@
 #include "nira_import/oil_text.h"
 #include "vedrin/dbc/dbc_reader.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
@@ -19,11 +20,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   vedrin::set_diagnostic_stream(&diagnostics);
   try {
     const vedrin::dbc::warning_switches switches;
-    const vedrin::dbc::database db = vedrin::dbc::read_dbc(text, "input.dbc", switches);
+    const vedrin::run_diagnostics english;
+    const vedrin::dbc::database db = vedrin::dbc::read_dbc(english, text, "input.dbc", switches);
     if (!db.nodes.empty()) {
       nira_import::mapping_count count;
       const nira_import::ecu_configuration config =
-          nira_import::map_ecu(db, db.nodes.front().name, switches, count);
+          nira_import::map_ecu(english, db, db.nodes.front().name, switches, count);
       if (!config.nodes.empty()) nira_import::oil_text(config);
     }
   } catch (const vedrin::reporter::terminator&) {

@@ -23,7 +23,7 @@ namespace {
 void preprocess_and_tokenize(const std::string& file) {
   const char* argv[] = {"nira", nullptr};
   vedrin::run_context context;
-  context.options = vedrin::cmdline::parse("", 1, argv);
+  context.options = vedrin::cmdline::parse(context.diagnostics, "", 1, argv);
   context.oil_version = "2.5";
   vedrin::source_text text;
   {
@@ -35,7 +35,7 @@ void preprocess_and_tokenize(const std::string& file) {
   vedrin::syntax::token_list tokens;
   // The module keywords as a run gives them to the lexer.
   const vedrin::osek::model_context modules(context, nira::installed_modules());
-  vedrin::osek::oil_parser(context.front_end.shift_jis, &modules).tokenize(std::move(text), tokens);
+  vedrin::osek::oil_parser(context.front_end.shift_jis, modules).tokenize(std::move(text), tokens);
 }
 
 }  // namespace
@@ -44,7 +44,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string file = nira_fuzz::scratch_directory() + "/input.oil";
   nira_fuzz::write_bytes(file, data, size);
   nira::install_modules();
-  const vedrin::run_diagnostics run;
   std::ostringstream diagnostics;
   vedrin::set_diagnostic_stream(&diagnostics);
   try {

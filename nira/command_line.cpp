@@ -210,7 +210,7 @@ command_line_outcome check_options(vedrin::run_context& context, std::string& in
   check_words_are_unicode(diagnostics, options);
   configure_front_end(options, context.front_end);
   if (options.has("-h") || options.has("--help")) {
-    print_usage();
+    print_usage(diagnostics);
     return command_line_outcome::help;
   }
   if (options.has("--version")) {
@@ -231,16 +231,16 @@ command_line_outcome check_options(vedrin::run_context& context, std::string& in
 
 // Each text goes out as a format without arguments, the way every console
 // text does; that is why none of them may hold a percent sign.
-void print_usage() {
+void print_usage(const vedrin::run_diagnostics& diagnostics) {
   std::ostream& out = vedrin::diagnostic_stream();
-  out << vedrin::message(vedrin::usage_text);
+  out << vedrin::message(vedrin::usage_text).str(diagnostics);
   for (const std::string& line : vedrin::registry().usage_lines) {
-    out << vedrin::message(line.c_str());
+    out << vedrin::message(line.c_str()).str(diagnostics);
   }
   // The options the usage text above does not list come after it, so that
   // text stays exactly the one scripts and the manual quote; the lint
   // warnings are listed by the names their switches take.
-  out << '\n' << vedrin::message(vedrin::more_options_usage);
+  out << '\n' << vedrin::message(vedrin::more_options_usage).str(diagnostics);
   out << "                        ";
   for (const std::string& name : vedrin::lint_names()) out << ' ' << name;
   out << std::endl;

@@ -31,7 +31,7 @@ enum class command_line_outcome {
 command_line_outcome check_options(vedrin::run_context& context, std::string& input_file);
 
 // The usage text and every module's usage lines on the diagnostic stream.
-void print_usage();
+void print_usage(const vedrin::run_diagnostics& diagnostics);
 
 // The invocation as file banners show it: the program name without its
 // directory, then every argument after one blank ("nira.exe -n out a.oil").

@@ -31,6 +31,7 @@ struct mapping {
   const dbc::database& db;
   const std::string& node;
   const dbc::warning_switches& switches;
+  const vedrin::run_diagnostics& diagnostics;
   mapping_count& count;
   ecu_configuration config;
   std::size_t message_total = 0;
@@ -44,8 +45,8 @@ struct mapping {
 vedrin::source_position at(const mapping& m, int line) { return vedrin::source_position(m.db.file, line); }
 
 void leave_out_frame(mapping& m, const dbc::frame& f, const vedrin::message_format& reason) {
-  dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, f.line),
-                   vedrin::message("frame `%1%' is left out: %2%") % f.name % reason.str());
+  dbc::dbc_warning(m.diagnostics, m.switches, dbc::unmapped_warning, at(m, f.line),
+                   vedrin::message("frame `%1%' is left out: %2%") % f.name % reason);
   ++m.count.frames_left_out;
   m.count.signals_left_out += f.signals.size();
 }
@@ -53,17 +54,17 @@ void leave_out_frame(mapping& m, const dbc::frame& f, const vedrin::message_form
 // An IPDU needs a signal: a frame none of whose signals is carried (each
 // warned about already) is left out too.
 void left_out_empty(mapping& m, const dbc::frame& f) {
-  dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, f.line),
-                   vedrin::message("frame `%1%' is left out: none of its signals can be carried") %
-                       f.name);
+  dbc::dbc_warning(
+      m.diagnostics, m.switches, dbc::unmapped_warning, at(m, f.line),
+      vedrin::message("frame `%1%' is left out: none of its signals can be carried") % f.name);
   ++m.count.frames_left_out;
 }
 
 void leave_out_signal(mapping& m, const dbc::frame& f, const dbc::signal& s,
                       const vedrin::message_format& reason) {
-  dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, s.line),
-                   vedrin::message("signal `%1%' of frame `%2%' is left out: %3%") % s.name %
-                       f.name % reason.str());
+  dbc::dbc_warning(
+      m.diagnostics, m.switches, dbc::unmapped_warning, at(m, s.line),
+      vedrin::message("signal `%1%' of frame `%2%' is left out: %3%") % s.name % f.name % reason);
   ++m.count.signals_left_out;
 }
 
@@ -90,9 +91,10 @@ bool whole_attribute(mapping& m, const dbc::attribute_values& values, const char
   if (end == text.c_str() || *end != '\0' || !(number >= 0 && number <= largest) ||
       number != std::floor(number)) {
     if (!m.warned_values.emplace(line, name).second) return false;  // a default, or a frame's data IDs
-    dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, line),
-                     vedrin::message("%1% %2% is not carried: it is not a whole number from 0 to %3%") %
-                         name % dbc::text_for_diagnostic(text) % largest);
+    dbc::dbc_warning(
+        m.diagnostics, m.switches, dbc::unmapped_warning, at(m, line),
+        vedrin::message("%1% %2% is not carried: it is not a whole number from 0 to %3%") % name %
+            dbc::text_for_diagnostic(text) % largest);
     return false;
   }
   value = static_cast<std::uint32_t>(number);
@@ -194,10 +196,11 @@ void add_signal(mapping& m, const dbc::frame& f, const dbc::signal& s, ecu_ipdu&
   if (!start_value(m, s, message.initial_value, why)) {
     std::string text;
     dbc::attribute_text(m.db, s.attributes, "GenSigStartValue", text);
-    dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, s.line),
+    dbc::dbc_warning(m.diagnostics, m.switches, dbc::unmapped_warning, at(m, s.line),
                      vedrin::message("start value %1% of signal `%2%' is not carried: %3%; "
                                      "INITIALVALUE stays 0") %
-                         dbc::text_for_diagnostic(text) % s.name % vedrin::lookup(why));
+                         dbc::text_for_diagnostic(text) % s.name %
+                         vedrin::lookup(m.diagnostics, why));
     message.remarks.push_back("start value in the database: " + text);
   }
   taken |= bits;
@@ -224,7 +227,7 @@ void set_timing(mapping& m, const dbc::frame& f, ecu_ipdu& ipdu) {
   const bool on_change = send_type.find("Spontan") != std::string::npos ||
                          send_type.compare(0, 2, "On") == 0;
   if (cyclic && !has_period) {
-    dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, f.line),
+    dbc::dbc_warning(m.diagnostics, m.switches, dbc::unmapped_warning, at(m, f.line),
                      vedrin::message("frame `%1%' is sent cyclically but has no cycle time of 1 to "
                                      "65535 ms (GenMsgCycleTime); it is sent on change instead") %
                          f.name);
@@ -339,10 +342,11 @@ void add_multiplexed_frame(mapping& m, const dbc::frame& f, const dbc::signal& m
   ++m.count.frames_mapped;
   for (ecu_ipdu& ipdu : ipdus) {
     if (ipdu.messages.empty()) {
-      dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, f.line),
-                       vedrin::message("data ID %1% of frame `%2%' is left out: none of its signals "
-                                       "can be carried") %
-                           ipdu.data_id % f.name);
+      dbc::dbc_warning(
+          m.diagnostics, m.switches, dbc::unmapped_warning, at(m, f.line),
+          vedrin::message("data ID %1% of frame `%2%' is left out: none of its signals "
+                          "can be carried") %
+              ipdu.data_id % f.name);
       continue;
     }
     m.config.ipdus.push_back(std::move(ipdu));
@@ -446,13 +450,13 @@ void choose_nodes(mapping& m) {
       }
     }
     if (!node.own && !found) {
-      dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, n.line),
+      dbc::dbc_warning(m.diagnostics, m.switches, dbc::unmapped_warning, at(m, n.line),
                        vedrin::message("node `%1%' is left out: %2% receives no frame it sends") %
                            n.name % m.node);
       continue;
     }
     if (m.config.nodes.size() >= object_limit) {
-      dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, n.line),
+      dbc::dbc_warning(m.diagnostics, m.switches, dbc::unmapped_warning, at(m, n.line),
                        vedrin::message("node `%1%' is left out: the middleware numbers at most %2% "
                                        "CANNODE objects") %
                            n.name % object_limit);
@@ -468,15 +472,17 @@ void give_names(mapping& m) {
   oil_names names;
   for (const char* fixed : {"ecu", "common", "driver", "nm", "com"}) names.claim_made_up(fixed, name_use::plain);
   for (ecu_node& n : m.config.nodes) {
-    n.name = names.claim(n.name, "CANNODE", name_use::plain, at(m, n.line), m.switches);
+    n.name =
+        names.claim(n.name, "CANNODE", name_use::plain, at(m, n.line), m.diagnostics, m.switches);
   }
   for (ecu_ipdu& ipdu : m.config.ipdus) {
-    ipdu.name = names.claim(ipdu.name, "IPDU", name_use::ipdu, at(m, ipdu.line), m.switches);
+    ipdu.name =
+        names.claim(ipdu.name, "IPDU", name_use::ipdu, at(m, ipdu.line), m.diagnostics, m.switches);
   }
   for (ecu_ipdu& ipdu : m.config.ipdus) {
     for (ecu_message& message : ipdu.messages) {
       message.name = names.claim(message.name, "MESSAGE", name_use::message, at(m, message.line),
-                                 m.switches, ipdu.name);
+                                 m.diagnostics, m.switches, ipdu.name);
     }
   }
   for (ecu_ipdu& ipdu : m.config.ipdus) {
@@ -508,18 +514,20 @@ std::uint32_t baud_rate(mapping& m) {
   std::string text;
   int line = 0;
   dbc::attribute_text(m.db, m.db.network_attributes, "Baudrate", text, &line);
-  dbc::dbc_warning(m.switches, dbc::unmapped_warning, at(m, line),
-                   vedrin::message("Baudrate %1% is not a bus speed of the CAN driver (125, 250, 500 "
-                                   "or 1000 kbit/s); BAUDRATE stays 500") %
-                       dbc::text_for_diagnostic(text));
+  dbc::dbc_warning(
+      m.diagnostics, m.switches, dbc::unmapped_warning, at(m, line),
+      vedrin::message("Baudrate %1% is not a bus speed of the CAN driver (125, 250, 500 "
+                      "or 1000 kbit/s); BAUDRATE stays 500") %
+          dbc::text_for_diagnostic(text));
   return 500;
 }
 
 }  // namespace
 
-ecu_configuration map_ecu(const dbc::database& db, const std::string& node,
-                          const dbc::warning_switches& switches, mapping_count& count) {
-  mapping m{db, node, switches, count, {}, 0, {}, {}};
+ecu_configuration map_ecu(const vedrin::run_diagnostics& diagnostics, const dbc::database& db,
+                          const std::string& node, const dbc::warning_switches& switches,
+                          mapping_count& count) {
+  mapping m{db, node, switches, diagnostics, count, {}, 0, {}, {}};
   m.config.database_file = db.file;
   m.config.node_name = node;
   for (const dbc::frame& f : db.frames) m.first_of_can_id.emplace(f.id, &f);

@@ -28,7 +28,8 @@ struct mapping_count {
 };
 
 // REQUIRES: `node` is a node of `db`.
-ecu_configuration map_ecu(const vedrin::dbc::database& db, const std::string& node,
+ecu_configuration map_ecu(const vedrin::run_diagnostics& diagnostics,
+                          const vedrin::dbc::database& db, const std::string& node,
                           const vedrin::dbc::warning_switches& switches, mapping_count& count);
 
 // The most objects of one type (IPDU, MESSAGE, CANNODE) the middleware numbers.

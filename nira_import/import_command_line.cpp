@@ -14,15 +14,19 @@ namespace {
 
 const char option_words[] = "-h --help --version -lj --japanese -le --english -node: -o: -W* ";
 
-[[noreturn]] void illegal_option(const std::string& word) {
-  vedrin::error_at(vedrin::source_position(), vedrin::message("illegal option `%1%'") % word, [] {
-    vedrin::note_at(vedrin::source_position(), vedrin::message("`nira-import -h' lists every option"));
-  });
+[[noreturn]] void illegal_option(const vedrin::run_diagnostics& diagnostics,
+                                 const std::string& word) {
+  vedrin::error_at(diagnostics, vedrin::source_position(),
+                   vedrin::message("illegal option `%1%'") % word, [&] {
+                     vedrin::note_at(diagnostics, vedrin::source_position(),
+                                     vedrin::message("`nira-import -h' lists every option"));
+                   });
 }
 
 // -Wno-<name> silences a warning, -W<name> turns it on again; the last word
 // for a name wins. A name the program does not know is an illegal option.
-void read_switches(const vedrin::cmdline::option_array& options, import_options& chosen) {
+void read_switches(const vedrin::run_diagnostics& diagnostics,
+                   const vedrin::cmdline::option_array& options, import_options& chosen) {
   std::vector<std::string> values;
   options.get_all("-W", values);
   auto& silenced = chosen.switches.silenced;
@@ -30,7 +34,8 @@ void read_switches(const vedrin::cmdline::option_array& options, import_options&
     const bool off = value.compare(0, 3, "no-") == 0;
     const std::string name = off ? value.substr(3) : value;
     const auto& names = vedrin::dbc::warning_names();
-    if (std::find(names.begin(), names.end(), name) == names.end()) illegal_option("-W" + value);
+    if (std::find(names.begin(), names.end(), name) == names.end())
+      illegal_option(diagnostics, "-W" + value);
     silenced.erase(std::remove(silenced.begin(), silenced.end(), name), silenced.end());
     if (off) silenced.push_back(name);
   }
@@ -45,22 +50,23 @@ command_line_outcome read_command_line(int argc, const char* const argv[], impor
   if (options.has("-lj") || options.has("--japanese")) diagnostics.select_japanese();
   if (options.has("-h") || options.has("--help")) return command_line_outcome::help;
   if (options.has("--version")) return command_line_outcome::version;
-  read_switches(options, chosen);
+  read_switches(diagnostics, options, chosen);
   options.get("-node:", chosen.node);
   options.get("-o:", chosen.output);
   const std::vector<std::string>& words = options.input_files();
   for (const std::string& word : words) {
-    if (!word.empty() && word[0] == '-') illegal_option(word);
+    if (!word.empty() && word[0] == '-') illegal_option(diagnostics, word);
   }
-  if (words.empty()) vedrin::reporter().fatal_plain(vedrin::message("no input file"));
-  if (words.size() > 1) vedrin::reporter().fatal_plain(vedrin::message("too many input files"));
+  if (words.empty()) vedrin::reporter(diagnostics).fatal_plain(vedrin::message("no input file"));
+  if (words.size() > 1)
+    vedrin::reporter(diagnostics).fatal_plain(vedrin::message("too many input files"));
   chosen.database = words.front();
   return command_line_outcome::run;
 }
 
 // Printed as a plain text, not a format: the usage has no placeholders.
-void print_usage() {
-  vedrin::diagnostic_stream() << vedrin::lookup(import_usage_text) << std::flush;
+void print_usage(const vedrin::run_diagnostics& diagnostics) {
+  vedrin::diagnostic_stream() << vedrin::lookup(diagnostics, import_usage_text) << std::flush;
 }
 
 }  // namespace nira_import

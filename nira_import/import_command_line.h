@@ -25,7 +25,7 @@ enum class command_line_outcome { run, help, version };
 command_line_outcome read_command_line(int argc, const char* const argv[], import_options& options,
                                        vedrin::run_diagnostics& diagnostics);
 
-void print_usage();
+void print_usage(const vedrin::run_diagnostics& diagnostics);
 
 }  // namespace nira_import
 

@@ -24,9 +24,11 @@ namespace nira_import {
 
 namespace {
 
-std::string whole_file(const std::string& name) {
+std::string whole_file(const vedrin::run_diagnostics& diagnostics, const std::string& name) {
   const std::shared_ptr<std::istream> in = vedrin::open_input_file(name);
-  if (!in) vedrin::reporter().error(vedrin::message("cannot open file `%1%'") % vedrin::console_name(name));
+  if (!in)
+    vedrin::reporter(diagnostics)
+        .error(vedrin::message("cannot open file `%1%'") % vedrin::console_name(name));
   std::ostringstream text;
   text << in->rdbuf();
   return text.str();
@@ -42,39 +44,48 @@ std::string node_list(const vedrin::dbc::database& db) {
 }
 
 // The node named with -node, or the database's only one.
-std::string chosen_node(const vedrin::dbc::database& db, const std::string& wanted) {
+std::string chosen_node(const vedrin::run_diagnostics& diagnostics, const vedrin::dbc::database& db,
+                        const std::string& wanted) {
   const vedrin::source_position none;
   if (db.nodes.empty()) {
-    vedrin::error_at(none, vedrin::message("`%1%' declares no node (BU_)") % vedrin::console_name(db.file));
+    vedrin::error_at(
+        diagnostics, none,
+        vedrin::message("`%1%' declares no node (BU_)") % vedrin::console_name(db.file));
   }
   const auto listed = [&] {
-    vedrin::note_at(none, vedrin::message("the nodes of `%1%': %2%") % vedrin::console_name(db.file) % node_list(db));
+    vedrin::note_at(
+        diagnostics, none,
+        vedrin::message("the nodes of `%1%': %2%") % vedrin::console_name(db.file) % node_list(db));
   };
   if (wanted.empty()) {
     if (db.nodes.size() == 1) return db.nodes.front().name;
-    vedrin::error_at(none, vedrin::message("`%1%' has %2% nodes: choose one with -node") % vedrin::console_name(db.file) %
-                               db.nodes.size(),
+    vedrin::error_at(diagnostics, none,
+                     vedrin::message("`%1%' has %2% nodes: choose one with -node") %
+                         vedrin::console_name(db.file) % db.nodes.size(),
                      listed);
   }
   for (const vedrin::dbc::node& n : db.nodes) {
     if (n.name == wanted) return wanted;
   }
-  vedrin::error_at(none, vedrin::message("`%1%' has no node `%2%'") % vedrin::console_name(db.file) % wanted, listed);
+  vedrin::error_at(
+      diagnostics, none,
+      vedrin::message("`%1%' has no node `%2%'") % vedrin::console_name(db.file) % wanted, listed);
 }
 
 // The own node needs a sent frame for its CAN-ID, and the driver a
 // received one; without either nira would refuse the configuration.
-void check_mapped(const ecu_configuration& config, const vedrin::dbc::database& db) {
+void check_mapped(const vedrin::run_diagnostics& diagnostics, const ecu_configuration& config,
+                  const vedrin::dbc::database& db) {
   bool sends = false;
   for (const ecu_ipdu& ipdu : config.ipdus) sends = sends || !ipdu.received;
   if (!sends) {
-    vedrin::error_at(vedrin::source_position(),
+    vedrin::error_at(diagnostics, vedrin::source_position(),
                      vedrin::message("node `%1%' sends no frame of `%2%' that can be carried: the "
                                      "own node needs one for its CAN-ID") %
                          config.node_name % vedrin::console_name(db.file));
   }
   if (config.received_can_ids.empty()) {
-    vedrin::error_at(vedrin::source_position(),
+    vedrin::error_at(diagnostics, vedrin::source_position(),
                      vedrin::message("node `%1%' receives no frame of `%2%' that can be carried: "
                                      "the CAN driver needs one") %
                          config.node_name % vedrin::console_name(db.file));
@@ -82,20 +93,21 @@ void check_mapped(const ecu_configuration& config, const vedrin::dbc::database& 
 }
 
 // "1 frame", "2 frames": the count with its noun in the number it takes.
-std::string frames(std::size_t count) {
-  return ((count == 1 ? vedrin::message("%1% frame") : vedrin::message("%1% frames")) % count).str();
+vedrin::message_format frames(std::size_t count) {
+  return (count == 1 ? vedrin::message("%1% frame") : vedrin::message("%1% frames")) % count;
 }
-std::string signals(std::size_t count) {
-  return ((count == 1 ? vedrin::message("%1% signal") : vedrin::message("%1% signals")) % count).str();
+vedrin::message_format signals(std::size_t count) {
+  return (count == 1 ? vedrin::message("%1% signal") : vedrin::message("%1% signals")) % count;
 }
 
-void write_summary(const std::string& node, const mapping_count& count) {
+void write_summary(const vedrin::run_diagnostics& diagnostics, const std::string& node,
+                   const mapping_count& count) {
   std::string line = vedrin::program_name;
   line += ": ";
   line += (vedrin::message("node `%1%': %2% and %3% mapped, %4% and %5% left out") % node %
-           frames(count.frames_mapped) % signals(count.signals_mapped) % frames(count.frames_left_out) %
-           signals(count.signals_left_out))
-              .str();
+           frames(count.frames_mapped) % signals(count.signals_mapped) %
+           frames(count.frames_left_out) % signals(count.signals_left_out))
+              .str(diagnostics);
   line += '\n';
   vedrin::diagnostic_stream() << line << std::flush;
 }
@@ -106,7 +118,7 @@ int run(int argc, const char* const argv[]) {
   import_options options;
   switch (read_command_line(argc, argv, options, diagnostics)) {
     case command_line_outcome::help:
-      print_usage();
+      print_usage(diagnostics);
       return 0;
     case command_line_outcome::version:
       std::cout << vedrin::program_name << ' ' << NIRA_VERSION << std::endl;
@@ -117,20 +129,23 @@ int run(int argc, const char* const argv[]) {
   // under way, and a reader of standard output that goes away makes the
   // write fail instead of ending the program.
   const vedrin::interrupt_handling interrupts;
-  const std::string text = whole_file(options.database);
-  const vedrin::dbc::database db = vedrin::dbc::read_dbc(text, options.database, options.switches);
-  const std::string node = chosen_node(db, options.node);
+  const std::string text = whole_file(diagnostics, options.database);
+  const vedrin::dbc::database db =
+      vedrin::dbc::read_dbc(diagnostics, text, options.database, options.switches);
+  const std::string node = chosen_node(diagnostics, db, options.node);
   mapping_count count;
-  const ecu_configuration config = map_ecu(db, node, options.switches, count);
-  check_mapped(config, db);
+  const ecu_configuration config = map_ecu(diagnostics, db, node, options.switches, count);
+  check_mapped(diagnostics, config, db);
   const std::string oil = oil_text(config);
   if (options.output.empty()) {
     std::cout << oil << std::flush;
-    if (!std::cout) vedrin::reporter().error(vedrin::message("cannot write the standard output"));
+    if (!std::cout)
+      vedrin::reporter(diagnostics).error(vedrin::message("cannot write the standard output"));
   } else if (!vedrin::save_file(options.output, oil)) {
-    vedrin::reporter().error(vedrin::message("cannot write file `%1%'") % vedrin::console_name(options.output));
+    vedrin::reporter(diagnostics)
+        .error(vedrin::message("cannot write file `%1%'") % vedrin::console_name(options.output));
   }
-  write_summary(node, count);
+  write_summary(diagnostics, node, count);
   return 0;
 }
 

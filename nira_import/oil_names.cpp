@@ -116,6 +116,7 @@ std::string oil_names::first_free(const std::string& base, name_use use) const {
 
 std::string oil_names::claim(const std::string& name, const char* kind, name_use use,
                              const vedrin::source_position& position,
+                             const vedrin::run_diagnostics& diagnostics,
                              const vedrin::dbc::warning_switches& switches,
                              const std::string& owner) {
   if (is_free(name, use)) {
@@ -133,9 +134,9 @@ std::string oil_names::claim(const std::string& name, const char* kind, name_use
                         ? "`%2%' is taken by another object or by the generated code"
                         : "`%2%' is not a name the generated C code can use";
   vedrin::dbc::dbc_warning(
-      switches, vedrin::dbc::renamed_warning, position,
+      diagnostics, switches, vedrin::dbc::renamed_warning, position,
       vedrin::message("%1% `%2%' is renamed `%3%'") % kind % name % renamed, [&] {
-        vedrin::note_at(vedrin::source_position(), vedrin::message(why) % kind % name);
+        vedrin::note_at(diagnostics, vedrin::source_position(), vedrin::message(why) % kind % name);
       });
   return renamed;
 }

@@ -31,6 +31,7 @@ class oil_names {
   // tells two signals of one name in different frames apart.
   std::string claim(const std::string& name, const char* kind, name_use use,
                     const vedrin::source_position& position,
+                    const vedrin::run_diagnostics& diagnostics,
                     const vedrin::dbc::warning_switches& switches, const std::string& owner = "");
   // A name the conversion makes up (NETWORKMESSAGE names): the first free
   // one of `wanted`, `wanted_2`, ..., without a warning.

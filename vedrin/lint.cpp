@@ -9,14 +9,10 @@ namespace vedrin {
 
 namespace {
 
-// The switch as the warning line names it; the message has been looked up
-// and formatted already, so the line is taken whole, never as a format.
+// The switch as the warning line names it, after the message in the
+// language the line is written in.
 message_format with_switch(const message_format& message, const std::string& switch_text) {
-  std::string text = message.str();
-  text += " [";
-  text += switch_text;
-  text += ']';
-  return message_format::finished(std::move(text));
+  return message_format("%1% [%2%]") % message % switch_text;
 }
 
 }  // namespace

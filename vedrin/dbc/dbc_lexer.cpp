@@ -21,7 +21,8 @@ std::string byte_text(char c) {
 
 }  // namespace
 
-lexer::lexer(std::string_view text, const std::string& file) : text_(text), file_(file) {
+lexer::lexer(const run_diagnostics& diagnostics, std::string_view text, const std::string& file)
+    : diagnostics_(diagnostics), text_(text), file_(file) {
   if (text_.substr(0, 3) == "\xEF\xBB\xBF") at_ = 3;  // a UTF-8 byte order mark
   advance();
 }
@@ -76,7 +77,7 @@ void lexer::advance() {
     next_.text.assign(1, c);
     ++at_;
   } else {
-    error_at(source_position(file_, line_),
+    error_at(diagnostics_, source_position(file_, line_),
              message("unexpected byte %1% outside a string") % byte_text(c));
   }
 }
@@ -99,7 +100,7 @@ void lexer::read_string() {
     next_.text += c;
   }
   if (at_ >= text_.size()) {
-    error_at(source_position(file_, start_line), message("string that does not end"));
+    error_at(diagnostics_, source_position(file_, start_line), message("string that does not end"));
   }
   ++at_;
 }

@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 
+#include "vedrin/run_diagnostics.h"
+
 namespace vedrin {
 namespace dbc {
 
@@ -30,8 +32,8 @@ struct token {
 
 class lexer {
  public:
-  // `text` must outlive the lexer.
-  lexer(std::string_view text, const std::string& file);
+  // `text` and `diagnostics` must outlive the lexer.
+  lexer(const run_diagnostics& diagnostics, std::string_view text, const std::string& file);
 
   const token& peek() const { return next_; }
   token take();
@@ -44,6 +46,7 @@ class lexer {
   void read_string();
   void read_number();
 
+  const run_diagnostics& diagnostics_;
   std::string_view text_;
   std::string file_;
   std::size_t at_ = 0;

@@ -54,16 +54,17 @@ const char* form_of(const std::string& keyword) {
 
 // A token as an error quotes it: the end of the file has no text, and a
 // string is quoted short and with its non-ASCII bytes hidden.
-std::string shown(const token& t) {
-  if (t.kind == token_kind::end) return lookup("the end of the file");
+std::string shown(const run_diagnostics& diagnostics, const token& t) {
+  if (t.kind == token_kind::end) return lookup(diagnostics, "the end of the file");
   const std::string text = text_for_diagnostic(t.text);
   return t.kind == token_kind::string ? "\"" + text + "\"" : "`" + text + "'";
 }
 
 class reader {
  public:
-  reader(std::string_view text, const std::string& file, const warning_switches& switches)
-      : lex_(text, file), switches_(switches) {
+  reader(const run_diagnostics& diagnostics, std::string_view text, const std::string& file,
+         const warning_switches& switches)
+      : diagnostics_(diagnostics), lex_(diagnostics, text, file), switches_(switches) {
     db_.file = file;
   }
 
@@ -77,11 +78,13 @@ class reader {
 
   [[noreturn]] void fail(const char* what, const token& found) {
     const std::string keyword = keyword_;
-    error_at(at(found.line), message("expected %1% in a %2% statement, found %3%") % lookup(what) %
-                                 keyword % shown(found),
+    error_at(diagnostics_, at(found.line),
+             message("expected %1% in a %2% statement, found %3%") % lookup(diagnostics_, what) %
+                 keyword % shown(diagnostics_, found),
              [&] {
                if (const char* form = form_of(keyword)) {
-                 note_at(source_position(), message("the statement reads: %1%") % form);
+                 note_at(diagnostics_, source_position(),
+                         message("the statement reads: %1%") % form);
                }
              });
   }
@@ -139,7 +142,8 @@ class reader {
     const token t = lex_.take();
     if (t.kind != token_kind::name) {
       keyword_ = "DBC";
-      error_at(at(t.line), message("expected a statement keyword, found %1%") % shown(t));
+      error_at(diagnostics_, at(t.line),
+               message("expected a statement keyword, found %1%") % shown(diagnostics_, t));
     }
     keyword_ = t.text;
     if (t.text != "SG_") current_frame_ = nullptr;
@@ -175,8 +179,9 @@ class reader {
   // without, the next line that starts a statement.
   void skip_statement(const token& keyword) {
     if (skipped_.insert(keyword.text).second) {
-      note_at(at(keyword.line),
-              message("`%1%' statements are skipped: nira-import does not use them") % keyword.text);
+      note_at(
+          diagnostics_, at(keyword.line),
+          message("`%1%' statements are skipped: nira-import does not use them") % keyword.text);
     }
     while (!at_statement_start()) {
       if (lex_.take().text == ";") return;
@@ -188,7 +193,7 @@ class reader {
     while (!at_statement_start() && lex_.peek().kind == token_kind::name) {
       const token t = lex_.take();
       if (!node_names_.insert(t.text).second) {
-        error_at(at(t.line), message("node `%1%' is declared twice") % t.text);
+        error_at(diagnostics_, at(t.line), message("node `%1%' is declared twice") % t.text);
       }
       node n;
       n.name = t.text;
@@ -236,7 +241,7 @@ class reader {
 
   void signal_statement(int line) {
     if (!current_frame_) {
-      error_at(at(line), message("a SG_ line must follow the BO_ of its frame"));
+      error_at(diagnostics_, at(line), message("a SG_ line must follow the BO_ of its frame"));
     }
     signal s;
     s.line = line;
@@ -277,10 +282,13 @@ class reader {
     // first, and the conversion renames the second.
     for (const signal& other : current_frame_->signals) {
       if (other.name == s.name) {
-        dbc_warning(switches_, database_warning, at(line),
+        dbc_warning(diagnostics_, switches_, database_warning, at(line),
                     message("signal `%1%' is declared twice in frame `%2%'") % s.name %
                         current_frame_->name,
-                    [&] { note_at(at(other.line), message("the first `%1%' is here") % s.name); });
+                    [&] {
+                      note_at(diagnostics_, at(other.line),
+                              message("the first `%1%' is here") % s.name);
+                    });
         break;
       }
     }
@@ -290,9 +298,9 @@ class reader {
   frame* frame_of(std::uint32_t id, int line, const char* statement) {
     auto found = frame_index_.find(id);
     if (found != frame_index_.end()) return &db_.frames[found->second];
-    dbc_warning(switches_, database_warning, at(line),
-                message("%1% for frame identifier %2%, which no BO_ declares; ignored") % statement %
-                    id);
+    dbc_warning(
+        diagnostics_, switches_, database_warning, at(line),
+        message("%1% for frame identifier %2%, which no BO_ declares; ignored") % statement % id);
     return nullptr;
   }
   signal* signal_of(frame* f, const std::string& name, int line, const char* statement) {
@@ -300,7 +308,7 @@ class reader {
     for (signal& s : f->signals) {
       if (s.name == name) return &s;
     }
-    dbc_warning(switches_, database_warning, at(line),
+    dbc_warning(diagnostics_, switches_, database_warning, at(line),
                 message("%1% for signal `%2%', which frame `%3%' does not have; ignored") %
                     statement % name % f->name);
     return nullptr;
@@ -309,9 +317,9 @@ class reader {
     for (node& n : db_.nodes) {
       if (n.name == name) return &n;
     }
-    dbc_warning(switches_, database_warning, at(line),
-                message("%1% for node `%2%', which BU_ does not declare; ignored") % statement %
-                    name);
+    dbc_warning(
+        diagnostics_, switches_, database_warning, at(line),
+        message("%1% for node `%2%', which BU_ does not declare; ignored") % statement % name);
     return nullptr;
   }
 
@@ -410,9 +418,9 @@ class reader {
     expect_symbol(";");
     for (attribute_definition& old : db_.definitions) {
       if (old.name == d.name) {
-        dbc_warning(switches_, database_warning, at(line),
-                    message("attribute `%1%' is defined twice; the first definition counts") %
-                        d.name);
+        dbc_warning(
+            diagnostics_, switches_, database_warning, at(line),
+            message("attribute `%1%' is defined twice; the first definition counts") % d.name);
         return;
       }
     }
@@ -423,7 +431,7 @@ class reader {
     for (attribute_definition& d : db_.definitions) {
       if (d.name == name) return &d;
     }
-    dbc_warning(switches_, database_warning, at(line),
+    dbc_warning(diagnostics_, switches_, database_warning, at(line),
                 message("attribute `%1%' has no BA_DEF_ definition; its value is ignored") % name);
     return nullptr;
   }
@@ -484,6 +492,7 @@ class reader {
     if (s) s->kind = static_cast<value_kind>(kind);
   }
 
+  const run_diagnostics& diagnostics_;
   lexer lex_;
   const warning_switches& switches_;
   database db_;
@@ -496,9 +505,9 @@ class reader {
 
 }  // namespace
 
-database read_dbc(std::string_view text, const std::string& file,
-                  const warning_switches& switches) {
-  return reader(text, file, switches).read();
+database read_dbc(const run_diagnostics& diagnostics, std::string_view text,
+                  const std::string& file, const warning_switches& switches) {
+  return reader(diagnostics, text, file, switches).read();
 }
 
 }  // namespace dbc

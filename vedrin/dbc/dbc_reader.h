@@ -21,8 +21,8 @@ namespace vedrin {
 namespace dbc {
 
 // `text` is the whole file; `file` names it in the diagnostics.
-database read_dbc(std::string_view text, const std::string& file,
-                  const warning_switches& switches);
+database read_dbc(const run_diagnostics& diagnostics, std::string_view text,
+                  const std::string& file, const warning_switches& switches);
 
 }  // namespace dbc
 }  // namespace vedrin

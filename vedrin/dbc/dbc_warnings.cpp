@@ -21,15 +21,12 @@ bool warning_switches::enabled(const char* name) const {
   return std::find(silenced.begin(), silenced.end(), name) == silenced.end();
 }
 
-void dbc_warning(const warning_switches& switches, const char* name,
-                 const source_position& position, const message_format& message,
+void dbc_warning(const run_diagnostics& diagnostics, const warning_switches& switches,
+                 const char* name, const source_position& position, const message_format& message,
                  const std::function<void()>& notes) {
   if (!switches.enabled(name)) return;
-  std::string text = message.str();
-  text += " [-W";
-  text += name;
-  text += ']';
-  warning_at(position, message_format::finished(std::move(text)), notes);
+  // The switch goes after the message as it is written, in the run's language.
+  warning_at(diagnostics, position, message_format("%1% [-W%2%]") % message % name, notes);
 }
 
 }  // namespace dbc

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "vedrin/message_format.h"
+#include "vedrin/run_diagnostics.h"
 #include "vedrin/source_position.h"
 
 namespace vedrin {
@@ -31,8 +32,8 @@ struct warning_switches {
   bool enabled(const char* name) const;
 };
 
-void dbc_warning(const warning_switches& switches, const char* name,
-                 const source_position& position, const message_format& message,
+void dbc_warning(const run_diagnostics& diagnostics, const warning_switches& switches,
+                 const char* name, const source_position& position, const message_format& message,
                  const std::function<void()>& notes = {});
 
 }  // namespace dbc

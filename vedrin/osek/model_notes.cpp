@@ -41,7 +41,7 @@ std::string container_text(const oil_element& container) {
   if (!holder || !object) return "`" + quote_for_note(container.name()) + "'";
   return (message("`%1% = %2%' in %3%") % quote_for_note(holder->name()) %
           quote_for_note(container.name()) % object_text(*object))
-      .str();
+      .str(diagnostics_of(container));
 }
 
 void note_allowed_value(const run_diagnostics& diagnostics, const source_position& at,

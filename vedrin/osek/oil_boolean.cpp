@@ -57,7 +57,7 @@ bool oil_boolean::def::check_value(const syntax::token& value) const {
 }
 
 std::string oil_boolean::def::allowed_values() const {
-  return (message("one of %1%") % name_list(value_words())).str();
+  return (message("one of %1%") % name_list(value_words())).str(diagnostics_of(*this));
 }
 
 void oil_boolean::boolean_parameter::parse(const syntax::tree_array& clause) {

@@ -64,7 +64,7 @@ std::vector<std::string> oil_enum::def::value_words() const {
 }
 
 std::string oil_enum::def::allowed_values() const {
-  return (message("one of %1%") % name_list(value_words())).str();
+  return (message("one of %1%") % name_list(value_words())).str(diagnostics_of(*this));
 }
 
 void oil_enum::enum_parameter::parse(const syntax::tree_array& clause) {

@@ -91,8 +91,9 @@ std::string oil_float::def::allowed_values() const {
   const run_diagnostics& diagnostics = diagnostics_of(*this);
   if (written_lower_.empty())
     return lookup(diagnostics, "a number with a decimal point (1.0, not 1)");
-  return (message("a number with a decimal point from %1% to %2%") % written_lower_ % written_upper_)
-      .str();
+  return (message("a number with a decimal point from %1% to %2%") % written_lower_ %
+          written_upper_)
+      .str(diagnostics);
 }
 
 bool oil_float::def::check_value(const syntax::token& value) const {

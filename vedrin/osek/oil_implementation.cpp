@@ -157,7 +157,8 @@ void oil_implementation::ref_def::parse(const syntax::tree_array& clause) {
 }
 
 std::string oil_implementation::ref_def::allowed_values() const {
-  return (message("the name of an object of type %1%") % referenced_object_type(type_name())).str();
+  return (message("the name of an object of type %1%") % referenced_object_type(type_name()))
+      .str(diagnostics_of(*this));
 }
 
 std::string_view referenced_object_type(std::string_view reference_type) {

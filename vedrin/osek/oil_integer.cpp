@@ -167,13 +167,16 @@ const std::string& oil_integer<T>::def::default_parameter_text() const {
 // The bounds as the definition writes them, or the type's own limits.
 template <class T>
 std::string oil_integer<T>::def::allowed_values() const {
+  const run_diagnostics& diagnostics = diagnostics_of(*this);
   if (written_.empty()) {
-    return (message("a value from %1% to %2%") % boost::lexical_cast<std::string>(std::numeric_limits<T>::min()) %
+    return (message("a value from %1% to %2%") %
+            boost::lexical_cast<std::string>(std::numeric_limits<T>::min()) %
             boost::lexical_cast<std::string>(std::numeric_limits<T>::max()))
-        .str();
+        .str(diagnostics);
   }
-  if (is_range_) return (message("a value from %1% to %2%") % written_[0] % written_[1]).str();
-  return (message("one of %1%") % name_list(written_)).str();
+  if (is_range_)
+    return (message("a value from %1% to %2%") % written_[0] % written_[1]).str(diagnostics);
+  return (message("one of %1%") % name_list(written_)).str(diagnostics);
 }
 
 // Every integer value passes here: it is read once, while it is checked,

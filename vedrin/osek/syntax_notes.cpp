@@ -134,7 +134,7 @@ std::string expectation(const run_diagnostics& diagnostics,
   }
   if (items.empty()) return std::string();
   if (items.size() == 1) return items.front();
-  return (message("one of %1%") % name_list(items)).str();
+  return (message("one of %1%") % name_list(items)).str(diagnostics);
 }
 
 void note_expected(const run_diagnostics& diagnostics, const failure_record& r) {

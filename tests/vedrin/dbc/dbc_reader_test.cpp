@@ -1,12 +1,14 @@
 // The DBC reader on small databases: what each statement leaves in the
 // records, the diagnostics of damaged input at their lines, and the text
 // encodings of strings.
-#include <sstream>
-#include <string>
+#include "vedrin/dbc/dbc_reader.h"
 
 #include <gtest/gtest.h>
 
-#include "vedrin/dbc/dbc_reader.h"
+#include <sstream>
+#include <string>
+
+#include "support/oil_tokens.h"
 #include "vedrin/dbc/dbc_text_encoding.h"
 #include "vedrin/reporter.h"
 
@@ -26,7 +28,7 @@ read_result read(const std::string& text) {
   vedrin::set_diagnostic_stream(&said);
   read_result result;
   try {
-    result.db = read_dbc(text, "t.dbc", warning_switches());
+    result.db = read_dbc(nira_test::english_diagnostics(), text, "t.dbc", warning_switches());
   } catch (const vedrin::reporter::terminator&) {
     result.ended = true;
   }
@@ -217,7 +219,7 @@ TEST(dbc_reader, contradictions_are_warned_about_and_ignored) {
   quiet.silenced.push_back(database_warning);
   std::ostringstream said;
   vedrin::set_diagnostic_stream(&said);
-  read_dbc("BU_: A\nCM_ BO_ 2 \"nobody\";\n", "t.dbc", quiet);
+  read_dbc(nira_test::english_diagnostics(), "BU_: A\nCM_ BO_ 2 \"nobody\";\n", "t.dbc", quiet);
   vedrin::set_diagnostic_stream(nullptr);
   EXPECT_EQ("", said.str()) << "-Wno-database";
 }
