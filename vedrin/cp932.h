@@ -12,6 +12,7 @@
 #ifndef VEDRIN_CP932_H
 #define VEDRIN_CP932_H
 
+#include <cstddef>
 #include <string>
 
 namespace vedrin {
@@ -19,6 +20,23 @@ namespace vedrin {
 // Both throw std::runtime_error when the text does not convert.
 std::string utf8_to_cp932(const std::string& utf8);
 std::string cp932_to_utf8(const std::string& cp932);
+
+// The Japanese string literals of the sources, converted while the program
+// was built (cmake/cp932_literals.py, with the C library's converter and
+// the same check that the text decodes back), sorted by their UTF-8 bytes.
+// A run that writes our Japanese comments or messages then converts none
+// of them and never loads the C library's CP932 table for them.
+struct built_cp932_text {
+  const char* utf8;
+  const char* cp932;
+};
+struct built_cp932_table {
+  const built_cp932_text* rows;
+  std::size_t size;
+};
+built_cp932_table built_cp932_texts();
+// The CP932 bytes of `utf8` when the table holds its text, else null.
+const char* built_cp932(const char* utf8);
 
 namespace host {
 

@@ -2,6 +2,7 @@
 // text on every host: the same table runs against iconv on Linux and
 // against code page 932 of Win32 under wine.
 #include "vedrin/cp932.h"
+#include "vedrin/message.h"
 
 #include <stdexcept>
 #include <string>
@@ -64,6 +65,26 @@ TEST(cp932, refuses_the_same_texts_on_every_host) {
     SCOPED_TRACE(b.name);
     EXPECT_THROW(cp932_to_utf8(b.cp932), std::runtime_error);
   }
+}
+
+// The literals converted while building are the bytes the host's converter
+// gives the same texts (the build's escapes, octal bytes and trail bytes
+// such as 0x5C read back as they were meant), and the ones the generated
+// files and messages use are among them.
+TEST(cp932, built_texts_are_what_the_host_converts) {
+  const built_cp932_table table = built_cp932_texts();
+  ASSERT_GT(table.size, 100u);
+  for (std::size_t i = 0; i < table.size; ++i) {
+    SCOPED_TRACE(table.rows[i].utf8);
+    EXPECT_EQ(utf8_to_cp932(table.rows[i].utf8), table.rows[i].cp932);
+    if (i > 0) EXPECT_LT(std::string(table.rows[i - 1].utf8), std::string(table.rows[i].utf8));
+  }
+  const char* comment = "/* 送受信データ共用体定義 */\n";
+  ASSERT_NE(built_cp932(comment), nullptr);
+  EXPECT_EQ(built_cp932("not a literal of ours"), nullptr);
+  // A text the table does not hold, and an ASCII one, convert as before.
+  EXPECT_STREQ(cp932("ソ"), "\x83\x5c");
+  EXPECT_STREQ(cp932("abc"), "abc");
 }
 
 }  // namespace
