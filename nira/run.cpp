@@ -32,6 +32,7 @@
 #include "vedrin/output_path.h"
 #include "vedrin/osek/model_context.h"
 #include "vedrin/osek/module_descriptor.h"
+#include "vedrin/osek/model_build.h"
 #include "vedrin/osek/oil_data.h"
 #include "vedrin/osek/oil_parser.h"
 #include "vedrin/osek/oil_queries.h"
@@ -60,29 +61,6 @@ void read_template_file(const vedrin::run_diagnostics& diagnostics,
   std::string line;
   while (std::getline(*file, line)) {
   }
-}
-
-bool holds_no_text(const vedrin::source_text& text) {
-  for (const vedrin::source_line& line : text) {
-    if (line.text.find_first_not_of(" \t\r\n\f\v") != std::string::npos) return false;
-  }
-  return true;
-}
-
-// Cuts `text` into the tokens of `tree` and parses them into it. An empty
-// input fails at its end, where the error can name no line.
-bool parse_input(const vedrin::run_diagnostics& diagnostics, vedrin::osek::oil_parser& parser,
-                 vedrin::source_text text, const std::string& input_file,
-                 vedrin::syntax::parse_tree& tree) {
-  const bool empty_input = holds_no_text(text);
-  // The tokens take over the characters of the lines, which they view;
-  // the lines themselves go.
-  parser.tokenize(std::move(text), tree.tokens());
-  const vedrin::syntax::token_list& tokens = tree.tokens();
-  return vedrin::with_notes([&] { return parser.parse_tokens(tokens.begin(), tokens.end(), tree); },
-                            [&] {
-                              if (empty_input) vedrin::note_empty_input(diagnostics, input_file);
-                            });
 }
 
 // The lint checks of every selected module, over the complete model. They
@@ -189,15 +167,15 @@ int run_sequence(vedrin::run_context& context, int argc, const char* const argv[
   context.oil_version = version.name();
   const vedrin::osek::model_context modules(context, installed_modules());
 
-  // 6. and 7. Tokens, parse tree and the model built from them; a failed
-  // parse returns 1. The model copies what it keeps: the tree and the
-  // tokens it holds go as the model is built, and the rest right after.
-  const auto model = std::make_shared<vedrin::osek::oil_data>(&modules);
+  // 6. and 7. Tokens, parse tree and the model built from them, object by
+  // object; a failed parse returns 1. The model copies what it keeps: the
+  // source text goes right after.
+  std::shared_ptr<vedrin::osek::oil_data> model;
   {
-    vedrin::syntax::parse_tree tree;
     vedrin::osek::oil_parser parser(context.front_end.shift_jis, modules);
-    if (!parse_input(diagnostics, parser, std::move(text), input_file, tree)) return 1;
-    model->build_from(tree);
+    model = vedrin::osek::build_model(text, input_file, parser, modules);
+    text = vedrin::source_text();
+    if (!model) return 1;
   }
 
   // Lint warnings, before the dump as every other finding about the model.

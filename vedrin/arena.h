@@ -1,12 +1,10 @@
 // Memory handed out in order from large blocks: making a piece is a pointer
-// bump, and pieces are never given back one by one. The blocks go back in
-// the order they were made, either all at once (when the arena goes) or,
-// for a reader that is done with everything made before some piece, every
-// block before the one that holds it.
+// bump, and pieces are never given back one by one. The blocks go back all
+// at once: when the arena goes, or when it is cleared for reuse.
 //
-// The run keeps the texts of its tokens, the nodes of its parse tree and
-// the elements of its model in arenas: each is made in great numbers and
-// goes all at once, or front first as the model is built in source order.
+// The run keeps the characters of its source, the texts its tokens keep,
+// the nodes of its parse trees and the elements of its model in arenas:
+// each is made in great numbers and goes all at once.
 #ifndef VEDRIN_ARENA_H
 #define VEDRIN_ARENA_H
 
@@ -43,11 +41,11 @@ class arena {
     }
     return allocate_in_new_block(size);
   }
-  // Frees the blocks made before the one that holds `piece`; nothing is
-  // freed when no live block holds it. Everything made after `piece` lies
-  // in its block or a later one, so it stays.
-  void release_before(const void* piece);
-  std::size_t block_count() const { return blocks_.size() - first_live_; }
+  // Frees every piece; the first block stays for the pieces made next, so
+  // an arena cleared after each of many small uses (a parse per object)
+  // takes no new memory for the next one.
+  void clear();
+  std::size_t block_count() const { return blocks_.size(); }
 
  private:
   void* allocate_in_new_block(std::size_t size);
@@ -58,7 +56,6 @@ class arena {
   };
   std::size_t block_size_ = 64 * 1024;
   std::vector<block> blocks_;
-  std::size_t first_live_ = 0;  // the blocks before it are freed
   char* next_ = nullptr;        // the free end of the last block
   char* end_ = nullptr;
 };

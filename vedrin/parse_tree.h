@@ -6,11 +6,11 @@
 // rules append to: a clause is a run of nodes side by side in a block, and
 // an array node is a view of that run (a pointer and a count). A clause
 // therefore costs no allocation of its own, nodes need no destructor, and
-// the whole tree goes at once with its parse_tree. Nodes do not copy their
-// tokens either: they point into the token list the tree was matched over,
-// which is the tree's own (tokens()) in the run, so both go together.
-// Another token list must outlive the parse_tree, and the parse_tree every
-// view of its nodes.
+// the whole tree goes at once with its parse_tree (or its clear()). Nodes
+// do not copy their tokens either: they point into the token list the tree
+// was matched over, the tree's own (tokens()) or another one, which must
+// then outlive the nodes; the parse_tree must outlive every view of its
+// nodes.
 //
 // Lists in the grammar are right-nested ([item1, [item2, [item3]]]), so a
 // file with 200,000 parameters is a tree 200,000 levels deep. Nothing that
@@ -154,18 +154,17 @@ class parse_tree {
     return tree_node(tree_array(stored, static_cast<std::uint32_t>(count)));
   }
 
-  // Frees the clauses stored before `clause`'s children. For a reader that
-  // walks the tree in source order and is done with everything matched
-  // before `clause`: clauses are stored as they are completed, so those
-  // hold only clauses that ended earlier in the source (the CPU section
-  // frees each object's clauses once the object is built). When the tree
-  // holds its tokens, the tokens before `clause`'s first token go too.
-  void release_before(const tree_array& clause);
+  // Drops every node, for the parse of the next piece of the same input
+  // (the run parses and builds one object at a time); the memory stays
+  // for it. Every view of the nodes ends.
+  void clear() {
+    open_.clear();
+    nodes_.clear();
+  }
 
-  // The tokens the tree is matched over, when the tree holds them (the
-  // run's parse): they then live as long as the tree and go front first
-  // with its clauses. A tree matched over tokens kept elsewhere leaves
-  // this list empty.
+  // The tokens the tree is matched over, when the tree holds them: they
+  // then live as long as the tree. A tree matched over tokens kept
+  // elsewhere (the run's) leaves this list empty.
   token_list& tokens() { return tokens_; }
   const token_list& tokens() const { return tokens_; }
 

@@ -1,9 +1,10 @@
 // A large run's peak memory grows with its input by a bounded number of
-// bytes per input byte. The front end frees what it is done with as it
-// goes: the model frees each object's parse-tree clauses once the object is
-// built, and the tokens behind them with them (and the source characters
-// they view), so the whole tree never stands beside the whole model. A run that kept either would still
-// succeed; only its peak shows the loss, and this test reads that peak.
+// bytes per input byte. The run reads its input an object at a time: it
+// cuts the tokens of a few objects, parses and builds one, and drops its
+// tokens and its clauses, so neither the tokens nor the parse tree of the
+// whole input stand beside the model. A run that kept either, or a model
+// that kept more per object, would still succeed; only its peak shows the
+// loss, and this test reads that peak.
 //
 // The peak is the child's own high-water mark (VmHWM), read while it stops
 // at its exit under ptrace: the counters of wait4 and getrusage also hold
@@ -95,11 +96,11 @@ measured_run run_measured(const std::string& input) {
 }
 
 // Peak bytes per input byte at the margin, between the 10,000 and 60,000
-// objects below: 14.4 today; 19.2 when the tokens behind the built objects
-// are kept, 20.5 when their parse-tree clauses are, 21.6 when the arenas
-// give back nothing before the model is complete. The bound lies between,
-// with room for the allocator's rounding and for the model to grow a little.
-const double bytes_per_input_byte = 16.5;
+// objects below: 14.3 today (the model and the source text); 18.9 when the
+// tokens of the objects built are kept, 21.9 when their clauses are, 16.7
+// when each object keeps 300 bytes more. The bound lies between, with room
+// for the allocator's rounding.
+const double bytes_per_input_byte = 16.0;
 
 TEST(peak_memory, grows_with_the_input_by_a_bounded_factor) {
 #ifdef NIRA_TEST_SHADOW_MEMORY

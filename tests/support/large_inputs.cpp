@@ -56,9 +56,8 @@ std::string whole_middleware_oil() {
 
 // CANID has no 11-bit range here, so every object has an identifier of its
 // own and the whole file passes the checks.
-std::string many_objects_oil(int objects) {
-  std::string t =
-      "OIL_VERSION = \"2.5\";\n"
+std::string many_objects_implementation(const std::string& more_definitions) {
+  return "OIL_VERSION = \"2.5\";\n"
       "IMPLEMENTATION scale {\n"
       "  IPDU {\n"
       "    UINT32 [1 .. 64] SIZEINBITS = 64;\n"
@@ -77,11 +76,15 @@ std::string many_objects_oil(int objects) {
       "        ENUM [GETDATAAND0, GETDATAONLY, GETDATACANCEL] DLCSIZEUNDER = GETDATACANCEL;\n"
       "      }\n"
       "    ] IPDUPROPERTY;\n"
-      "    UINT32 CANID;\n"
-      "    ENUM [CANID, DATA { UINT32 [0 .. 255] DATAID; }] MESSAGEFORMAT = CANID;\n"
-      "  };\n"
-      "};\n"
-      "CPU scale_ecu {\n";
+      "    UINT32 CANID;\n" +
+         more_definitions +
+         "    ENUM [CANID, DATA { UINT32 [0 .. 255] DATAID; }] MESSAGEFORMAT = CANID;\n"
+         "  };\n"
+         "};\n";
+}
+
+std::string many_objects_oil(int objects) {
+  std::string t = many_objects_implementation() + "CPU scale_ecu {\n";
   t.reserve(t.size() + 130 * static_cast<std::size_t>(objects));
   for (int i = 1; i <= objects; ++i) {
     if (i % 4 == 0) {

@@ -17,6 +17,9 @@ std::string whole_middleware_oil();
 // `objects` IPDU objects of about 120 bytes each that pass every check;
 // run without a module option (nothing is generated).
 std::string many_objects_oil(int objects);
+// Its OIL_VERSION statement and IMPLEMENTATION section, the IPDU's
+// `more_definitions` (whole lines) after its CANID.
+std::string many_objects_implementation(const std::string& more_definitions = "");
 
 }  // namespace nira_test
 

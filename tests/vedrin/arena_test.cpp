@@ -21,35 +21,30 @@ piece make(arena& memory, std::size_t size, char fill) {
   return p;
 }
 
-// A reader done with everything before a piece frees the blocks before it
-// and nothing made after it, also where a large piece (a block of its own)
-// came between small ones; pieces are aligned as asked.
-TEST(arena, release_before_a_piece_keeps_it_and_everything_made_after) {
+// Pieces of every size, a large one (a block of its own) among small ones,
+// keep their bytes side by side and are aligned as asked; a cleared arena
+// keeps one block and makes the next use's pieces in it, so a parse per
+// object takes no new memory for each.
+TEST(arena, pieces_keep_their_bytes_until_cleared_and_clearing_reuses_a_block) {
   arena memory(1024);
-  std::vector<piece> pieces;
   const std::size_t sizes[] = {100, 300, 5000, 40, 200, 900, 10, 3000, 8, 600};
-  for (int round = 0; round < 6; ++round) {
-    for (std::size_t size : sizes) pieces.push_back(make(memory, size, static_cast<char>('a' + pieces.size() % 26)));
-  }
-  for (const piece& p : pieces) ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p.at) % 8, 0u);
-  const std::size_t all_blocks = memory.block_count();
-  for (std::size_t first = 0; first < pieces.size(); first += 7) {
-    memory.release_before(pieces[first].at);
-    // Blocks freed by mistake are most likely handed out again here, and
-    // overwritten, before the pieces are read.
-    arena scratch(1024);
-    for (int i = 0; i < 8; ++i) std::memset(scratch.allocate(1024, 8), 'Z', 1024);
-    for (std::size_t i = first; i < pieces.size(); ++i) {
-      ASSERT_EQ(std::string(pieces[i].at, pieces[i].text.size()), pieces[i].text) << first << " " << i;
+  for (int use = 0; use < 3; ++use) {
+    std::vector<piece> pieces;
+    for (int round = 0; round < 6; ++round) {
+      for (std::size_t size : sizes) pieces.push_back(make(memory, size, static_cast<char>('a' + pieces.size() % 26)));
     }
+    for (const piece& p : pieces) {
+      ASSERT_EQ(reinterpret_cast<std::uintptr_t>(p.at) % 8, 0u);
+      ASSERT_EQ(std::string(p.at, p.text.size()), p.text) << use;
+    }
+    EXPECT_GT(memory.block_count(), 1u);
+    memory.clear();
+    ASSERT_EQ(memory.block_count(), 1u);
+    for (int i = 0; i < 4; ++i) make(memory, 200, 'x');
+    EXPECT_EQ(memory.block_count(), 1u) << "a cleared arena takes a new block for what its first one holds";
   }
-  EXPECT_LT(memory.block_count(), all_blocks);
-  const int elsewhere = 0;
-  const std::size_t left = memory.block_count();
-  memory.release_before(&elsewhere);
-  EXPECT_EQ(memory.block_count(), left);
   arena moved(std::move(memory));
-  EXPECT_EQ(std::string(pieces.back().at, pieces.back().text.size()), pieces.back().text);
+  EXPECT_EQ(moved.block_count(), 1u);
 }
 
 }  // namespace

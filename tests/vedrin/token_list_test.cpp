@@ -71,52 +71,38 @@ TEST(token_list, keep_text_views_the_list_copy) {
 
 }  // namespace
 
-// The model releases the tokens behind each object it has built, in source
-// order: the tokens from the release point on and their texts stay
-// readable, also through a move, whether a text is viewed in the source
-// characters the list holds (most tokens) or kept by the list (the texts
-// the lexer builds, and long ones); a token from elsewhere releases nothing.
-TEST(token_list, tokens_after_a_release_keep_their_texts) {
+// The run drops the tokens of each object it has built from the front of
+// its list as it cuts more: the tokens left keep their order and their
+// texts, whether a text is viewed in the source characters the list holds
+// or kept by the list (the texts the lexer builds), also through a move.
+TEST(token_list, tokens_left_after_dropping_the_front_keep_their_texts) {
   vedrin::source_text source;
   std::vector<std::string> written;
-  // Names of 8 to 200 bytes, so the blocks of texts are many.
-  for (int i = 0; i < 60000; ++i) {
-    written.push_back("object_" + std::to_string(i) + std::string(i % 193, 'n'));
-    if (i % 7000 == 0) written.push_back(std::string(30000, static_cast<char>('a' + i % 26)));
-    if (i % 3 == 0) written.push_back(";");
-  }
+  for (int i = 0; i < 20000; ++i) written.push_back("object_" + std::to_string(i) + std::string(i % 193, 'n'));
   // Every other text stands in a line of its own in the source; the list
   // keeps the others.
-  std::vector<bool> kept;
-  for (std::size_t i = 0; i < written.size(); ++i) {
-    kept.push_back(i % 2 != 0);
-    if (!kept.back()) source.push_back({written[i], source_position("a.oil", static_cast<int>(i))});
+  for (std::size_t i = 0; i < written.size(); i += 2) {
+    source.push_back({written[i], source_position("a.oil", static_cast<int>(i))});
   }
   token_list tokens;
   const vedrin::source_line* line = source.begin();
   for (std::size_t i = 0; i < written.size(); ++i) {
-    if (kept[i]) {
+    if (i % 2 != 0) {
       tokens.append(token(1, written[i]));
     } else {
       tokens.push_back(token(1, (line++)->text));
     }
   }
   tokens.hold_source(source.take_characters());
-  tokens.shrink_to_fit();
-  const token stranger(1, "elsewhere");
-  for (std::size_t first = 0; first < written.size(); first += 997) {
-    tokens.release_before(&tokens[first]);
-    tokens.release_before(&stranger);
-    // Blocks freed by mistake are most likely handed out again here, and
-    // overwritten, before the texts are read.
-    const std::vector<std::vector<char>> scratch(64, std::vector<char>(64 * 1024, 'Z'));
-    for (std::size_t i = first; i < written.size(); ++i) ASSERT_EQ(tokens[i].text(), written[i]) << first;
+  std::size_t dropped = 0;
+  for (std::size_t n : {1, 996, 3, 5000, 0, 7777}) {
+    tokens.drop_front(n);
+    dropped += n;
+    ASSERT_EQ(tokens.size(), written.size() - dropped);
+    for (std::size_t i = 0; i < tokens.size(); ++i) ASSERT_EQ(tokens[i].text(), written[dropped + i]) << dropped;
   }
-  const std::size_t last = written.size() - 5;
-  tokens.release_before(&tokens[last]);
   token_list moved(std::move(tokens));
-  for (std::size_t i = last; i < written.size(); ++i) EXPECT_EQ(moved[i].text(), written[i]);
-  moved.release_before(moved.end());
+  for (std::size_t i = 0; i < moved.size(); ++i) EXPECT_EQ(moved[i].text(), written[dropped + i]);
 }
 
 // A token of the list appended to it again, also when that makes the list

@@ -30,14 +30,33 @@ void oil_cpu::parse(const syntax::tree_array& clause) {
 
 // objects = object_item objects | object_item | <empty>
 void oil_cpu::parse_list(const syntax::tree_array& clause, element_list& list) {
+  for_each_list_item(clause, [&](const syntax::tree_node& item) { enter_object(item, list); });
+  finish_objects(list);
+}
+
+// head = [CPU, name, {]
+void oil_cpu::begin(const syntax::tree_array& head) {
+  set_name(clause_token(head, 1).text());
+  list_.clear();
+}
+
+void oil_cpu::add_object(const syntax::tree_node& item) { enter_object(item, list_); }
+
+// Nothing reads the object's clauses again: the object copies what it keeps.
+void oil_cpu::enter_object(const syntax::tree_node& item, element_list& list) {
+  std::shared_ptr<object> added = create_object(item);
+  list.push_back(added);
+  root()->register_element(added);
+}
+
+// tail = [}, description, ;]
+void oil_cpu::end(const syntax::tree_array& tail) {
+  finish_objects(list_);
+  parse_description(clause_array(tail, 1));
+}
+
+void oil_cpu::finish_objects(element_list& list) {
   const run_diagnostics& diagnostics = diagnostics_of(*this);
-  for_each_list_item(clause, [&](const syntax::tree_node& item) {
-    std::shared_ptr<object> added = create_object(item);
-    list.push_back(added);
-    root()->register_element(added);
-    // Nothing reads the object's clauses again: the object copies what it keeps.
-    if (syntax::parse_tree* tree = root()->source_tree()) tree->release_before(node_array(item));
-  });
   const model_context& context = context_of(*this);
   if (context.options.has("-os=")) run_os_level(diagnostics, *this, list);
   for (model_check check : context.checks) check(list, context);

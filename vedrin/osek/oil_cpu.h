@@ -34,6 +34,14 @@ class oil_cpu : public oil_element_list {
   // resolution of references.
   void parse_list(const syntax::tree_array& clause, element_list& list) override;
 
+  // The same section built a piece at a time, as the run reads it: the
+  // head [CPU, name, {], each object_item in turn, and the tail
+  // [}, description, ;], which runs what follows the objects. REQUIRES:
+  // the section is placed in its model.
+  void begin(const syntax::tree_array& head);
+  void add_object(const syntax::tree_node& item);
+  void end(const syntax::tree_array& tail);
+
   // Builds one object from an object_item clause without appending it: the
   // type's spec is looked up, a name already taken is a redefinition.
   std::shared_ptr<object> create_object(const syntax::tree_node& item);
@@ -52,6 +60,12 @@ class oil_cpu : public oil_element_list {
   // Reports every reference among the objects' parameters (nested ones
   // too) that must name an object and names none, or one of another type.
   void check_all_references(const run_diagnostics& diagnostics, const element_list& objects);
+  // What follows the last object: the -os= step, the model checkers and
+  // the resolution of references over `objects`.
+  void finish_objects(element_list& objects);
+  // Builds the object of `item`, appends it to `list` and enters it in the
+  // model's index.
+  void enter_object(const syntax::tree_node& item, element_list& list);
   // An object type of the objects made so far: the builder that made its
   // objects and its definition.
   struct type_seen {

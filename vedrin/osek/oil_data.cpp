@@ -35,38 +35,63 @@ std::shared_ptr<T> child_as(const element_list& list, std::size_t i) {
 
 void oil_data::parse(const syntax::tree_array& clause) { parse_children(clause); }
 
-void oil_data::build_from(syntax::parse_tree& tree) {
-  // Cleared however the build ends: the tree goes right after it.
-  struct clear_at_end {
-    syntax::parse_tree*& tree;
-    ~clear_at_end() { tree = nullptr; }
-  } clear{source_tree_};
-  source_tree_ = &tree;
-  build(nullptr, tree.front());
-}
-
 // REQUIRES: the oil_file clause [version, implementation, cpu].
 void oil_data::parse_list(const syntax::tree_array& clause, element_list& list) {
-  const run_diagnostics& diagnostics = diagnostics_of(*this);
-  if (clause.size() != 3) fail_internal("oil_data::parse_list");
+  if (clause.size() != 3 || &list != &list_) fail_internal("oil_data::parse_list");
+  for (std::size_t i = 0; i < 3; ++i) build_section(clause[i]);
+}
+
+// Each section is a child before it is built, so the sections built later
+// (and the modules' checks while the CPU section is built) can already
+// reach the earlier ones through version(), implementation() and cpu().
+const element_ptr& oil_data::add_section(const source_position& first) {
   element_arena& arena = elements();
-  const element_ptr sections[3] = {make_element<oil_version>(arena),
-                                   make_element<oil_implementation>(arena),
-                                   make_element<oil_cpu>(arena)};
-  // Each section is a child before it is built, so the sections built later
-  // (and the modules' checks while the CPU section is built) can already
-  // reach the earlier ones through version(), implementation() and cpu().
-  for (std::size_t i = 0; i < 3; ++i) {
-    const element_ptr& section = sections[i];
-    list.push_back(section);
-    section->set_position(first_token_position(clause[i]));
-    section->build(this, clause[i]);
-    if (i == 0 && section->name() != required_version) {
-      error_at(diagnostics, section->position(),
-               message("OIL_VERSION exposes %1% as version") % required_version);
-    }
-    register_element(section);
+  switch (list_.size()) {
+    case 0:
+      list_.push_back(make_element<oil_version>(arena));
+      break;
+    case 1:
+      list_.push_back(make_element<oil_implementation>(arena));
+      break;
+    case 2:
+      list_.push_back(make_element<oil_cpu>(arena));
+      break;
+    default:
+      fail_internal("oil_data::add_section");
   }
+  list_.back()->set_position(first);
+  return list_.back();
+}
+
+void oil_data::enter_section(const element_ptr& section) {
+  if (section == list_.front() && section->name() != required_version) {
+    error_at(diagnostics_of(*this), section->position(),
+             message("OIL_VERSION exposes %1% as version") % required_version);
+  }
+  register_element(section);
+}
+
+void oil_data::build_section(const syntax::tree_node& node) {
+  const element_ptr& section = add_section(first_token_position(node));
+  section->build(this, node);
+  enter_section(section);
+}
+
+void oil_data::begin_cpu(const syntax::tree_array& head) {
+  const element_ptr& section = add_section(first_token_position(head[0]));
+  section->set_parent(this);
+  static_cast<oil_cpu&>(*section).begin(head);
+}
+
+void oil_data::build_object(const syntax::tree_node& item) {
+  if (list_.size() != 3) fail_internal("oil_data::build_object");
+  static_cast<oil_cpu&>(*list_[2]).add_object(item);
+}
+
+void oil_data::end_cpu(const syntax::tree_array& tail) {
+  if (list_.size() != 3) fail_internal("oil_data::end_cpu");
+  static_cast<oil_cpu&>(*list_[2]).end(tail);
+  enter_section(list_[2]);
 }
 
 element_arena& elements_of(const oil_element& element) {

@@ -41,21 +41,22 @@ class oil_data : public oil_element_list {
   std::shared_ptr<oil_implementation> implementation() const;
   std::shared_ptr<oil_cpu> cpu() const;
 
-  // Builds the model from the run's parse tree (its oil_file clause) and
-  // frees the tree as it goes: the CPU section frees each object's clauses
-  // and tokens as soon as the object is built, so the whole tree never
-  // stands beside the whole model. The model copies what it keeps; the
-  // tree is read no more afterwards. (build() keeps a tree whole.)
-  void build_from(syntax::parse_tree& tree);
-  // The tree build_from is building from, null outside it.
+  // The model built a piece at a time, as the run reads its input
+  // (model_build.h), into a model made empty: the OIL_VERSION statement and
+  // the IMPLEMENTATION section (their nodes, in that order), the head of
+  // the CPU section [CPU, name, {], each object_item, and its tail
+  // [}, description, ;]. The model copies what it keeps, so each clause may
+  // go once it is built. The same model as build(nullptr, oil_file node).
+  void build_section(const syntax::tree_node& node);
+  void begin_cpu(const syntax::tree_array& head);
+  void build_object(const syntax::tree_node& item);
+  void end_cpu(const syntax::tree_array& tail);
 
   // The run's options and modules the model is built with.
   const model_context* context() const { return context_; }
   // Where the model's elements are made: the model's own, gone with it
   // and the last of them.
   element_arena& elements() const { return elements_.get(); }
-
-  syntax::parse_tree* source_tree() const { return source_tree_; }
 
   // Enters the element under its full_name: a section, an object type, a
   // definition or enumerator of IMPLEMENTATION, an object of the CPU
@@ -111,6 +112,12 @@ class oil_data : public oil_element_list {
   };
   static index_key key_of(const oil_element& element);
 
+  // Makes section number list_.size() (version, implementation, CPU),
+  // appends it and places it at `first` (the section's first token).
+  const element_ptr& add_section(const source_position& first);
+  // Enters the built section and checks the version.
+  void enter_section(const element_ptr& section);
+
   // The element the index holds under that key or path, or null.
   const element_ptr& indexed(const index_key& key) const;
   const element_ptr& indexed(std::string_view path) const;
@@ -121,7 +128,6 @@ class oil_data : public oil_element_list {
   // keeps its name and its named ancestors while the model lives.
   std::unordered_map<index_key, element_ptr, index_key_hash> index_;
   mutable std::unordered_map<std::type_index, std::shared_ptr<const void>> derived_;
-  syntax::parse_tree* source_tree_ = nullptr;  // not owning: set by build_from
   const model_context* context_;               // not owning
   element_arena_hold elements_;
 };

@@ -392,6 +392,25 @@ bool cpu_section(token_iterator& position, token_iterator end, parse_tree& outpu
   return sequence(cpu_section_table, position, end, output);
 }
 
+// The CPU section in three pieces, for a reader that builds each object
+// as it is read: cpu_section_head, then object_item after object_item,
+// then cpu_section_tail match what cpu_section matches.
+// cpu_section_head = "CPU" IDENTIFIER "{"
+// [CPU, name, {]
+constexpr element cpu_section_head_table[] = {tok(section_keyword, "CPU"), tok(identifier),
+                                              tok(left_brace), end_mark};
+bool cpu_section_head(token_iterator& position, token_iterator end, parse_tree& output) {
+  return sequence(cpu_section_head_table, position, end, output);
+}
+
+// cpu_section_tail = "}" description_part ";"
+// [}, description, ;]
+constexpr element cpu_section_tail_table[] = {tok(right_brace), sub(description_part),
+                                              tok(semicolon), end_mark};
+bool cpu_section_tail(token_iterator& position, token_iterator end, parse_tree& output) {
+  return sequence(cpu_section_tail_table, position, end, output);
+}
+
 // objects = object_item objects | object_item | ()
 // [item, rest], [item] or []
 bool objects(token_iterator& position, token_iterator end, parse_tree& output) {

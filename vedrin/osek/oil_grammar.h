@@ -4,7 +4,9 @@
 // contract between the parser and the model (see oil_grammar.cpp for every
 // rule with its shape).
 //
-// Only oil_file and object_item are entries of the parser; the others are
+// oil_file and object_item are the entries of the parser, and with them
+// version_statement, implementation_section and the CPU section's head and
+// tail for the run's reading of one object at a time; the others are
 // declared here so that each shape can be tested on its own.
 #ifndef VEDRIN_OSEK_OIL_GRAMMAR_H
 #define VEDRIN_OSEK_OIL_GRAMMAR_H
@@ -57,6 +59,8 @@ VEDRIN_OIL_RULE(boolean_default);
 VEDRIN_OIL_RULE(reference_definition);
 VEDRIN_OIL_RULE(reference_name);
 VEDRIN_OIL_RULE(cpu_section);
+VEDRIN_OIL_RULE(cpu_section_head);
+VEDRIN_OIL_RULE(cpu_section_tail);
 VEDRIN_OIL_RULE(objects);
 VEDRIN_OIL_RULE(object_item);
 VEDRIN_OIL_RULE(object_header);

@@ -87,22 +87,15 @@ bool oil_parser::parse_object(syntax::token_list::const_iterator begin,
                     });
 }
 
+// The tokens go straight into the list, viewing their texts in the
+// characters of `text`, which the list then holds.
 void oil_parser::tokenize(source_text text, syntax::token_list& tokens) {
-  // The tokens go straight into the list, viewing their texts in the
-  // characters of `text`, which the list then holds. Growing copies every
-  // token, so the list starts with room for a third of the characters,
-  // which holds the tokens of a usual input (most tokens
-  // are followed by a blank, many are longer than one character); an input
-  // with more grows by doubling. The pages of the room never used are not
-  // touched, and they are given back at the end, so the list holds exactly
-  // its tokens from then on.
-  std::size_t characters = 0;
-  for (const source_line& line : text) characters += line.text.size();
-  tokens.reserve(characters / 3 + 1);
-  oil_syntax::separator separator(context_->diagnostics, shift_jis_, &context_->keywords);
-  separator.tokenize(text, tokens);
-  tokens.shrink_to_fit();
+  lexer().tokenize(text, tokens);
   tokens.hold_source(text.take_characters());
+}
+
+oil_syntax::separator oil_parser::lexer() const {
+  return oil_syntax::separator(context_->diagnostics, shift_jis_, &context_->keywords);
 }
 
 }  // namespace osek

@@ -3,6 +3,7 @@
 #ifndef VEDRIN_OSEK_OIL_PARSER_H
 #define VEDRIN_OSEK_OIL_PARSER_H
 
+#include "vedrin/osek/oil_syntax.h"
 #include "vedrin/parse_tree.h"
 #include "vedrin/source_text.h"
 #include "vedrin/token.h"
@@ -42,6 +43,9 @@ class oil_parser : public syntax::parser {
                     syntax::token_list::const_iterator end, syntax::parse_tree& result);
   // Fills `tokens` from the text with the OIL lexer.
   void tokenize(source_text text, syntax::token_list& tokens) override;
+  // The OIL lexer with this parser's settings, for a reader that cuts a
+  // text a stretch at a time.
+  oil_syntax::separator lexer() const;
 
  private:
   bool shift_jis_;

@@ -491,9 +491,16 @@ bool is_single_character_token(int c) {
 void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
   text_iterator next(text, false);
   const text_iterator end(text, true);
-  token t;
+  std::size_t cut = 0;
   name_attached_ = false;
-  while (next != end) {
+  tokenize(next, end, tokens, cut, static_cast<std::size_t>(-1));
+}
+
+void separator::tokenize(text_iterator& next, const text_iterator& end, syntax::token_list& tokens,
+                         std::size_t& cut, std::size_t until) {
+  token t;
+  const std::size_t size_before = tokens.size();
+  while (next != end && cut + (tokens.size() - size_before) < until) {
     const std::string_view line = next.line_text();
     const char* const first = line.data() + next.column();
     const char* const stop = line.data() + line.size();
@@ -543,6 +550,7 @@ void separator::tokenize(const source_text& text, syntax::token_list& tokens) {
     // list; every other token views the line it stands on.
     if (p != stop && next_token(next, end, t)) tokens.push_back(t.value().data() == text_.data() ? tokens.keep_text(t) : t);
   }
+  cut += tokens.size() - size_before;
 }
 
 // The first match wins in the order boolean, version, section, object

@@ -45,6 +45,13 @@ class separator : public syntax::separator {
   // views its text in `text` (which must outlive the tokens) unless the
   // text had to be built, as for a string: the list keeps that copy.
   void tokenize(const source_text& text, syntax::token_list& tokens);
+  // The same a stretch at a time: cuts the tokens from `next` on into
+  // `tokens`, a line (or a token over lines) at a time, until `end`, or
+  // until `cut` (the tokens cut so far in all, which it counts on) is at
+  // least `until`. `next` starts at the start of a text and is moved on by
+  // every stretch; this separator cuts that text alone, from its start.
+  void tokenize(syntax::text_iterator& next, const syntax::text_iterator& end,
+                syntax::token_list& tokens, std::size_t& cut, std::size_t until);
   bool next_token(syntax::text_iterator& next, const syntax::text_iterator& end,
                   syntax::token& result) override;
 
