@@ -34,7 +34,8 @@ TEST_F(element_arena_test, a_kept_model_stays_whole_while_others_come_and_go) {
   for (int i = 0; i < 20; ++i) {
     build_result other = build(oil_file(implementation, many_drivers("8")));
     ASSERT_TRUE(other.model) << other.diagnostics;
-    EXPECT_GT(other.model->elements().block_count(), 1u);
+    // One by one (under AddressSanitizer) there are no blocks to count.
+    if (element_arena::uses_blocks) EXPECT_GT(other.model->elements().block_count(), 1u);
   }
   EXPECT_EQ(kept_blocks, kept.model->elements().block_count())
       << "another model's elements came from this one's arena";
