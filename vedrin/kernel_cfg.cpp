@@ -3,13 +3,11 @@
 
 namespace vedrin {
 
-std::string kernel_cfg_text(const std::string& banner, const std::string& body) {
-  std::string text;
-  text.reserve(banner.size() + body.size() + 1);
-  text += banner;
-  text += body;
-  text += '\n';
-  return text;
+std::string kernel_cfg_text(const std::string& banner, std::string body) {
+  body.reserve(banner.size() + body.size() + 1);
+  body.insert(0, banner);
+  body += '\n';
+  return body;
 }
 
 }  // namespace vedrin

@@ -6,8 +6,9 @@
 
 namespace vedrin {
 
-// The banner, the body (its include lines first) and one more end of line.
-std::string kernel_cfg_text(const std::string& banner, const std::string& body);
+// The banner, the body (its include lines first) and one more end of line,
+// made in the body's own buffer as kernel_id_text is.
+std::string kernel_cfg_text(const std::string& banner, std::string body);
 
 }  // namespace vedrin
 

@@ -7,20 +7,20 @@
 namespace vedrin {
 
 std::string kernel_id_text(const std::string& banner, const std::string& file_name,
-                           const std::string& body) {
+                           std::string body) {
   const std::string guard = include_guard(file_name);
-  std::string text = banner;
-  text.reserve(banner.size() + body.size() + 3 * guard.size() + 40);
-  text += "#ifndef ";
-  text += guard;
-  text += "\n#define ";
-  text += guard;
-  text += "\n\n";
-  text += body;
-  text += "#endif\t/* ! ";
-  text += guard;
-  text += " */\n\n";
-  return text;
+  std::string head = banner;
+  head += "#ifndef ";
+  head += guard;
+  head += "\n#define ";
+  head += guard;
+  head += "\n\n";
+  body.reserve(head.size() + body.size() + guard.size() + 16);
+  body.insert(0, head);
+  body += "#endif\t/* ! ";
+  body += guard;
+  body += " */\n\n";
+  return body;
 }
 
 }  // namespace vedrin

@@ -9,9 +9,11 @@
 namespace vedrin {
 
 // The banner, the body between the include guard lines of `file_name`, and
-// one more end of line.
+// one more end of line. Made in the body's own buffer: a table's text is
+// the largest buffer of a run, and a second one for the file would be
+// fresh memory.
 std::string kernel_id_text(const std::string& banner, const std::string& file_name,
-                           const std::string& body);
+                           std::string body);
 
 }  // namespace vedrin
 

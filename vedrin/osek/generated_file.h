@@ -14,9 +14,9 @@ namespace vedrin {
 namespace osek {
 
 // The kernel_id of `path` (can_nm_def.h, ...).
-file_text c_header(const run_context& run, const std::string& path, const std::string& body);
+file_text c_header(const run_context& run, const std::string& path, std::string body);
 // The kernel_cfg of `path` (can_nm_table.c, ...).
-file_text c_source(const run_context& run, const std::string& path, const std::string& body);
+file_text c_source(const run_context& run, const std::string& path, std::string body);
 
 // A stream for a file's body. A stream turns a failed allocation into a
 // quiet stop of its text; the out-of-memory error must end the run

@@ -9,7 +9,7 @@ namespace indirectnm_com {
 
 std::string can_com_api_header_text(const com_records& records) {
   std::string text;
-  text.reserve(512 + records.ipdus.size() * 320);  // a structure and a few macros per IPDU
+  text.reserve(512 + records.ipdus.size() * 448);  // a structure and a few macros per IPDU
   text += "\n";
   text += cp932("/* 送受信データ共用体定義 */\n");
   text += "union APIDataType {\n";

@@ -138,7 +138,7 @@ void append_index_rows(std::string& rows, const std::vector<ipdu_row>& ipdus,
 std::string can_com_table_text(const com_records& records) {
   const std::vector<ipdu_row>& ipdus = records.ipdus;
   std::string text;
-  text.reserve(512 + ipdus.size() * 160);
+  text.reserve(512 + ipdus.size() * 192);
   text += "\n";
   append_table(text, "/* CANIDとデータID関連テーブル */\n",
                "const CANIDType CANID_TABLE[CAN_COM_NUM_CANID] = {\n",

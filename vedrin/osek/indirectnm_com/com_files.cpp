@@ -5,6 +5,7 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include "vedrin/kernel_cfg.h"
 #include "vedrin/kernel_id.h"
@@ -42,16 +43,16 @@ std::string com_file_path(const model_context& context, const char* default_name
   return module_file_path(context.options, whole_middleware_option, default_name);
 }
 
-file_text header_file(const model_context& context, const std::string& path,
-                      const std::string& body) {
+file_text header_file(const model_context& context, const std::string& path, std::string body) {
   const std::string name = path_file_name(path);
-  return {path, kernel_id_text(banner(context.run, name, banner_indent::one_blank), name, body)};
+  return {path, kernel_id_text(banner(context.run, name, banner_indent::one_blank), name,
+                               std::move(body))};
 }
 
-file_text source_file(const model_context& context, const std::string& path,
-                      const std::string& body) {
+file_text source_file(const model_context& context, const std::string& path, std::string body) {
   const std::string name = path_file_name(path);
-  return {path, kernel_cfg_text(banner(context.run, name, banner_indent::two_blanks), body)};
+  return {path, kernel_cfg_text(banner(context.run, name, banner_indent::two_blanks),
+                                std::move(body))};
 }
 
 // Saved like the C files, with one more end of line after the text.
