@@ -61,6 +61,18 @@ std::string many_lines() {
   return text;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+const bool sanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(undefined_behavior_sanitizer)
+const bool sanitized = true;
+#else
+const bool sanitized = false;
+#endif
+#else
+const bool sanitized = false;
+#endif
+
 void fault() {
   volatile int* nowhere = nullptr;
   *nowhere = 1;
@@ -118,6 +130,8 @@ TEST(held_console, every_line_comes_out_in_order_however_the_process_ends) {
        "dump\nwarning\nlayout\nnote\n", 0},
   };
   for (const held_case& c : cases) {
+    // A sanitizer reports the fault itself and ends the process its own way.
+    if (sanitized && c.status == 128 + SIGSEGV) continue;
     const ending result = run_in_child(c.scenario);
     EXPECT_EQ(result.status, c.status) << c.name;
     EXPECT_TRUE(result.text == c.expected) << c.name << ": got " << result.text.size() << " bytes:\n"
