@@ -4,13 +4,11 @@
 #include "vedrin/front_end_notes.h"
 
 #include <iterator>
-#include <sstream>
 
 #include "vedrin/closest_name.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/host_text.h"
-#include "vedrin/module_registry.h"
 #include "vedrin/reporter.h"
 
 namespace vedrin {
@@ -152,24 +150,6 @@ bool note_closest(const run_diagnostics& diagnostics, const source_position& pos
   if (!closest) return false;
   note_at(diagnostics, position, message("did you mean `%1%'?") % quote_for_note(*closest));
   return true;
-}
-
-// A module option is one that makes implementation.oil include definition
-// files; the modules' other options (output switches) write nothing there.
-std::vector<std::string> module_option_words() {
-  std::vector<std::string> words;
-  std::istringstream in(registry().option_words);
-  in.exceptions(std::ios::badbit);  // a failed allocation is no end of the words
-  std::string word;
-  while (in >> word) {
-    cmdline::option_array alone;
-    alone.add(word, std::string());
-    std::ostringstream text;
-    text.exceptions(std::ios::badbit);
-    for (implementation_writer write : registry().implementation_writers) write(text, alone);
-    if (!text.str().empty()) words.push_back(word);
-  }
-  return words;
 }
 
 }  // namespace vedrin

@@ -31,9 +31,6 @@ std::string path_list(const std::vector<std::string>& paths);
 bool note_closest(const run_diagnostics& diagnostics, const source_position& position,
                   const std::string& word, const std::vector<std::string>& candidates);
 
-// The options a run chooses its modules with, in registration order.
-std::vector<std::string> module_option_words();
-
 }  // namespace vedrin
 
 #endif

@@ -57,6 +57,15 @@ TEST(installed_modules, generate_in_key_order_whatever_the_table_order) {
   EXPECT_EQ(expected, keys(model_context(run, reversed).modules));
 }
 
+// The notes name as module options only those that make implementation.oil
+// include definition files (not the output switches), in table order.
+TEST(installed_modules, module_options_are_those_that_choose_definitions) {
+  const vedrin::run_context run;
+  EXPECT_EQ((std::vector<std::string>{"-indirectnm_candrv", "-indirectnm_canmw",
+                                      "-indirectnm_cancom", "-indirectnm_cannm"}),
+            model_context(run, nira::installed_modules()).module_options);
+}
+
 // A keyword of two rows would be built by the first row's builder and
 // checked against the other's rules.
 TEST(installed_modules, every_keyword_belongs_to_one_object_type) {

@@ -39,12 +39,5 @@ TEST(front_end_notes, closest_name_note_only_when_one_is_close) {
   EXPECT_EQ("nira: a.oil:3: note: did you mean `BAUDRATE'?\n", out.str());
 }
 
-// The modules' other options (output switches) choose no definitions.
-TEST(front_end_notes, module_options_are_those_that_choose_definitions) {
-  EXPECT_EQ((std::vector<std::string>{"-indirectnm_candrv", "-indirectnm_canmw", "-indirectnm_cancom",
-                                      "-indirectnm_cannm"}),
-            module_option_words());
-}
-
 }  // namespace
 }  // namespace vedrin

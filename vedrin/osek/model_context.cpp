@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,6 +25,28 @@ bool selects(const cmdline::option_array& options, const module_descriptor& modu
   return false;
 }
 
+namespace {
+
+// Whether implementation.oil holds a line of any of `modules` for a run
+// given `word` alone.
+bool writes_implementation(const std::vector<const module_descriptor*>& modules, const char* word) {
+  cmdline::option_array alone;
+  alone.add(word, std::string());
+  for (const module_descriptor* module : modules) {
+    if (module->write_implementation) {
+      std::ostringstream text;
+      text.exceptions(std::ios::badbit);  // a failed allocation is no empty text
+      module->write_implementation(text, alone);
+      if (!text.str().empty()) return true;
+    } else if (module->implementation_file && selects(alone, *module)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 model_context::model_context(const run_context& run,
                              const std::vector<const module_descriptor*>& installed,
                              const std::vector<const module_descriptor*>* known)
@@ -32,11 +55,15 @@ model_context::model_context(const run_context& run,
       diagnostics(run.diagnostics),
       modules(installed),
       attr_def_builders(standard_attr_def_builders()) {
-  for (const module_descriptor* module : known ? *known : installed) {
+  const std::vector<const module_descriptor*>& known_modules = known ? *known : installed;
+  for (const module_descriptor* module : known_modules) {
     for (const object_type& type : module->object_types) {
       keywords.object_types.push_back(type.keyword);
       keywords.reference_types.push_back(type.reference_keyword);
       known_types.push_back(&type);
+    }
+    for (const char* word : module->option_words) {
+      if (writes_implementation(known_modules, word)) module_options.push_back(word);
     }
   }
   std::stable_sort(modules.begin(), modules.end(),

@@ -48,6 +48,10 @@ struct model_context {
   oil_syntax::module_keywords keywords;
   // The object types of the known modules, in the order given.
   std::vector<const object_type*> known_types;
+  // The options of the known modules that make implementation.oil include
+  // definition files, in the order given (their output switches write
+  // nothing there): the notes name them as the module options.
+  std::vector<std::string> module_options;
 
   bool selected(const module_descriptor& module) const;
   // The first object type, in key order, with that reference keyword, or null.

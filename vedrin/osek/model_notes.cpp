@@ -170,8 +170,10 @@ void note_undefined_object_type(const run_diagnostics& diagnostics, const source
     note_at(diagnostics, at,
             message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
   }
-  note_at(diagnostics, at,
-          message("the module options are %1%") % name_list(module_option_words()));
+  if (root.context()) {
+    note_at(diagnostics, at,
+            message("the module options are %1%") % name_list(root.context()->module_options));
+  }
   const object_type* known = root.context() ? root.context()->object_type_named(type) : nullptr;
   if (known) {
     note_defining_options(

@@ -221,8 +221,10 @@ bool explain_empty_implementation(const run_diagnostics& diagnostics, const fail
   }
   note_at(diagnostics, at->position,
           message("no module option was given, so implementation.oil includes no definition file"));
-  note_at(diagnostics, at->position,
-          message("the module options are %1%") % name_list(module_option_words()));
+  if (context) {
+    note_at(diagnostics, at->position,
+            message("the module options are %1%") % name_list(context->module_options));
+  }
   return true;
 }
 
