@@ -45,7 +45,6 @@ void register_installed_modules(vedrin::module_registry* r) {
   osek::register_model_texts(r);
   r->implementation_writers.push_back(&write_implementation_lines);
   for (const osek::module_descriptor* module : installed_modules()) {
-    for (const vedrin::message_table* table : module->messages) r->module_tables.push_back(*table);
     for (const char* word : module->option_words) {
       r->option_words += ' ';
       r->option_words += word;
@@ -55,6 +54,14 @@ void register_installed_modules(vedrin::module_registry* r) {
     r->option_checks.insert(r->option_checks.end(), module->option_checks.begin(),
                             module->option_checks.end());
   }
+}
+
+std::vector<vedrin::message_table> installed_message_tables() {
+  std::vector<vedrin::message_table> tables;
+  for (const osek::module_descriptor* module : installed_modules()) {
+    for (const vedrin::message_table* table : module->messages) tables.push_back(*table);
+  }
+  return tables;
 }
 
 void install_modules() { vedrin::install_module_list(&register_installed_modules); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 namespace vedrin {
+struct message_table;
 struct module_registry;
 namespace osek {
 struct module_descriptor;
@@ -26,6 +27,9 @@ void register_installed_modules(vedrin::module_registry* r);
 
 // Hands the list above to the registry.
 void install_modules();
+
+// The rows' own texts, in row order, for a run's diagnostics.
+std::vector<vedrin::message_table> installed_message_tables();
 
 }  // namespace nira
 

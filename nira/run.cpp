@@ -205,6 +205,7 @@ int run(int argc, const char* const argv[]) {
   // diagnostics with its language, down to the out-of-memory line of its
   // ending: both made here, and gone with the run.
   vedrin::run_context context;
+  context.diagnostics.use_module_texts(installed_message_tables());
   // A signal from here on removes the run's temporary and module files.
   const vedrin::interrupt_handling interrupts;
   return exit_status_of(context.diagnostics, [&] { return run_sequence(context, argc, argv); });

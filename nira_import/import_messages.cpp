@@ -3,7 +3,8 @@
 #include <iterator>
 #include <vector>
 
-#include "vedrin/module_registry.h"
+#include "nira/installed_modules.h"
+#include "vedrin/message.h"
 
 namespace nira_import {
 
@@ -44,9 +45,11 @@ constexpr vedrin::message_table usage_table = vedrin::table_of(usage);
 
 const char* const import_usage_text = english_usage;
 
-void register_import_messages() {
-  std::vector<vedrin::message_table>& tables = vedrin::registry().module_tables;
-  tables.insert(tables.begin(), usage_table);
+std::vector<vedrin::message_table> import_message_tables() {
+  std::vector<vedrin::message_table> tables = {usage_table};
+  const std::vector<vedrin::message_table> modules = nira::installed_message_tables();
+  tables.insert(tables.end(), modules.begin(), modules.end());
+  return tables;
 }
 
 }  // namespace nira_import

@@ -115,6 +115,7 @@ void write_summary(const vedrin::run_diagnostics& diagnostics, const std::string
 int run(int argc, const char* const argv[]) {
   // The run's language: a run after this one in the process starts in English.
   vedrin::run_diagnostics diagnostics;
+  diagnostics.use_module_texts(import_message_tables());
   import_options options;
   switch (read_command_line(argc, argv, options, diagnostics)) {
     case command_line_outcome::help:
@@ -154,7 +155,6 @@ int run(int argc, const char* const argv[]) {
 int run_import(int argc, const char* const argv[]) {
   vedrin::program_name = "nira-import";
   nira::install_modules();
-  register_import_messages();
   return import_exit_status([&] { return run(argc, argv); });
 }
 

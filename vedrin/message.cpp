@@ -6,7 +6,6 @@
 #include <unordered_map>
 
 #include "vedrin/message_catalog.h"
-#include "vedrin/module_registry.h"
 #include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
@@ -30,9 +29,9 @@ const std::map<std::string, std::string>& main_map() {
   return map;
 }
 
-const char* search_translation(const char* english, int language) {
-  for (const message_table& table : registry().module_tables) {
-    const char* answer = lookup_in_table(table, english, language);
+const char* search_translation(const run_diagnostics& diagnostics, const char* english) {
+  for (const message_table& table : diagnostics.module_texts()) {
+    const char* answer = lookup_in_table(table, english, diagnostics.language());
     if (answer != english) return answer;
   }
   const auto& map = main_map();
@@ -50,7 +49,7 @@ const char* translate(const run_diagnostics& diagnostics, const char* english) {
   run_diagnostics::found_translation& entry = diagnostics.found_translations()[english];
   if (!entry.answer || entry.english != english) {
     entry.english = english;
-    entry.answer = search_translation(english, diagnostics.language());
+    entry.answer = search_translation(diagnostics, english);
   }
   return entry.answer;
 }
@@ -61,17 +60,7 @@ const char* lookup(const run_diagnostics& diagnostics, const char* english) {
   return diagnostics.language() != 0 ? translate(diagnostics, english) : english;
 }
 
-const char* lookup(const char* english) {
-  run_diagnostics* diagnostics = current_diagnostics();
-  return diagnostics ? lookup(*diagnostics, english) : english;
-}
-
 message_format message(const char* english) { return message_format::translatable(english); }
-
-int language_index() {
-  const run_diagnostics* diagnostics = current_diagnostics();
-  return diagnostics ? diagnostics->language() : 0;
-}
 
 const char* lookup_in_table(const message_table& table, const char* english, int language_index) {
   if (language_index != 1) return english;

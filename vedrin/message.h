@@ -19,16 +19,11 @@ class run_diagnostics;
 // The English text itself, or its translation in the language of the run's
 // diagnostics. The answer stays valid until the program exits.
 const char* lookup(const run_diagnostics& diagnostics, const char* english);
-const char* lookup(const char* english);
 
 // The console message `english` to be filled in:
 // message("redefinition of `%1%'") % name. It is put into the run's
 // language as it is written (vedrin/message_format.h).
 message_format message(const char* english);
-
-// 0 for English, 1 for Japanese: the language of the run in progress
-// (vedrin/run_diagnostics.h), English outside every run.
-int language_index();
 
 // One pair of a translation table; the Japanese text is UTF-8.
 struct message_pair {

@@ -89,8 +89,6 @@ void message_format::check_complete() const {
   if (given_ < expected_) throw format_mismatch("message format: the text refers to more arguments than given");
 }
 
-void message_format::append_to(std::string& line) const { append_to(line, current_diagnostics()); }
-
 void message_format::append_to(std::string& line, const run_diagnostics* diagnostics) const {
   if (!text_) {
     line += filled_;

@@ -75,14 +75,14 @@ class message_format {
     return *this;
   }
 
+  // The text; a console message in English.
   std::string str() const;
-  // The text in the language of `diagnostics`.
+  // The text, a console message in the language of `diagnostics`.
   std::string str(const run_diagnostics& diagnostics) const;
   // Appends the text to `line`, a console message in the language of
   // `diagnostics` (English when null); the reporter builds a whole line
   // this way.
-  void append_to(std::string& line) const;
-  void append_to(std::string& line, const run_diagnostics* diagnostics) const;
+  void append_to(std::string& line, const run_diagnostics* diagnostics = nullptr) const;
 
  private:
   message_format() = default;

@@ -1,7 +1,8 @@
 // What the base learns of the compiled-in modules for its own uses (the
-// command line, the usage text, implementation.oil, the message lookup):
-// message tables, option words, usage lines and implementation.oil
-// writers, all filled from the modules' rows. The model reads none of it:
+// command line, the usage text, implementation.oil, the main catalog):
+// the model's message tables, option words, usage lines and
+// implementation.oil writers, all filled from the modules' rows. (The
+// modules' own texts go to each run's diagnostics: run_diagnostics.h.) The model reads none of it:
 // the rows reach it through its model context.
 //
 // The registry is built on first use from the program's module list (the
@@ -34,9 +35,6 @@ using option_check = void (*)(const run_diagnostics& diagnostics,
                               const cmdline::option_array& options);
 
 struct module_registry {
-  // The modules' own texts, in registration order, searched before the
-  // base's tables: a module's text wins over the main catalog's.
-  std::vector<message_table> module_tables;
   // Text tables of the layers above the base (the OIL model's notes), read
   // after the base's own tables; they never repeat a key of another table.
   std::vector<message_table> message_tables;

@@ -21,15 +21,10 @@ std::ostream* redirected_stream = nullptr;
 std::ostream& diagnostic_stream() { return redirected_stream ? *redirected_stream : std::cerr; }
 void set_diagnostic_stream(std::ostream* stream) { redirected_stream = stream; }
 
-const char* out_of_memory_line() {
-  const run_diagnostics* diagnostics = current_diagnostics();
-  return diagnostics ? diagnostics->out_of_memory_line() : "nira: fatal error: out of memory\n";
-}
-
-reporter::reporter() : stream_(diagnostic_stream()), diagnostics_(current_diagnostics()) {}
-reporter::reporter(std::ostream& stream) : stream_(stream), diagnostics_(current_diagnostics()) {}
 reporter::reporter(const run_diagnostics& diagnostics)
-    : stream_(diagnostic_stream()), diagnostics_(&diagnostics) {}
+    : stream_(diagnostic_stream()), diagnostics_(diagnostics) {}
+reporter::reporter(const run_diagnostics& diagnostics, std::ostream& stream)
+    : stream_(stream), diagnostics_(diagnostics) {}
 reporter::~reporter() = default;
 
 // The line is put together in one string and handed over whole: a
@@ -50,8 +45,8 @@ void reporter::write(const std::string* file, int line, const char* level,
     append_integer(text, line);
     text += ": ";
   }
-  if (level) text += diagnostics_ ? lookup(*diagnostics_, level) : level;
-  message.append_to(text, diagnostics_);
+  if (level) text += lookup(diagnostics_, level);
+  message.append_to(text, &diagnostics_);
   // The file name and the message may quote input bytes; the console gets
   // CP932 only.
   escape_non_cp932(text, quoted_start);
@@ -93,30 +88,6 @@ void reporter::note(const std::string& file, int line, const message_format& mes
   write(&file, line, "note: ", message);
 }
 
-void error_at(const source_position& position, const message_format& message) {
-  if (position.line() > 0) reporter().error(position.file(), position.line(), message);
-  reporter().error(message);
-}
-void warning_at(const source_position& position, const message_format& message) {
-  if (position.line() > 0) {
-    reporter().warning(position.file(), position.line(), message);
-  } else {
-    reporter().warning(message);
-  }
-}
-void fatal_at(const source_position& position, const message_format& message) {
-  if (position.line() > 0) reporter().fatal(position.file(), position.line(), message);
-  reporter().fatal(message);
-}
-
-void note_at(const source_position& position, const message_format& message) {
-  if (position.line() > 0) {
-    reporter().note(position.file(), position.line(), message);
-  } else {
-    reporter().note(message);
-  }
-}
-
 void error_at(const run_diagnostics& diagnostics, const source_position& position,
               const message_format& message) {
   reporter out(diagnostics);
@@ -148,6 +119,13 @@ void note_at(const run_diagnostics& diagnostics, const source_position& position
   }
 }
 
+void write_notes(const std::function<void()>& notes) {
+  try {
+    if (notes) notes();
+  } catch (...) {
+  }
+}
+
 void error_at(const run_diagnostics& diagnostics, const source_position& position,
               const message_format& message, const std::function<void()>& notes) {
   try {
@@ -161,29 +139,6 @@ void error_at(const run_diagnostics& diagnostics, const source_position& positio
 void warning_at(const run_diagnostics& diagnostics, const source_position& position,
                 const message_format& message, const std::function<void()>& notes) {
   warning_at(diagnostics, position, message);
-  write_notes(notes);
-}
-
-void write_notes(const std::function<void()>& notes) {
-  try {
-    if (notes) notes();
-  } catch (...) {
-  }
-}
-
-void error_at(const source_position& position, const message_format& message,
-              const std::function<void()>& notes) {
-  try {
-    error_at(position, message);
-  } catch (const reporter::terminator&) {
-    write_notes(notes);
-    throw;
-  }
-}
-
-void warning_at(const source_position& position, const message_format& message,
-                const std::function<void()>& notes) {
-  warning_at(position, message);
   write_notes(notes);
 }
 

@@ -29,10 +29,10 @@ class reporter {
   // Thrown to stop the run; carries nothing.
   struct terminator {};
 
-  reporter();
-  explicit reporter(std::ostream& stream);
-  // Lines in the language of `diagnostics`, which must outlive the reporter.
+  // Lines in the language of `diagnostics`, which must outlive the
+  // reporter, on the diagnostic stream or on `stream`.
   explicit reporter(const run_diagnostics& diagnostics);
+  reporter(const run_diagnostics& diagnostics, std::ostream& stream);
   virtual ~reporter();
 
   void warning(const message_format& message);
@@ -49,7 +49,7 @@ class reporter {
   void write(const std::string* file, int line, const char* level, const message_format& message);
 
   std::ostream& stream_;
-  const run_diagnostics* diagnostics_;  // null: English
+  const run_diagnostics& diagnostics_;
 };
 
 // Positioned forms: with a line number above 0 the position is printed,
@@ -63,15 +63,6 @@ void warning_at(const run_diagnostics& diagnostics, const source_position& posit
                            const message_format& message);
 void note_at(const run_diagnostics& diagnostics, const source_position& position,
              const message_format& message);
-[[noreturn]] void error_at(const run_diagnostics& diagnostics, const source_position& position,
-                           const message_format& message, const std::function<void()>& notes);
-void warning_at(const run_diagnostics& diagnostics, const source_position& position,
-                const message_format& message, const std::function<void()>& notes);
-
-[[noreturn]] void error_at(const source_position& position, const message_format& message);
-void warning_at(const source_position& position, const message_format& message);
-[[noreturn]] void fatal_at(const source_position& position, const message_format& message);
-void note_at(const source_position& position, const message_format& message);
 
 // Runs `notes`, swallowing whatever it throws.
 void write_notes(const std::function<void()>& notes);
@@ -79,10 +70,10 @@ void write_notes(const std::function<void()>& notes);
 // The error line, then the note lines that `notes` writes (through note_at
 // and the like), then the end of the run. Whatever goes wrong inside
 // `notes` is swallowed: an explanation must never become a second error.
-[[noreturn]] void error_at(const source_position& position, const message_format& message,
-                           const std::function<void()>& notes);
-void warning_at(const source_position& position, const message_format& message,
-                const std::function<void()>& notes);
+[[noreturn]] void error_at(const run_diagnostics& diagnostics, const source_position& position,
+                           const message_format& message, const std::function<void()>& notes);
+void warning_at(const run_diagnostics& diagnostics, const source_position& position,
+                const message_format& message, const std::function<void()>& notes);
 
 // The word at the head of every line: "nira", or the name of the other
 // program built on the same base, which sets it once as it starts.
@@ -92,11 +83,6 @@ extern const char* program_name;
 // runs). REQUIRES: a redirected stream outlives every diagnostic written to it.
 std::ostream& diagnostic_stream();
 void set_diagnostic_stream(std::ostream* stream);  // null restores std::cerr
-
-// The line "nira: fatal error: out of memory" in the language of the run
-// in progress, made in advance: it is written when no allocation can be
-// counted on. Outside every run, in English.
-const char* out_of_memory_line();
 
 // A broken internal invariant (a parse-tree shape that cannot happen): never
 // an input error. Reported by the entry function as "internal error".

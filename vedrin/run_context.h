@@ -4,9 +4,12 @@
 // banners show it and the input's OIL version. Made once by the run and
 // passed by reference; nothing below the run keeps a copy of its own or
 // reads these values from anywhere else. A new run makes a new one, so no
-// run starts with what another has set. Its diagnostics hold the run's
-// language and the translations found so far; every diagnostic of the run
-// is written through them.
+// run starts with what another has set. Its diagnostics (run_diagnostics.h)
+// hold the run's language, the modules' texts and the translations found so
+// far: the front end, the model builder, the checks, notes, lint and the
+// modules are handed them (the model's elements through their model's
+// context, diagnostics_of() in vedrin/osek/model_context.h), and every
+// diagnostic of the run is written through them.
 //
 // What belongs to the process rather than to a run, and why (each file that
 // holds such a variable is named here; tests/process_state_test.cpp finds
@@ -16,16 +19,16 @@
 //   when it ends;
 // - the count of failed allocations (allocation_watch.cpp): operator new has
 //   no run at hand; a run compares the count with the one at its start;
-// - the run in progress for the diagnostics (run_diagnostics.cpp): the texts
-//   in the run's language are asked for from about two hundred places below
-//   the run; it is the run's own object, gone with the run;
 // - the diagnostic stream (reporter.cpp) and standard output: they belong
 //   to whoever calls the run (a run clears the error state of standard
 //   output as it starts), and so do the lines the standard error holds
 //   until it writes them (host_console_posix.cpp), which a crash handler
 //   must find; program_name, set once by each program as it starts;
 // - the module registry (module_registry.cpp), filled from the program's
-//   module list;
+//   module list: the base's registration point, which the command line, the
+//   usage text, implementation.oil and the main catalog read (the modules'
+//   own texts go to each run's diagnostics, the model reads the rows
+//   through its context);
 // - the serial in the names of temporary files (file_save.cpp): with the
 //   process number it gives every temporary file of the process a name of
 //   its own, whichever run saves it;

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <utility>
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
@@ -9,18 +10,15 @@
 namespace vedrin {
 
 namespace {
-run_diagnostics* newest = nullptr;
 const char english_out_of_memory[] = "nira: fatal error: out of memory\n";
 }  // namespace
 
-run_diagnostics* current_diagnostics() { return newest; }
+run_diagnostics::run_diagnostics() { prepare_out_of_memory_line(); }
 
-run_diagnostics::run_diagnostics() : replaced_(newest) {
-  newest = this;
-  prepare_out_of_memory_line();
+void run_diagnostics::use_module_texts(std::vector<message_table> tables) {
+  module_texts_ = std::move(tables);
+  found_.clear();
 }
-
-run_diagnostics::~run_diagnostics() { newest = replaced_; }
 
 void run_diagnostics::select_japanese() {
   language_ = 1;
@@ -34,8 +32,8 @@ void run_diagnostics::prepare_out_of_memory_line() {
   try {
     std::string line = program_name;
     line += ": ";
-    line += lookup("fatal error: ");
-    line += lookup("out of memory");
+    line += lookup(*this, "fatal error: ");
+    line += lookup(*this, "out of memory");
     line += '\n';
     if (line.size() < sizeof out_of_memory_line_) {
       std::memcpy(out_of_memory_line_, line.c_str(), line.size() + 1);

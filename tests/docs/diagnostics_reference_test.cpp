@@ -16,6 +16,8 @@
 // Japanese text come out. The last tests compare the reference with the
 // program itself: every message of the main catalog and every message text
 // found in the sources has an entry, and every entry is still printed.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <map>
 #include <set>
@@ -23,8 +25,7 @@
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
+#include "nira/installed_modules.h"
 #include "support/markdown_blocks.h"
 #include "support/message_sources.h"
 #include "support/process.h"
@@ -152,8 +153,9 @@ const std::string* message_line(const std::vector<std::string>& lines, const std
 
 std::string translation_of(const std::string& english) {
   vedrin::run_diagnostics japanese;
+  japanese.use_module_texts(nira::installed_message_tables());
   japanese.select_japanese();
-  std::string answer = vedrin::lookup(english.c_str());
+  std::string answer = vedrin::lookup(japanese, english.c_str());
   return answer;
 }
 

@@ -26,8 +26,10 @@ class lint_test : public ::testing::Test {
   bool warn() {
     try {
       lint_warning(nira_test::english_diagnostics(), lint_, "some-name",
-                   source_position("a.oil", 5), message_format("value `%1%' is cut") % "0x1FF",
-                   [] { note_at(source_position("a.oil", 2), message_format("declared here")); });
+                   source_position("a.oil", 5), message_format("value `%1%' is cut") % "0x1FF", [] {
+                     note_at(nira_test::english_diagnostics(), source_position("a.oil", 2),
+                             message_format("declared here"));
+                   });
     } catch (const reporter::terminator&) {
       return true;
     }

@@ -107,7 +107,7 @@ TEST(message_format_test, every_core_text_formats_as_before_in_both_languages) {
     if (japanese) run.select_japanese();
     for (const message_table& table : core_message_tables()) {
       for (const message_pair* p = table.begin; p != table.end; ++p) {
-        const char* text = lookup(p->english);
+        const char* text = lookup(run, p->english);
         SCOPED_TRACE(p->english);
         boost::format theirs(text);
         message_format ours = message(p->english);
@@ -116,7 +116,7 @@ TEST(message_format_test, every_core_text_formats_as_before_in_both_languages) {
           theirs % argument;
           ours % argument;
         }
-        EXPECT_EQ(theirs.str(), ours.str());
+        EXPECT_EQ(theirs.str(), ours.str(run));
       }
     }
   }

@@ -2,14 +2,15 @@
 // from the modules' tables first, then the main catalog, by exact content.
 #include "vedrin/message.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstring>
 #include <set>
 #include <stdexcept>
 #include <string>
 
-#include <gtest/gtest.h>
-
+#include "nira/installed_modules.h"
 #include "vedrin/message_catalog.h"
 #include "vedrin/module_registry.h"
 #include "vedrin/run_diagnostics.h"
@@ -19,21 +20,24 @@ namespace {
 
 class message_test : public ::testing::Test {
  protected:
-  run_diagnostics run_;  // the test's own run: English until it selects Japanese
+  message_test() { run_.use_module_texts(nira::installed_message_tables()); }
+  // The test's own run, with the program's module texts: English until it
+  // selects Japanese.
+  run_diagnostics run_;
 };
 
 TEST_F(message_test, english_answers_the_very_text_given) {
   const char* text = "redefinition of `%1%'";
-  EXPECT_EQ(text, lookup(text));
-  EXPECT_EQ(0, language_index());
+  EXPECT_EQ(text, lookup(run_, text));
+  EXPECT_EQ(0, run_.language());
   // Module texts too: no table is searched in English.
   const std::string& usage_line = registry().usage_lines.front();
-  EXPECT_EQ(usage_line.c_str(), lookup(usage_line.c_str()));
+  EXPECT_EQ(usage_line.c_str(), lookup(run_, usage_line.c_str()));
 }
 
 TEST_F(message_test, japanese_comes_from_the_main_catalog_by_content) {
   run_.select_japanese();
-  EXPECT_EQ(1, language_index());
+  EXPECT_EQ(1, run_.language());
   const struct {
     const char* english;
     const char* japanese;
@@ -48,13 +52,14 @@ TEST_F(message_test, japanese_comes_from_the_main_catalog_by_content) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.english);
     const std::string copy = c.english;  // a different pointer, same content
-    EXPECT_EQ(cp932_to_utf8(lookup(copy.c_str())), c.japanese);
+    EXPECT_EQ(cp932_to_utf8(lookup(run_, copy.c_str())), c.japanese);
   }
 }
 
 TEST_F(message_test, japanese_placeholders_take_arguments_in_english_order) {
   run_.select_japanese();
-  const std::string text = (message("attribute `%1%' or `%2%' of `%3%' is illegal") % "A" % "B" % "C").str();
+  const std::string text =
+      (message("attribute `%1%' or `%2%' of `%3%' is illegal") % "A" % "B" % "C").str(run_);
   EXPECT_EQ("`C'の属性値`A'もしくは`B'が不正です", cp932_to_utf8(text));
 }
 
@@ -103,7 +108,8 @@ TEST_F(message_test, every_japanese_text_has_the_placeholders_of_its_english_tex
     return found;
   };
   std::vector<message_table> tables = core_message_tables();
-  tables.insert(tables.end(), registry().module_tables.begin(), registry().module_tables.end());
+  const std::vector<message_table> modules = nira::installed_message_tables();
+  tables.insert(tables.end(), modules.begin(), modules.end());
   std::size_t pairs = 0;
   for (const message_table& table : tables) {
     for (const message_pair* p = table.begin; p != table.end; ++p, ++pairs) {
@@ -117,7 +123,7 @@ TEST_F(message_test, every_japanese_text_has_the_placeholders_of_its_english_tex
 TEST_F(message_test, unknown_texts_stay_english_even_when_only_white_space_differs) {
   run_.select_japanese();
   for (const char* text : {"no input file ", " no input file", "No input file", "", "something else"}) {
-    EXPECT_STREQ(text, lookup(text));
+    EXPECT_STREQ(text, lookup(run_, text));
   }
 }
 
@@ -126,10 +132,10 @@ TEST_F(message_test, module_table_wins_over_the_main_catalog) {
   // module table's own converted copy is what comes back.
   run_.select_japanese();
   const char* english = "attribute `%1%' in %2% and `%3%' in %4% are `%5%'";
-  const char* answer = lookup(english);
+  const char* answer = lookup(run_, english);
   EXPECT_EQ("属性`%1%'(%2%) と`%3%'(%4%) が共に`%5%'です", cp932_to_utf8(answer));
   const char* module_answer = english;
-  for (const message_table& table : registry().module_tables) {
+  for (const message_table& table : run_.module_texts()) {
     module_answer = lookup_in_table(table, english, 1);
     if (module_answer != english) break;
   }
@@ -160,7 +166,7 @@ TEST_F(message_test, added_messages_are_translated_after_the_catalog) {
       SCOPED_TRACE(p->english);
       EXPECT_FALSE(fixed.count(p->english));
       EXPECT_TRUE(added.insert(p->english).second) << "a repeated key would hide its second pair";
-      EXPECT_EQ(utf8_to_cp932(p->japanese), lookup(p->english));
+      EXPECT_EQ(utf8_to_cp932(p->japanese), lookup(run_, p->english));
       EXPECT_EQ(p->japanese, cp932_to_utf8(utf8_to_cp932(p->japanese)));
     }
   }
@@ -177,7 +183,7 @@ TEST_F(message_test, every_japanese_text_round_trips_through_cp932) {
   run_.select_japanese();
   for (const std::string& line : registry().usage_lines) {
     SCOPED_TRACE(line);
-    const char* japanese = lookup(line.c_str());
+    const char* japanese = lookup(run_, line.c_str());
     EXPECT_NE(line.c_str(), japanese);
     EXPECT_EQ(japanese, utf8_to_cp932(cp932_to_utf8(japanese)));
   }
@@ -186,7 +192,7 @@ TEST_F(message_test, every_japanese_text_round_trips_through_cp932) {
 TEST_F(message_test, usage_texts_have_their_line_counts_and_no_percent_sign) {
   run_.select_japanese();
   const std::string english = usage_text;
-  const std::string japanese = cp932_to_utf8(lookup(usage_text));
+  const std::string japanese = cp932_to_utf8(lookup(run_, usage_text));
   auto lines = [](const std::string& s) { return std::count(s.begin(), s.end(), '\n'); };
   EXPECT_EQ(18, lines(english));
   EXPECT_EQ(17, lines(japanese));
@@ -211,23 +217,13 @@ TEST_F(message_test, a_reused_address_is_looked_up_by_its_new_content) {
   run_.select_japanese();
   std::string text = "no input file";
   const char* address = text.c_str();
-  EXPECT_EQ("入力ファイルが指定されていません", cp932_to_utf8(lookup(address)));
+  EXPECT_EQ("入力ファイルが指定されていません", cp932_to_utf8(lookup(run_, address)));
   text = "error: ";  // fits, so the same buffer
   ASSERT_EQ(address, text.c_str());
-  EXPECT_EQ("エラー: ", cp932_to_utf8(lookup(address)));
+  EXPECT_EQ("エラー: ", cp932_to_utf8(lookup(run_, address)));
   text = "unknown";
-  EXPECT_STREQ("unknown", lookup(address));
-  EXPECT_EQ(lookup("error: "), lookup("error: "));
-}
-
-TEST_F(message_test, the_end_of_a_japanese_run_gives_the_run_before_its_english_back) {
-  {
-    run_diagnostics japanese;
-    japanese.select_japanese();
-    EXPECT_EQ(1, language_index());
-  }
-  EXPECT_EQ(0, language_index());
-  EXPECT_STREQ("no input file", lookup("no input file"));
+  EXPECT_STREQ("unknown", lookup(run_, address));
+  EXPECT_EQ(lookup(run_, "error: "), lookup(run_, "error: "));
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ class reporter_test : public ::testing::Test {
   }
 
   std::ostringstream out_;
+  const run_diagnostics english_;
 };
 
 
@@ -56,24 +57,32 @@ TEST_F(reporter_test, writes_one_line_per_diagnostic_and_stops_on_errors) {
   const source_position before_start("cfg/a.oil", -3);
   const message_format text("bad `x'");
   const line_case cases[] = {
-      {"warning", [&] { reporter().warning(text); }, false, "nira: warning: bad `x'\n"},
-      {"warning_at_line", [&] { reporter().warning("a.oil", 3, text); }, false,
+      {"warning", [&] { reporter(english_).warning(text); }, false, "nira: warning: bad `x'\n"},
+      {"warning_at_line", [&] { reporter(english_).warning("a.oil", 3, text); }, false,
        "nira: a.oil:3: warning: bad `x'\n"},
-      {"error", [&] { reporter().error(text); }, true, "nira: error: bad `x'\n"},
-      {"error_at_line", [&] { reporter().error("a.oil", 3, text); }, true, "nira: a.oil:3: error: bad `x'\n"},
-      {"fatal", [&] { reporter().fatal(text); }, true, "nira: fatal error: bad `x'\n"},
-      {"fatal_at_line", [&] { reporter().fatal("a.oil", 7, text); }, true,
+      {"error", [&] { reporter(english_).error(text); }, true, "nira: error: bad `x'\n"},
+      {"error_at_line", [&] { reporter(english_).error("a.oil", 3, text); }, true,
+       "nira: a.oil:3: error: bad `x'\n"},
+      {"fatal", [&] { reporter(english_).fatal(text); }, true, "nira: fatal error: bad `x'\n"},
+      {"fatal_at_line", [&] { reporter(english_).fatal("a.oil", 7, text); }, true,
        "nira: a.oil:7: fatal error: bad `x'\n"},
-      {"fatal_plain", [&] { reporter().fatal_plain(text); }, true, "nira: bad `x'\n"},
-      {"error_at_position", [&] { error_at(at, text); }, true, "nira: cfg/a.oil:12: error: bad `x'\n"},
-      {"error_at_line_0", [&] { error_at(nowhere, text); }, true, "nira: error: bad `x'\n"},
-      {"error_at_negative_line", [&] { error_at(before_start, text); }, true, "nira: error: bad `x'\n"},
-      {"warning_at_position", [&] { warning_at(at, text); }, false, "nira: cfg/a.oil:12: warning: bad `x'\n"},
-      {"warning_at_line_0", [&] { warning_at(nowhere, text); }, false, "nira: warning: bad `x'\n"},
-      {"fatal_at_line_0", [&] { fatal_at(nowhere, text); }, true, "nira: fatal error: bad `x'\n"},
-      {"note", [&] { reporter().note(text); }, false, "nira: note: bad `x'\n"},
-      {"note_at_position", [&] { note_at(at, text); }, false, "nira: cfg/a.oil:12: note: bad `x'\n"},
-      {"note_at_line_0", [&] { note_at(nowhere, text); }, false, "nira: note: bad `x'\n"},
+      {"fatal_plain", [&] { reporter(english_).fatal_plain(text); }, true, "nira: bad `x'\n"},
+      {"error_at_position", [&] { error_at(english_, at, text); }, true,
+       "nira: cfg/a.oil:12: error: bad `x'\n"},
+      {"error_at_line_0", [&] { error_at(english_, nowhere, text); }, true,
+       "nira: error: bad `x'\n"},
+      {"error_at_negative_line", [&] { error_at(english_, before_start, text); }, true,
+       "nira: error: bad `x'\n"},
+      {"warning_at_position", [&] { warning_at(english_, at, text); }, false,
+       "nira: cfg/a.oil:12: warning: bad `x'\n"},
+      {"warning_at_line_0", [&] { warning_at(english_, nowhere, text); }, false,
+       "nira: warning: bad `x'\n"},
+      {"fatal_at_line_0", [&] { fatal_at(english_, nowhere, text); }, true,
+       "nira: fatal error: bad `x'\n"},
+      {"note", [&] { reporter(english_).note(text); }, false, "nira: note: bad `x'\n"},
+      {"note_at_position", [&] { note_at(english_, at, text); }, false,
+       "nira: cfg/a.oil:12: note: bad `x'\n"},
+      {"note_at_line_0", [&] { note_at(english_, nowhere, text); }, false, "nira: note: bad `x'\n"},
   };
   for (const line_case& c : cases) check(c);
 }
@@ -88,42 +97,52 @@ TEST_F(reporter_test, notes_follow_their_diagnostic_and_never_raise) {
   const line_case cases[] = {
       {"error_with_notes",
        [&] {
-         error_at(at, text, [&] {
-           note_at(declared, message_format("declared here"));
-           reporter().note(message_format("try this"));
+         error_at(english_, at, text, [&] {
+           note_at(english_, declared, message_format("declared here"));
+           reporter(english_).note(message_format("try this"));
          });
        },
-       true, "nira: a.oil:3: error: bad\nnira: b.oil:9: note: declared here\nnira: note: try this\n"},
-      {"warning_with_notes", [&] { warning_at(at, text, [&] { note_at(declared, message_format("n")); }); },
+       true,
+       "nira: a.oil:3: error: bad\nnira: b.oil:9: note: declared here\nnira: note: try this\n"},
+      {"warning_with_notes",
+       [&] {
+         warning_at(english_, at, text, [&] { note_at(english_, declared, message_format("n")); });
+       },
        false, "nira: a.oil:3: warning: bad\nnira: b.oil:9: note: n\n"},
       {"notes_that_raise_an_error_are_cut_short",
        [&] {
-         error_at(at, text, [&] {
-           note_at(declared, message_format("first"));
-           reporter().error(message_format("second"));
+         error_at(english_, at, text, [&] {
+           note_at(english_, declared, message_format("first"));
+           reporter(english_).error(message_format("second"));
          });
        },
        true, "nira: a.oil:3: error: bad\nnira: b.oil:9: note: first\nnira: error: second\n"},
       {"notes_that_throw_are_dropped",
-       [&] { error_at(at, text, [] { throw std::runtime_error("x"); }); }, true,
+       [&] { error_at(english_, at, text, [] { throw std::runtime_error("x"); }); }, true,
        "nira: a.oil:3: error: bad\n"},
-      {"no_notes", [&] { error_at(at, text, std::function<void()>()); }, true, "nira: a.oil:3: error: bad\n"},
+      {"no_notes", [&] { error_at(english_, at, text, std::function<void()>()); }, true,
+       "nira: a.oil:3: error: bad\n"},
       {"with_notes_explains_an_error_raised_inside",
        [&] {
-         with_notes([&] { error_at(at, text); }, [&] { note_at(declared, message_format("outer")); });
+         with_notes([&] { error_at(english_, at, text); },
+                    [&] { note_at(english_, declared, message_format("outer")); });
        },
        true, "nira: a.oil:3: error: bad\nnira: b.oil:9: note: outer\n"},
       {"nested_scopes_explain_innermost_first",
        [&] {
          with_notes(
              [&] {
-               with_notes([&] { error_at(at, text); }, [] { reporter().note(message_format("inner")); });
+               with_notes([&] { error_at(english_, at, text); },
+                          [&] { reporter(english_).note(message_format("inner")); });
              },
-             [] { reporter().note(message_format("outer")); });
+             [&] { reporter(english_).note(message_format("outer")); });
        },
        true, "nira: a.oil:3: error: bad\nnira: note: inner\nnira: note: outer\n"},
       {"with_notes_stays_quiet_without_an_error",
-       [&] { with_notes([] { reporter().warning(message_format("w")); }, [] { reporter().note(message_format("n")); }); },
+       [&] {
+         with_notes([&] { reporter(english_).warning(message_format("w")); },
+                    [&] { reporter(english_).note(message_format("n")); });
+       },
        false, "nira: warning: w\n"},
   };
   for (const line_case& c : cases) check(c);
@@ -158,14 +177,14 @@ TEST(quote_for_note, keeps_one_line_and_cuts_long_text_between_characters) {
 }
 
 TEST_F(reporter_test, warnings_go_on_and_every_error_ends_the_run) {
-  for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(reporter().warning(message_format("w")));
-  EXPECT_THROW(reporter().error(message_format("e")), reporter::terminator);
-  EXPECT_THROW(reporter().error(message_format("e")), reporter::terminator);
+  for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(reporter(english_).warning(message_format("w")));
+  EXPECT_THROW(reporter(english_).error(message_format("e")), reporter::terminator);
+  EXPECT_THROW(reporter(english_).error(message_format("e")), reporter::terminator);
 }
 
 TEST_F(reporter_test, explicit_stream_is_used_instead_of_the_diagnostic_stream) {
   std::ostringstream own;
-  reporter(own).warning(message_format("w %1%") % 5);
+  reporter(english_, own).warning(message_format("w %1%") % 5);
   EXPECT_EQ("nira: warning: w 5\n", own.str());
   EXPECT_EQ("", out_.str());
 }
@@ -175,19 +194,20 @@ TEST_F(reporter_test, japanese_translates_level_words_but_not_program_word_or_po
   japanese.select_japanese();
   const source_position at("a.oil", 4);
   const std::string message = cp932("`x'が再定義されました");
-  EXPECT_THROW(error_at(at, vedrin::message("redefinition of `%1%'") % "x"), reporter::terminator);
+  EXPECT_THROW(error_at(japanese, at, vedrin::message("redefinition of `%1%'") % "x"),
+               reporter::terminator);
   EXPECT_EQ(std::string("nira: a.oil:4: ") + cp932("エラー: ") + message + "\n", out_.str());
 
   out_.str("");
-  warning_at(at, message_format("w"));
+  warning_at(japanese, at, message_format("w"));
   EXPECT_EQ(std::string("nira: a.oil:4: ") + cp932("警告: ") + "w\n", out_.str());
 
   out_.str("");
-  EXPECT_THROW(reporter().fatal(message_format("f")), reporter::terminator);
+  EXPECT_THROW(reporter(japanese).fatal(message_format("f")), reporter::terminator);
   EXPECT_EQ(std::string("nira: ") + cp932("致命的エラー: ") + "f\n", out_.str());
 
   out_.str("");
-  note_at(at, message_format("n"));
+  note_at(japanese, at, message_format("n"));
   EXPECT_EQ(std::string("nira: a.oil:4: ") + cp932("注記: ") + "n\n", out_.str());
 }
 
