@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <string_view>
+#include <unordered_map>
 
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/lint.h"
@@ -204,7 +206,8 @@ void lint_initial_values(const element_list& objects, const model_context& conte
 }
 
 void lint_shared_network_messages(const element_list& objects, const model_context& context) {
-  std::map<std::string, const oil_message*> first;
+  // Keyed by the names the messages hold, which outlive the check.
+  std::unordered_map<std::string_view, const oil_message*> first;
   for (const auto& m : objects_of<oil_message>(objects)) {
     if (m->network_message_name().empty()) continue;
     auto taken = first.emplace(m->network_message_name(), m.get());

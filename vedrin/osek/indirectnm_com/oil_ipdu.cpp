@@ -330,10 +330,13 @@ frame_layout oil_ipdu::collect_layout() const {
     for (const oil_networkmessage* n : named->second) placed.push_back({n, n->bit_position()});
   }
   if (placed.empty()) report_unreferred(*this, oil_networkmessage::keyword);
-  std::stable_sort(placed.begin(), placed.end(),
-                   [](const placed_network_message& a, const placed_network_message& b) {
-                     return a.bit_position < b.bit_position;
-                   });
+  // Most frames carry one message; a stable sort takes a buffer even then.
+  if (placed.size() > 1) {
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const placed_network_message& a, const placed_network_message& b) {
+                       return a.bit_position < b.bit_position;
+                     });
+  }
   frame_layout layout;
   const placed_network_message* first_unnamed = nullptr;
   for (const placed_network_message& n : placed) {
