@@ -99,6 +99,12 @@ void append_structure_text(std::string& text, const std::string& ipdu_name,
   for (const bit_field& field : fields) {
     text += "\t\tUINT8\t";
     text += field.name;
+    // A piece of a split frame lies within one byte: its width is one digit.
+    if (field.width < 10) {
+      const char width[] = {':', static_cast<char>('0' + field.width), ';', '\n'};
+      text.append(width, sizeof width);
+      continue;
+    }
     text += ':';
     append_decimal(text, field.width);
     text += ";\n";
