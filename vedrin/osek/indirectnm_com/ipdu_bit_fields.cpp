@@ -124,8 +124,11 @@ std::string macro_text(const std::string& ipdu_name, int number, bool received,
 void append_macro_text(std::string& text, const std::string& ipdu_name, int number, bool received,
                        const bit_field_list& fields) {
   const char* buffer = received ? "\tapi_rcvdata[" : "\tapi_snddata[";
-  const std::string element =
-      integer_text(number) + "]." + indirectnm_common::frame_structure_name(ipdu_name) + ".";
+  std::string element;
+  append_decimal(element, static_cast<std::uint32_t>(number));
+  element += "].";
+  element += indirectnm_common::frame_structure_name(ipdu_name);
+  element += '.';
   std::size_t size = 0;
   for (const bit_field& field : fields) {
     if (field.user) size += 24 + 2 * field.name.size() + element.size();

@@ -211,11 +211,22 @@ const fixed_name* fixed_names_end() { return std::end(names); }
 
 std::string frame_structure_name(const std::string& ipdu) { return ipdu + "_def"; }
 
+// Every split message and every reserved bit of a frame is named here: the
+// digits go straight into the name rather than through a text of their own.
 std::string message_piece_name(const std::string& message, int piece) {
-  return message + "_" + integer_text(piece);
+  std::string name;
+  name.reserve(message.size() + 4);
+  name += message;
+  name += '_';
+  append_decimal(name, static_cast<std::uint32_t>(piece));
+  return name;
 }
 
-std::string padding_field_name(int number) { return "reserved" + integer_text(number); }
+std::string padding_field_name(int number) {
+  std::string name = "reserved";
+  append_decimal(name, static_cast<std::uint32_t>(number));
+  return name;
+}
 
 bool is_compiler_word(std::string_view identifier) {
   static constexpr std::string_view words[] = {
