@@ -1,5 +1,6 @@
 // Bilingual console texts. Every text is written in English in the code and
-// passed through lookup() before use; with Japanese selected, the modules'
+// looked up in the language of the run's diagnostics when it is used (a
+// message when the reporter writes it); with Japanese selected, the modules'
 // tables and then the main catalog give the Japanese text, keyed by the
 // English text itself. Japanese texts live in the source as UTF-8 and are
 // converted once to CP932 (Shift-JIS), the encoding of all our output.
