@@ -161,18 +161,10 @@ void number_objects_of(const run_diagnostics& diagnostics, const std::type_info&
                        const element_list& objects, int first, int limit) {
   int count = 0;
   const oil_cpu::object* first_of_type = nullptr;
-  // The objects of one class share one type_info: a class found to differ
-  // once is not compared again (a failing compare reads both type names).
-  const std::type_info* other = nullptr;
+  exact_class_filter filter(type);
   for (const element_ptr& element : objects) {
     oil_cpu::object* object = as_object(element.get());
-    if (!object) continue;
-    const std::type_info& object_type = typeid(*object);
-    if (&object_type == other) continue;
-    if (object_type != type) {
-      other = &object_type;
-      continue;
-    }
+    if (!object || !filter.matches(*object)) continue;
     if (!first_of_type) first_of_type = object;
     // An object type the tables hold once: the second object is the
     // fault, and the first is where its settings belong.

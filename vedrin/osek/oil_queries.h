@@ -85,12 +85,38 @@ const element_list& cpu_objects(const oil_data& root);
 // 0 and anything above 4294967295 reads as 4294967295.
 std::uint32_t to_uint32(const std::string& text);
 
+// Tells the elements of exactly one class from the rest, over a walk of
+// many. The elements of a class share one type_info, and a compare that
+// fails reads both type names: the few classes found to differ are
+// remembered by the address of theirs.
+class exact_class_filter {
+ public:
+  explicit exact_class_filter(const std::type_info& type) : type_(type) {}
+  bool matches(const oil_element& element) {
+    const std::type_info& type = typeid(element);
+    if (&type == &type_) return true;
+    for (const std::type_info* other : others_) {
+      if (other == &type) return false;
+    }
+    if (type == type_) return true;
+    others_[next_++ % others] = &type;
+    return false;
+  }
+
+ private:
+  static constexpr unsigned others = 4;
+  const std::type_info& type_;
+  const std::type_info* others_[others] = {};
+  unsigned next_ = 0;
+};
+
 // The objects of exactly class T among `objects`, in their order.
 template <class T>
 std::vector<std::shared_ptr<T>> objects_of(const element_list& objects) {
   std::vector<std::shared_ptr<T>> found;
+  exact_class_filter filter(typeid(T));
   for (const element_ptr& element : objects) {
-    if (object_of_type<T>(element.get())) found.push_back(std::static_pointer_cast<T>(element));
+    if (element && filter.matches(*element)) found.push_back(std::static_pointer_cast<T>(element));
   }
   return found;
 }
