@@ -56,8 +56,8 @@ void oil_cpu::end(const syntax::tree_array& tail) {
 }
 
 void oil_cpu::finish_objects(element_list& list) {
-  const run_diagnostics& diagnostics = diagnostics_of(*this);
   const model_context& context = context_of(*this);
+  const run_diagnostics& diagnostics = context.diagnostics;
   if (context.options.has("-os=")) run_os_level(diagnostics, *this, list);
   for (model_check check : context.checks) check(list, context);
   check_all_references(diagnostics, list);

@@ -71,8 +71,8 @@ void oil_implementation::spec::dump(std::ostream& out) const {
 // attribute_definitions = attribute_item attribute_definitions | attribute_item | <empty>
 // attribute_item = [attribute_definition] | [reference_definition]
 void oil_implementation::spec::parse_list(const syntax::tree_array& clause, element_list& list) {
-  const run_diagnostics& diagnostics = diagnostics_of(*this);
   const model_context& context = context_of(*this);
+  const run_diagnostics& diagnostics = context.diagnostics;
   for_each_list_item(clause, [&](const syntax::tree_node& item) {
     const syntax::tree_array& wrapper = node_array(item);
     if (wrapper.empty()) fail_internal("spec::parse_list");

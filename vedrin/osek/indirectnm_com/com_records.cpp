@@ -46,7 +46,7 @@ com_settings settings_of(const oil_cancom& com, const com_objects& objects) {
   return settings;
 }
 
-node_row row_of(const run_diagnostics& diagnostics, const indirectnm_common::oil_cannode& node) {
+node_row row_of(const indirectnm_common::oil_cannode& node) {
   return {node.name(), node.id(), node.own_node_text(), node.main_use_can_id()};
 }
 
@@ -81,7 +81,7 @@ com_records collect_com_records(const run_diagnostics& diagnostics, const com_ob
   for (const oil_cancom* com : objects.coms) records.settings.push_back(settings_of(*com, objects));
   records.nodes.reserve(objects.nodes.size());
   for (const indirectnm_common::oil_cannode* node : objects.nodes) {
-    records.nodes.push_back(row_of(diagnostics, *node));
+    records.nodes.push_back(row_of(*node));
     if (node->is_own_node()) records.own_node = node->name();
   }
   records.monitored = monitored_nodes(records.nodes);
