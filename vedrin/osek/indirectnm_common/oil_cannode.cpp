@@ -137,15 +137,24 @@ bool communication_selected(const model_context& context) {
 
 void oil_cannode::parse(const syntax::tree_array& clause) {
   oil_cpu::object::parse(clause);
-  node_id_ = typed_number(*this, "NODEID");
-  own_node_ = typed_value(*this, "OWNNODE", "BOOLEAN");
-  delta_inc_ = typed_number(*this, "DELTAINC");
-  delta_dec_ = typed_number(*this, "DELTADEC");
+  // Read in one walk each, in the order of the checks they make.
+  const std::string* values[4];
+  typed_values_below(*this, {},
+                     {{"NODEID", "UINT32"}, {"OWNNODE", "BOOLEAN"}, {"DELTAINC", "UINT32"},
+                      {"DELTADEC", "UINT32"}},
+                     values);
+  node_id_ = to_uint32(*values[0]);
+  own_node_ = *values[1];
+  delta_inc_ = to_uint32(*values[2]);
+  delta_dec_ = to_uint32(*values[3]);
+  const std::string* can_id[1];
   if (is_own_node()) {
-    own_can_id_ = typed_number(*this, "OWNNODE.TRUE.OWNCANID");
+    typed_values_below(*this, {"OWNNODE", "TRUE"}, {{"OWNCANID", "UINT32"}}, can_id);
+    own_can_id_ = to_uint32(*can_id[0]);
     main_use_can_id_ = 0;
   } else {
-    main_use_can_id_ = typed_number(*this, "OWNNODE.FALSE.MAINUSECANID");
+    typed_values_below(*this, {"OWNNODE", "FALSE"}, {{"MAINUSECANID", "UINT32"}}, can_id);
+    main_use_can_id_ = to_uint32(*can_id[0]);
     own_can_id_ = 0;
   }
 }
