@@ -12,7 +12,9 @@ namespace {
 // The switch as the warning line names it, after the message in the
 // language the line is written in.
 message_format with_switch(const message_format& message, const std::string& switch_text) {
-  return message_format("%1% [%2%]") % message % switch_text;
+  message_format line = message;
+  line.followed_by(" [").followed_by(switch_text).followed_by("]");
+  return line;
 }
 
 }  // namespace

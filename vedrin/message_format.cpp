@@ -85,6 +85,12 @@ void message_format::add_message(const message_format& message) {
   ++given_;
 }
 
+message_format& message_format::followed_by(std::string_view plain) {
+  if (text_) check_complete();
+  filled_.append(plain.data(), plain.size());
+  return *this;
+}
+
 void message_format::check_complete() const {
   if (given_ < expected_) throw format_mismatch("message format: the text refers to more arguments than given");
 }
@@ -113,6 +119,8 @@ void message_format::append_to(std::string& line, const run_diagnostics* diagnos
     sign = std::strchr(sign + found.length, '%');
   }
   line += copied;
+  const std::size_t arguments_end = given_ == 0 ? 0 : ends_[given_ - 1];
+  if (filled_.size() > arguments_end) line.append(filled_, arguments_end, std::string::npos);
 }
 
 void message_format::append_argument(std::string& line, int index, const run_diagnostics* diagnostics) const {

@@ -75,6 +75,10 @@ class message_format {
     return *this;
   }
 
+  // `plain` after the text, as it stands in every language (a lint
+  // warning's switch). REQUIRES: every argument given.
+  message_format& followed_by(std::string_view plain);
+
   // The text; a console message in English.
   std::string str() const;
   // The text, a console message in the language of `diagnostics`.
@@ -98,7 +102,8 @@ class message_format {
   static constexpr int max_arguments = 9;
   const char* text_ = nullptr;  // null for a finished text
   // A finished text itself; otherwise the arguments one after the other,
-  // argument i ending at ends_[i] (one string: no allocation per argument).
+  // argument i ending at ends_[i] (one string: no allocation per argument),
+  // then the text that follows (followed_by).
   std::string filled_;
   std::array<std::size_t, max_arguments> ends_{};
   int expected_ = 0;  // the highest placeholder number in the text

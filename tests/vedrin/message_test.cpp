@@ -66,7 +66,7 @@ TEST_F(message_test, japanese_placeholders_take_arguments_in_english_order) {
 // A message keeps its English text until it is written, so one message
 // comes out in the language of whichever run's diagnostics write it; a
 // message given as an argument of another goes along, and a plain text
-// around a message (a lint line's switch) leaves it translatable.
+// around or after a message (a lint line's switch) leaves it translatable.
 TEST_F(message_test, a_message_takes_the_language_of_the_diagnostics_that_write_it) {
   run_diagnostics english;
   run_diagnostics japanese;
@@ -74,6 +74,8 @@ TEST_F(message_test, a_message_takes_the_language_of_the_diagnostics_that_write_
   const message_format redefined = message("redefinition of `%1%'") % "x";
   const message_format nested = message("attribute `%1%' or `%2%' of `%3%' is illegal") % redefined % "B" % "C";
   const message_format around = message_format("%1% [-Wmain-cycle]") % redefined;
+  message_format followed = redefined;
+  followed.followed_by(" [-Wmain-cycle]");
   const struct {
     const char* name;
     const message_format& text;
@@ -83,7 +85,10 @@ TEST_F(message_test, a_message_takes_the_language_of_the_diagnostics_that_write_
       {"plain", redefined, "redefinition of `x'", "`x'が再定義されました"},
       {"nested", nested, "attribute `redefinition of `x'' or `B' of `C' is illegal",
        "`C'の属性値``x'が再定義されました'もしくは`B'が不正です"},
-      {"inside_a_plain_text", around, "redefinition of `x' [-Wmain-cycle]", "`x'が再定義されました [-Wmain-cycle]"},
+      {"inside_a_plain_text", around, "redefinition of `x' [-Wmain-cycle]",
+       "`x'が再定義されました [-Wmain-cycle]"},
+      {"followed_by_a_plain_text", followed, "redefinition of `x' [-Wmain-cycle]",
+       "`x'が再定義されました [-Wmain-cycle]"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -26,7 +26,9 @@ void dbc_warning(const run_diagnostics& diagnostics, const warning_switches& swi
                  const std::function<void()>& notes) {
   if (!switches.enabled(name)) return;
   // The switch goes after the message as it is written, in the run's language.
-  warning_at(diagnostics, position, message_format("%1% [-W%2%]") % message % name, notes);
+  message_format line = message;
+  line.followed_by(" [-W").followed_by(name).followed_by("]");
+  warning_at(diagnostics, position, line, notes);
 }
 
 }  // namespace dbc
