@@ -3,8 +3,8 @@
 //
 // The characters of all lines lie in one buffer, in order (an arena: a line
 // never moves once added). Tokens view their text there rather than copy
-// it: the token list takes the buffer over when the text has been cut into
-// tokens, and gives it back front first with the tokens.
+// it: the run keeps the text while it reads it an object at a time, and a
+// token list that cuts a whole text takes the buffer over.
 #ifndef VEDRIN_SOURCE_TEXT_H
 #define VEDRIN_SOURCE_TEXT_H
 

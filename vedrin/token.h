@@ -96,7 +96,6 @@ class token_list {
   // Appends `t` as it is: its text must outlive the list (a literal, or
   // text the list keeps already). `t` may be a token of this list.
   void push_back(const token& t) { tokens_.push_back(t); }
-  void reserve(size_type n) { tokens_.reserve(n); }
   // Drops the first `n` tokens; the others move to the front.
   void drop_front(size_type n) { tokens_.erase(tokens_.begin(), tokens_.begin() + n); }
   void swap(token_list& other) noexcept {

@@ -9,6 +9,7 @@
 #include "vedrin/message.h"
 #include "vedrin/module_registry.h"
 #include "vedrin/osek/clause_access.h"
+#include "vedrin/osek/model_build.h"
 #include "vedrin/osek/oil_parser.h"
 #include "vedrin/osek/oil_version.h"
 #include "vedrin/reporter.h"
@@ -102,6 +103,14 @@ void model_fixture::TearDown() {
 
 build_result model_fixture::build(
     const std::string& oil, const std::vector<std::pair<std::string, std::string>>& options) {
+  return build_with(oil, options, false);
+}
+
+build_result model_fixture::build_whole(const std::string& oil) { return build_with(oil, {}, true); }
+
+build_result model_fixture::build_with(
+    const std::string& oil, const std::vector<std::pair<std::string, std::string>>& options,
+    bool whole) {
   std::ostringstream diagnostics;
   set_diagnostic_stream(&diagnostics);
   build_result result;
@@ -118,17 +127,23 @@ build_result model_fixture::build(
     result.context = std::make_shared<const model_context>(
         *run, std::vector<const module_descriptor*>{&test_module}, &nira::installed_modules());
     oil_parser parser(false, *result.context);
-    syntax::token_list tokens;
-    parser.tokenize(text, tokens);
-    syntax::parse_tree tree;
-    if (!parser.parse_tokens(tokens.begin(), tokens.end(), tree)) {
+    if (whole) {
+      syntax::parse_tree tree;
+      parser.tokenize(text, tree.tokens());
+      if (parser.parse_tokens(tree.tokens().begin(), tree.tokens().end(), tree)) {
+        auto model = std::make_shared<oil_data>(result.context.get());
+        model->build(nullptr, tree.front());
+        result.model = model;
+      }
+    } else {
+      // As the run builds its model: an object at a time.
+      result.model = build_model(text, "input.oil", parser, *result.context);
+    }
+    if (!result.model) {
       result.diagnostics = "parse failed\n" + diagnostics.str();
       set_diagnostic_stream(nullptr);
       return result;
     }
-    auto model = std::make_shared<oil_data>(result.context.get());
-    model->build(nullptr, tree.front());
-    result.model = model;
   } catch (const reporter::terminator&) {
   }
   result.diagnostics = diagnostics.str();

@@ -47,6 +47,8 @@ class model_fixture : public ::testing::Test {
   // are (key, value) pairs of the command line.
   build_result build(const std::string& oil,
                      const std::vector<std::pair<std::string, std::string>>& options = {});
+  // The same built from the parse tree of the whole input at once.
+  build_result build_whole(const std::string& oil);
   // The diagnostics of a build expected to stop.
   std::string failure(const std::string& oil,
                       const std::vector<std::pair<std::string, std::string>>& options = {});
@@ -54,6 +56,10 @@ class model_fixture : public ::testing::Test {
   // "OIL_VERSION = "2.5"; IMPLEMENTATION Standard { <implementation> };
   // CPU cpu0 { <objects> };" with every line numbered from 1.
   static std::string oil_file(const std::string& implementation, const std::string& objects);
+
+ private:
+  build_result build_with(const std::string& oil,
+                          const std::vector<std::pair<std::string, std::string>>& options, bool whole);
 };
 
 // The value texts under a path.
