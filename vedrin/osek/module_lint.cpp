@@ -1,6 +1,7 @@
 #include "vedrin/osek/module_lint.h"
 
 #include <iterator>
+#include <string_view>
 
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/lint.h"
@@ -76,18 +77,22 @@ std::string hex_list(const std::vector<std::uint32_t>& values, std::size_t limit
   return text;
 }
 
+// Both walk every object of the section: a keyword of another length is
+// told apart without reading it.
 const oil_cpu::object* first_object(const element_list& objects, const char* keyword) {
+  const std::string_view wanted = keyword;
   for (const element_ptr& element : objects) {
     auto* object = as_object(element.get());
-    if (object && object->spec() && object->type_keyword() == keyword) return object;
+    if (object && object->spec() && std::string_view(object->type_keyword()) == wanted) return object;
   }
   return nullptr;
 }
 
 const oil_cpu::object* last_object(const element_list& objects, const char* keyword) {
+  const std::string_view wanted = keyword;
   for (auto it = objects.rbegin(); it != objects.rend(); ++it) {
     auto* object = as_object(it->get());
-    if (object && object->spec() && object->type_keyword() == keyword) return object;
+    if (object && object->spec() && std::string_view(object->type_keyword()) == wanted) return object;
   }
   return nullptr;
 }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <initializer_list>
 #include <iterator>
+#include <string_view>
 #include <utility>
 
 #include "vedrin/message.h"
@@ -55,15 +56,20 @@ struct peer_settings {
 
 peer_settings read_peers(const oil_cpu::object& self) {
   peer_settings peers;
+  // Every object of the section is asked: a keyword of another length is
+  // told apart without reading it.
+  const std::string_view cancommon = indirectnm_common::oil_cancommon::keyword;
+  const std::string_view cannm = indirectnm_nm::oil_cannm::keyword;
   for (const element_ptr& element : sibling_objects(self)) {
     const oil_cpu::object* object = as_object(element.get());
     if (!object) continue;
-    if (object->type_keyword() == indirectnm_common::oil_cancommon::keyword) {
+    const std::string_view type = object->type_keyword();
+    if (type == cancommon) {
       peers.cancommon = object;
       peers.com_receive_interrupt = optional_value(*object, "COMUSERCVINT");
       peers.window_mask = optional_number(*object, "WINDOWMASK");
       peers.id_base = optional_number(*object, "IDBASE");
-    } else if (object->type_keyword() == indirectnm_nm::oil_cannm::keyword) {
+    } else if (type == cannm) {
       peers.cannm = object;
       peers.nm_use_sleep = optional_value(*object, "NMUSESLEEP");
     }
