@@ -6,13 +6,14 @@
 // and the tokens of a few objects.
 //
 // What the run says is what reading the whole input first would say: the
-// lexer's diagnostics come as the text is cut, those of the parse and the
-// build are held back until the input has been read to its end. Whatever
-// stops the reading (an error, or an input this piecewise reading cannot
-// take) sends the run the other way, the whole input parsed first: a
-// syntax error anywhere is reported as that parse reports it; an input
-// without one gets the held diagnostics and the error that stopped the
-// build.
+// lexer's diagnostics come as the text is cut (a lexer error ends the run
+// there, as it would), those of the parse and the build are held back
+// until the input has been read to its end. Whatever else stops the
+// reading (an error of the parse or the build, or an input this piecewise
+// reading cannot take) sends the run the other way, the whole input
+// parsed first: a syntax error anywhere is reported as that parse reports
+// it; an input without one gets the held diagnostics and the error that
+// stopped the build.
 #ifndef VEDRIN_OSEK_MODEL_BUILD_H
 #define VEDRIN_OSEK_MODEL_BUILD_H
 
