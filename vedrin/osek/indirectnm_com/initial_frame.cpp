@@ -59,11 +59,22 @@ void append_byte_text(std::string& text, std::uint32_t value) {
 
 }  // namespace
 
+// Every frame of the tables passes here: each byte goes in with its
+// separator in one piece, the text append_byte_text writes for it ("0x"
+// and two lower-case digits); only a value above a byte takes that way.
 void append_frame_text(std::string& text, const std::vector<std::uint32_t>& bytes) {
+  static const char digits[] = "0123456789abcdef";
   text += "{ ";
   for (std::size_t i = 0; i < bytes.size(); ++i) {
-    if (i > 0) text += ", ";
-    append_byte_text(text, bytes[i]);
+    const std::uint32_t value = bytes[i];
+    if (value > 0xFF) {
+      if (i > 0) text += ", ";
+      append_byte_text(text, value);
+      continue;
+    }
+    const char piece[] = {',', ' ', '0', 'x', digits[value >> 4], digits[value & 0xF]};
+    const std::size_t skip = i > 0 ? 0 : 2;
+    text.append(piece + skip, sizeof piece - skip);
   }
   text += " }";
 }
