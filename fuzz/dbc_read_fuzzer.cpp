@@ -17,10 +17,9 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   std::ostringstream diagnostics;
-  vedrin::set_diagnostic_stream(&diagnostics);
   try {
     const vedrin::dbc::warning_switches switches;
-    const vedrin::run_diagnostics english;
+    const vedrin::run_diagnostics english(diagnostics);
     const vedrin::dbc::database db = vedrin::dbc::read_dbc(english, text, "input.dbc", switches);
     if (!db.nodes.empty()) {
       nira_import::mapping_count count;
@@ -30,6 +29,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   } catch (const vedrin::reporter::terminator&) {
   }
-  vedrin::set_diagnostic_stream(nullptr);
   return 0;
 }

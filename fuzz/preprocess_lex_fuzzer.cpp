@@ -20,9 +20,9 @@
 
 namespace {
 
-void preprocess_and_tokenize(const std::string& file) {
+void preprocess_and_tokenize(const std::string& file, std::ostream& diagnostics) {
   const char* argv[] = {"nira", nullptr};
-  vedrin::run_context context;
+  vedrin::run_context context(diagnostics);
   context.options = vedrin::cmdline::parse(context.diagnostics, "", 1, argv);
   context.oil_version = "2.5";
   vedrin::source_text text;
@@ -45,11 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   nira_fuzz::write_bytes(file, data, size);
   nira::install_modules();
   std::ostringstream diagnostics;
-  vedrin::set_diagnostic_stream(&diagnostics);
   try {
-    preprocess_and_tokenize(file);
+    preprocess_and_tokenize(file, diagnostics);
   } catch (const vedrin::reporter::terminator&) {
   }
-  vedrin::set_diagnostic_stream(nullptr);
   return 0;
 }

@@ -60,11 +60,9 @@ void run_with(const char* option, const char* extra, const char* view,
   args.push_back("config.oil");
 
   std::ostringstream diagnostics, dump;
-  vedrin::set_diagnostic_stream(&diagnostics);
   std::streambuf* const standard_output = std::cout.rdbuf(dump.rdbuf());
-  nira::run_in(args, directory);
+  nira::run_in(args, directory, diagnostics);
   std::cout.rdbuf(standard_output);
-  vedrin::set_diagnostic_stream(nullptr);
   check_ending(diagnostics.str(), option);
 }
 

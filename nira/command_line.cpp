@@ -232,7 +232,7 @@ command_line_outcome check_options(vedrin::run_context& context, std::string& in
 // Each text goes out as a format without arguments, the way every console
 // text does; that is why none of them may hold a percent sign.
 void print_usage(const vedrin::run_diagnostics& diagnostics) {
-  std::ostream& out = vedrin::diagnostic_stream();
+  std::ostream& out = diagnostics.stream();
   out << vedrin::message(vedrin::usage_text).str(diagnostics);
   for (const std::string& line : vedrin::registry().usage_lines) {
     out << vedrin::message(line.c_str()).str(diagnostics);

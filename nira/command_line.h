@@ -30,7 +30,7 @@ enum class command_line_outcome {
 };
 command_line_outcome check_options(vedrin::run_context& context, std::string& input_file);
 
-// The usage text and every module's usage lines on the diagnostic stream.
+// The usage text and every module's usage lines on the stream of the run's diagnostics.
 void print_usage(const vedrin::run_diagnostics& diagnostics);
 
 // The invocation as file banners show it: the program name without its

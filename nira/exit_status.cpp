@@ -18,11 +18,11 @@ namespace {
 // translation (it may come from the formatting or file-system libraries),
 // but like every console line in CP932 only: a file-system error quotes
 // the path it failed on, which may hold any bytes.
-int report_standard_exception(const std::exception& e) {
+int report_standard_exception(const vedrin::run_diagnostics& diagnostics, const std::exception& e) {
   try {
     std::string text = e.what();
     vedrin::escape_non_cp932(text);
-    vedrin::diagnostic_stream() << text << std::endl;
+    diagnostics.stream() << text << std::endl;
   } catch (...) {
   }
   return 1;
@@ -45,7 +45,7 @@ int report_internal_error(const vedrin::run_diagnostics& diagnostics) {
 int report_out_of_memory(const vedrin::run_diagnostics& diagnostics) {
   const char* line = diagnostics.out_of_memory_line();
   try {
-    vedrin::diagnostic_stream().write(line, static_cast<std::streamsize>(std::strlen(line))).flush();
+    diagnostics.stream().write(line, static_cast<std::streamsize>(std::strlen(line))).flush();
   } catch (...) {
   }
   return 1;
@@ -67,7 +67,7 @@ int exit_status_of(const vedrin::run_diagnostics& diagnostics, const std::functi
     return report_out_of_memory(diagnostics);
   } catch (const std::exception& e) {
     latest = ending::standard_exception;
-    return report_standard_exception(e);
+    return report_standard_exception(diagnostics, e);
   } catch (...) {
     latest = ending::other_exception;
     return report_internal_error(diagnostics);

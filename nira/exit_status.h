@@ -13,7 +13,7 @@ namespace nira {
 // the run (reporter::terminator) gives 1; running out of memory
 // (std::bad_alloc) is reported as the fatal error "out of memory" and gives
 // 1; any other standard exception prints its own text and a newline on the
-// diagnostic stream and gives 1; anything else is reported as "internal
+// stream of `diagnostics` and gives 1; anything else is reported as "internal
 // error" and gives 1. Nothing escapes. The lines are in the language of
 // `diagnostics`, whose out-of-memory line is ready made.
 int exit_status_of(const vedrin::run_diagnostics& diagnostics, const std::function<int()>& sequence);

@@ -193,7 +193,7 @@ int run_sequence(vedrin::run_context& context, int argc, const char* const argv[
 
 }  // namespace
 
-int run(int argc, const char* const argv[]) {
+int run(int argc, const char* const argv[], std::ostream& diagnostics) {
   // The registry is the program's: nira-import, built on the same base,
   // adds its own texts to it.
   install_modules();
@@ -203,8 +203,8 @@ int run(int argc, const char* const argv[]) {
   // What the steps of the run are given (the command line, the front end's
   // settings, the lint switches, the files it writes itself), and its
   // diagnostics with its language, down to the out-of-memory line of its
-  // ending: both made here, and gone with the run.
-  vedrin::run_context context;
+  // ending, on the caller's stream: both made here, and gone with the run.
+  vedrin::run_context context(diagnostics);
   context.diagnostics.use_module_texts(installed_message_tables());
   // A signal from here on removes the run's temporary and module files.
   const vedrin::interrupt_handling interrupts;
@@ -241,22 +241,23 @@ class working_directory_change {
 
 int run_process(int argc, const char* const argv[]) {
   leave_model_to_exit = true;
-  return run(argc, argv);
+  return run(argc, argv, std::cerr);
 }
 
-int run_in(const std::vector<std::string>& args, const std::string& working_directory) {
+int run_in(const std::vector<std::string>& args, const std::string& working_directory,
+           std::ostream& diagnostics) {
   std::vector<const char*> argv;
   for (const std::string& a : args) argv.push_back(a.c_str());
   argv.push_back(nullptr);  // argv[argc] is null, as for main()
   // A directory that cannot be entered ends like any standard exception.
   std::unique_ptr<working_directory_change> change;
-  const vedrin::run_diagnostics before_the_run;
+  const vedrin::run_diagnostics before_the_run(diagnostics);
   const int entered = exit_status_of(before_the_run, [&] {
     change.reset(new working_directory_change(working_directory));
     return 0;
   });
   if (entered != 0) return entered;
-  return run(static_cast<int>(args.size()), argv.data());
+  return run(static_cast<int>(args.size()), argv.data(), diagnostics);
 }
 
 }  // namespace nira

@@ -66,7 +66,7 @@ command_line_outcome read_command_line(int argc, const char* const argv[], impor
 
 // Printed as a plain text, not a format: the usage has no placeholders.
 void print_usage(const vedrin::run_diagnostics& diagnostics) {
-  vedrin::diagnostic_stream() << vedrin::lookup(diagnostics, import_usage_text) << std::flush;
+  diagnostics.stream() << vedrin::lookup(diagnostics, import_usage_text) << std::flush;
 }
 
 }  // namespace nira_import

@@ -10,23 +10,23 @@
 
 namespace nira_import {
 
-int import_exit_status(const std::function<int()>& sequence) {
+int import_exit_status(std::ostream& stream, const std::function<int()>& sequence) {
   try {
     return sequence();
   } catch (const vedrin::reporter::terminator&) {
     return 1;
   } catch (const std::bad_alloc&) {
-    vedrin::diagnostic_stream() << vedrin::program_name << ": fatal error: out of memory\n" << std::flush;
+    stream << vedrin::program_name << ": fatal error: out of memory\n" << std::flush;
     return 1;
   } catch (const std::exception& e) {
     // A file-system error quotes the path it failed on, which may hold
     // any bytes.
     std::string text = e.what();
     vedrin::escape_non_cp932(text);
-    vedrin::diagnostic_stream() << vedrin::program_name << ": " << text << '\n' << std::flush;
+    stream << vedrin::program_name << ": " << text << '\n' << std::flush;
     return 1;
   } catch (...) {
-    vedrin::diagnostic_stream() << vedrin::program_name << ": internal error\n" << std::flush;
+    stream << vedrin::program_name << ": internal error\n" << std::flush;
     return 1;
   }
 }

@@ -5,16 +5,18 @@
 #define NIRA_IMPORT_IMPORT_EXIT_STATUS_H
 
 #include <functional>
+#include <iosfwd>
 
 namespace nira_import {
 
-// Calls `sequence` and answers what it answers. A diagnostic that stopped
+// Calls `sequence` and answers what it answers; the last line goes to
+// `stream`, the one the run's diagnostics wrote to. A diagnostic that stopped
 // the run gives 1 (it has been written); running out of memory prints
 // "<program>: fatal error: out of memory", any other standard exception
 // "<program>: " and its text, with the bytes that are no CP932 character
 // quoted as in every console line, anything else "<program>: internal
 // error"; each gives 1. Nothing escapes.
-int import_exit_status(const std::function<int()>& sequence);
+int import_exit_status(std::ostream& stream, const std::function<int()>& sequence);
 
 }  // namespace nira_import
 

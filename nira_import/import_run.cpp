@@ -109,12 +109,12 @@ void write_summary(const vedrin::run_diagnostics& diagnostics, const std::string
            frames(count.frames_left_out) % signals(count.signals_left_out))
               .str(diagnostics);
   line += '\n';
-  vedrin::diagnostic_stream() << line << std::flush;
+  diagnostics.stream() << line << std::flush;
 }
 
-int run(int argc, const char* const argv[]) {
+int run(std::ostream& stream, int argc, const char* const argv[]) {
   // The run's language: a run after this one in the process starts in English.
-  vedrin::run_diagnostics diagnostics;
+  vedrin::run_diagnostics diagnostics(stream);
   diagnostics.use_module_texts(import_message_tables());
   import_options options;
   switch (read_command_line(argc, argv, options, diagnostics)) {
@@ -155,7 +155,7 @@ int run(int argc, const char* const argv[]) {
 int run_import(int argc, const char* const argv[]) {
   vedrin::program_name = "nira-import";
   nira::install_modules();
-  return import_exit_status([&] { return run(argc, argv); });
+  return import_exit_status(std::cerr, [&] { return run(std::cerr, argc, argv); });
 }
 
 }  // namespace nira_import

@@ -280,31 +280,14 @@ bool match_separated(rule_function item, int separator_kind, token_iterator& pos
   return true;
 }
 
-namespace {
-
-// Puts the diagnostic stream back however the replay ends.
-class discarded_diagnostics {
- public:
-  discarded_diagnostics() : previous_(diagnostic_stream()) { set_diagnostic_stream(&discarded_); }
-  ~discarded_diagnostics() { set_diagnostic_stream(&previous_); }
-  discarded_diagnostics(const discarded_diagnostics&) = delete;
-  discarded_diagnostics& operator=(const discarded_diagnostics&) = delete;
-
- private:
-  std::ostream& previous_;
-  std::ostringstream discarded_;
-};
-
-}  // namespace
-
 failure_record replay_failure(rule_function rule, token_iterator begin, token_iterator end) {
-  const discarded_diagnostics silence;
   failure_record record(begin, end);
   token_iterator position = begin;
   parse_tree scratch;
   scratch.record_failures(&record);
   // What the replay writes is thrown away, so its language does not matter.
-  const run_diagnostics unheard;
+  std::ostringstream discarded;
+  const run_diagnostics unheard(discarded);
   scratch.report_to(unheard);
   try {
     rule(position, end, scratch);

@@ -2,7 +2,7 @@
 
 #include <cstring>
 #include <new>
-#include <iostream>
+#include <ostream>
 
 #include "vedrin/cp932_quote.h"
 #include "vedrin/host_text.h"
@@ -14,17 +14,7 @@ namespace vedrin {
 
 const char* program_name = "nira";
 
-namespace {
-std::ostream* redirected_stream = nullptr;
-}  // namespace
-
-std::ostream& diagnostic_stream() { return redirected_stream ? *redirected_stream : std::cerr; }
-void set_diagnostic_stream(std::ostream* stream) { redirected_stream = stream; }
-
-reporter::reporter(const run_diagnostics& diagnostics)
-    : stream_(diagnostic_stream()), diagnostics_(diagnostics) {}
-reporter::reporter(const run_diagnostics& diagnostics, std::ostream& stream)
-    : stream_(stream), diagnostics_(diagnostics) {}
+reporter::reporter(const run_diagnostics& diagnostics) : diagnostics_(diagnostics) {}
 reporter::~reporter() = default;
 
 // The line is put together in one string and handed over whole: a
@@ -53,7 +43,7 @@ void reporter::write(const std::string* file, int line, const char* level,
   text += '\n';
   // When the line reaches the host is the stream's matter: the process's
   // standard error holds its lines on POSIX hosts (host_console.h).
-  stream_.write(text.data(), static_cast<std::streamsize>(text.size()));
+  diagnostics_.stream().write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void reporter::warning(const message_format& message) {

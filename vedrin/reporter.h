@@ -1,4 +1,5 @@
-// Every diagnostic of the program is one line on the diagnostic stream:
+// Every diagnostic of the program is one line on the stream of the run's
+// diagnostics (run_diagnostics.h):
 //   nira: [file:line: ]level-word message
 // The first error, and every fatal message, ends the run by throwing
 // reporter::terminator, which only the entry function catches.
@@ -30,9 +31,8 @@ class reporter {
   struct terminator {};
 
   // Lines in the language of `diagnostics`, which must outlive the
-  // reporter, on the diagnostic stream or on `stream`.
+  // reporter, on its stream.
   explicit reporter(const run_diagnostics& diagnostics);
-  reporter(const run_diagnostics& diagnostics, std::ostream& stream);
   virtual ~reporter();
 
   void warning(const message_format& message);
@@ -48,7 +48,6 @@ class reporter {
  private:
   void write(const std::string* file, int line, const char* level, const message_format& message);
 
-  std::ostream& stream_;
   const run_diagnostics& diagnostics_;
 };
 
@@ -78,11 +77,6 @@ void warning_at(const run_diagnostics& diagnostics, const source_position& posit
 // The word at the head of every line: "nira", or the name of the other
 // program built on the same base, which sets it once as it starts.
 extern const char* program_name;
-
-// Where diagnostics go: standard error unless redirected (tests, in-process
-// runs). REQUIRES: a redirected stream outlives every diagnostic written to it.
-std::ostream& diagnostic_stream();
-void set_diagnostic_stream(std::ostream* stream);  // null restores std::cerr
 
 // A broken internal invariant (a parse-tree shape that cannot happen): never
 // an input error. Reported by the entry function as "internal error".

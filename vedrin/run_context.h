@@ -19,11 +19,16 @@
 //   when it ends;
 // - the count of failed allocations (allocation_watch.cpp): operator new has
 //   no run at hand; a run compares the count with the one at its start;
-// - the diagnostic stream (reporter.cpp) and standard output: they belong
-//   to whoever calls the run (a run clears the error state of standard
-//   output as it starts), and so do the lines the standard error holds
-//   until it writes them (host_console_posix.cpp), which a crash handler
-//   must find; program_name, set once by each program as it starts;
+// - the standard error and standard output: they belong to whoever calls
+//   the run (a run clears the error state of standard output as it
+//   starts). The caller chooses the stream of the run's diagnostics; the
+//   programs' entries give it the standard error, on which they also write
+//   what comes before a run exists or after it has gone (the usage of an
+//   unreadable command line, the line of an ending out of memory). The
+//   lines the standard error holds until it writes them
+//   (host_console_posix.cpp) are the process's too: a crash handler must
+//   find them. program_name (reporter.cpp), set once by each program as it
+//   starts;
 // - the module registry (module_registry.cpp), filled from the program's
 //   module list: the base's registration point, which the command line, the
 //   usage text, implementation.oil and the main catalog read (the modules'
@@ -43,6 +48,7 @@
 #ifndef VEDRIN_RUN_CONTEXT_H
 #define VEDRIN_RUN_CONTEXT_H
 
+#include <iosfwd>
 #include <string>
 
 #include "vedrin/allocation_watch.h"
@@ -55,7 +61,13 @@
 namespace vedrin {
 
 struct run_context {
-  // The run's language and translations, for every diagnostic of the run.
+  // Diagnostics on the standard error.
+  run_context() = default;
+  // Diagnostics on `stream`, the caller's.
+  explicit run_context(std::ostream& stream) : diagnostics(stream) {}
+
+  // The run's language and translations, and the stream its lines go to,
+  // for every diagnostic of the run.
   run_diagnostics diagnostics;
   cmdline::option_array options;
   // The program name and its arguments as banners print them.

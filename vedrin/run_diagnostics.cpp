@@ -1,6 +1,7 @@
 #include "vedrin/run_diagnostics.h"
 
 #include <cstring>
+#include <iostream>
 #include <new>
 #include <utility>
 
@@ -13,7 +14,16 @@ namespace {
 const char english_out_of_memory[] = "nira: fatal error: out of memory\n";
 }  // namespace
 
-run_diagnostics::run_diagnostics() { prepare_out_of_memory_line(); }
+run_diagnostics::run_diagnostics() : run_diagnostics(std::cerr) {}
+
+run_diagnostics::run_diagnostics(std::ostream& stream) : stream_(&stream) {
+  prepare_out_of_memory_line();
+}
+
+run_diagnostics::run_diagnostics(const run_diagnostics& like, std::ostream& stream)
+    : stream_(&stream), language_(like.language_), module_texts_(like.module_texts_) {
+  std::memcpy(out_of_memory_line_, like.out_of_memory_line_, sizeof out_of_memory_line_);
+}
 
 void run_diagnostics::use_module_texts(std::vector<message_table> tables) {
   module_texts_ = std::move(tables);

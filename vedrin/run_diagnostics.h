@@ -9,9 +9,17 @@
 // run never inherits the language of an earlier run, and nothing has to be
 // reset between runs. (The lint switches are no part of it: every lint
 // check is handed them in the run's context.)
+//
+// It also holds the stream its lines go to, which whoever starts the run
+// chooses: the standard error for the program, a buffer of their own for
+// in-process callers (tests, fuzz targets). A step that must hide or hold
+// back what it says (a replay of a failed match, a build that speaks only
+// once its input has been read) makes diagnostics of its own on its own
+// buffer, in the language of the run's; no stream is ever swapped.
 #ifndef VEDRIN_RUN_DIAGNOSTICS_H
 #define VEDRIN_RUN_DIAGNOSTICS_H
 
+#include <iosfwd>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -22,8 +30,13 @@ namespace vedrin {
 
 class run_diagnostics {
  public:
-  // English, with no module texts.
+  // English, with no module texts, on the standard error.
   run_diagnostics();
+  // The same, on `stream`, which must outlive every line written to it.
+  explicit run_diagnostics(std::ostream& stream);
+  // The language and module texts of `like` (its translations are found
+  // again), on `stream`.
+  run_diagnostics(const run_diagnostics& like, std::ostream& stream);
   run_diagnostics(const run_diagnostics&) = delete;
   run_diagnostics& operator=(const run_diagnostics&) = delete;
 
@@ -31,6 +44,9 @@ class run_diagnostics {
   void select_japanese();
   // 0 for English, 1 for Japanese.
   int language() const { return language_; }
+
+  // Where every line written through these diagnostics goes.
+  std::ostream& stream() const { return *stream_; }
 
   // The program's modules' own texts, searched in this order before the
   // base's catalog (a module's text wins): the program hands them over as
@@ -55,6 +71,7 @@ class run_diagnostics {
  private:
   void prepare_out_of_memory_line();
 
+  std::ostream* stream_;
   int language_ = 0;
   std::vector<message_table> module_texts_;
   char out_of_memory_line_[256];

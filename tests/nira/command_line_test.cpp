@@ -15,6 +15,8 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/lint.h"
 #include "vedrin/message.h"
+#include "vedrin/reporter.h"
+#include "vedrin/run_context.h"
 
 namespace nira_test {
 namespace {
@@ -192,13 +194,13 @@ TEST_F(command_line_test, lint_switches_apply_in_command_line_order) {
   if (names.empty()) GTEST_SKIP() << "no lint warning defined yet";
   const std::string name = names.front();
   {
-    vedrin::run_context context;
+    vedrin::run_context context(stream());
     check({"-Wno-" + name, "-Werror", "-Wno-error", "-W" + name, "-Wno-" + name, "-Werror", "a.oil", "b.oil"},
           context);
     EXPECT_FALSE(vedrin::lint_enabled(context.lint, name));
     EXPECT_TRUE(context.lint.as_errors);
   }
-  vedrin::run_context context;
+  vedrin::run_context context(stream());
   check({"-Wno-" + name, "-W" + name, "a.oil", "b.oil"}, context);
   EXPECT_TRUE(vedrin::lint_enabled(context.lint, name));
   EXPECT_FALSE(context.lint.as_errors);
@@ -222,7 +224,7 @@ TEST_F(command_line_test, readable_template_lets_the_run_go_on) {
 }
 
 TEST_F(command_line_test, include_directories_and_shift_jis_reach_the_front_end) {
-  vedrin::run_context context;
+  vedrin::run_context context(stream());
   check({"-I", "d1", "-sjis", "-Id2", "-I", "d3", "-h"}, context);
   EXPECT_EQ((std::vector<std::string>{"d1", "d2", "d3"}), context.front_end.include_directories);
   EXPECT_TRUE(context.front_end.shift_jis);

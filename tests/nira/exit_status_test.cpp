@@ -18,10 +18,8 @@ namespace {
 
 class exit_status_test : public ::testing::Test {
  protected:
-  void SetUp() override { vedrin::set_diagnostic_stream(&out_); }
-  void TearDown() override { vedrin::set_diagnostic_stream(nullptr); }
   std::ostringstream out_;
-  const vedrin::run_diagnostics english_;
+  const vedrin::run_diagnostics english_{out_};
 };
 
 TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
@@ -66,7 +64,7 @@ TEST_F(exit_status_test, each_ending_has_its_status_and_text) {
 }
 
 TEST_F(exit_status_test, internal_error_and_out_of_memory_are_translated_standard_exception_is_not) {
-  vedrin::run_diagnostics japanese;
+  vedrin::run_diagnostics japanese(out_);
   japanese.select_japanese();  // as the command line does for -lj
   EXPECT_EQ(1, exit_status_of(japanese, []() -> int { throw 1; }));
   EXPECT_EQ(std::string("nira: ") + vedrin::cp932("内部エラーが発生しました") + "\n", out_.str());

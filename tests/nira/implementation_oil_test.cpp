@@ -105,7 +105,7 @@ TEST_F(implementation_oil_file, an_include_reads_the_runs_own_text_however_it_na
 #endif
   for (const auto& c : cases) {
     SCOPED_TRACE(c.include + " from " + c.input);
-    vedrin::run_context context;
+    vedrin::run_context context(stream());
     context.options = options_of({});
     nira::write_implementation_oil(context);
     ASSERT_EQ(own, read_generated(work_.file("implementation.oil")));

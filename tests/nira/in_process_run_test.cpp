@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include "support/process.h"
-#include "vedrin/reporter.h"
 
 namespace nira_test {
 namespace {
@@ -72,16 +71,19 @@ run_outcome in_child(const run_case& c) {
   return {r.status, r.err, files_below(work.path())};
 }
 
-// Runs `c` in `work`, over what an earlier run left there.
-run_outcome in_process(const run_case& c, const scoped_temp_dir& work) {
+// Runs `c` in `work`, over what an earlier run left there, its diagnostics
+// on `diagnostics`; answers its exit status.
+int run_into(const run_case& c, const scoped_temp_dir& work, std::ostream& diagnostics) {
   write_file(work.file(input_name), c.input);
   std::vector<std::string> args{"nira"};
   const std::vector<std::string> rest = arguments_of(c);
   args.insert(args.end(), rest.begin(), rest.end());
+  return nira::run_in(args, work.path(), diagnostics);
+}
+
+run_outcome in_process(const run_case& c, const scoped_temp_dir& work) {
   std::ostringstream diagnostics;
-  vedrin::set_diagnostic_stream(&diagnostics);
-  const int status = nira::run_in(args, work.path());
-  vedrin::set_diagnostic_stream(nullptr);
+  const int status = run_into(c, work, diagnostics);
   return {status, diagnostics.str(), files_below(work.path())};
 }
 
@@ -141,18 +143,16 @@ TEST(in_process_run, restores_the_callers_working_directory_however_it_ends) {
   const fs::path before = fs::current_path();
   scoped_temp_dir work;
   std::ostringstream diagnostics;
-  vedrin::set_diagnostic_stream(&diagnostics);
-  EXPECT_EQ(1, nira::run_in({"nira", "missing.oil"}, work.path()));
+  EXPECT_EQ(1, nira::run_in({"nira", "missing.oil"}, work.path(), diagnostics));
   EXPECT_EQ(before, fs::current_path());
   EXPECT_TRUE(fs::exists(work.file("implementation.oil")));  // written where the run was
-  EXPECT_EQ(1, nira::run_in({"nira", "-h"}, work.path()));
+  EXPECT_EQ(1, nira::run_in({"nira", "-h"}, work.path(), diagnostics));
   EXPECT_EQ(before, fs::current_path());
   // A directory that cannot be entered ends the run like a standard exception.
   diagnostics.str("");
-  EXPECT_EQ(1, nira::run_in({"nira", "a.oil"}, work.file("no_such_directory")));
+  EXPECT_EQ(1, nira::run_in({"nira", "a.oil"}, work.file("no_such_directory"), diagnostics));
   EXPECT_EQ(before, fs::current_path());
   EXPECT_NE(std::string::npos, diagnostics.str().find("no_such_directory"));
-  vedrin::set_diagnostic_stream(nullptr);
 }
 
 // Two own nodes: refused in the model, after the CAN common objects have
@@ -241,6 +241,33 @@ TEST(in_process_run, a_run_that_stops_early_leaves_nothing_to_the_next_one) {
     scoped_temp_dir work;
     ASSERT_EQ(c.stopped_status, in_process(c.stopped, work).status);
     EXPECT_EQ(fresh, in_process(c.next, work));
+  }
+}
+
+// Every line of a run goes to the stream its caller gave it, and no line of
+// a later run follows it there: not the lines the build holds until the
+// input is read, not the usage text, not the line of the run's ending.
+TEST(in_process_run, each_run_writes_only_to_the_stream_of_its_caller) {
+  const run_case cases[] = {
+      {"lint_warnings_then_files", warns_once(), {"-indirectnm_cancom"}},
+      {"held_syntax_error", "#include \"implementation.oil\"\nCPU c { CANDRV", {"-indirectnm_candrv"}},
+      {"late_error", late_error, {"-lj", "-indirectnm_candrv"}},
+      {"usage", "", {"-h"}},
+  };
+  std::vector<std::string> fresh;
+  for (const run_case& c : cases) fresh.push_back(in_child(c).diagnostics);
+  for (std::size_t first = 0; first < fresh.size(); ++first) {
+    for (std::size_t second = 0; second < fresh.size(); ++second) {
+      SCOPED_TRACE(std::string(cases[first].name) + " then " + cases[second].name);
+      scoped_temp_dir work;
+      std::ostringstream first_stream;
+      run_into(cases[first], work, first_stream);
+      EXPECT_EQ(fresh[first], first_stream.str());
+      std::ostringstream second_stream;
+      run_into(cases[second], work, second_stream);
+      EXPECT_EQ(fresh[first], first_stream.str());
+      EXPECT_EQ(fresh[second], second_stream.str());
+    }
   }
 }
 

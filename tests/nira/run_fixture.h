@@ -13,7 +13,6 @@
 
 #include "nira/run.h"
 #include "support/process.h"
-#include "vedrin/reporter.h"
 
 namespace nira_test {
 
@@ -22,24 +21,22 @@ class run_fixture : public ::testing::Test {
   void SetUp() override {
     previous_ = std::filesystem::current_path();
     std::filesystem::current_path(work_.path());
-    vedrin::set_diagnostic_stream(&diagnostics_);
   }
-  void TearDown() override {
-    vedrin::set_diagnostic_stream(nullptr);
-    std::filesystem::current_path(previous_);
-  }
+  void TearDown() override { std::filesystem::current_path(previous_); }
 
   // Runs with argv[0] "nira"; answers the exit status.
   int run(const std::vector<std::string>& args) {
     diagnostics_.str("");
     std::vector<const char*> argv{"nira"};
     for (const std::string& a : args) argv.push_back(a.c_str());
-    return nira::run(static_cast<int>(argv.size()), argv.data());
+    return nira::run(static_cast<int>(argv.size()), argv.data(), diagnostics_);
   }
 
   bool exists(const std::string& name) const { return std::filesystem::exists(work_.file(name)); }
   void remove(const std::string& name) const { std::filesystem::remove_all(work_.file(name)); }
   std::string diagnostics() const { return diagnostics_.str(); }
+  // The stream the runs' diagnostics go to, for a test's own run context.
+  std::ostream& stream() { return diagnostics_; }
 
   scoped_temp_dir work_;
 

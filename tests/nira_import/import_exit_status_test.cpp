@@ -16,7 +16,8 @@
 namespace {
 
 TEST(import_exit_status, each_ending_has_its_status_and_line) {
-  const vedrin::run_diagnostics english;
+  std::ostringstream out;
+  const vedrin::run_diagnostics english(out);
   const struct {
     const char* name;
     std::function<int()> sequence;
@@ -38,10 +39,8 @@ TEST(import_exit_status, each_ending_has_its_status_and_line) {
   const char* const program = vedrin::program_name;
   vedrin::program_name = "nira-import";
   for (const auto& c : cases) {
-    std::ostringstream out;
-    vedrin::set_diagnostic_stream(&out);
-    EXPECT_EQ(c.status, nira_import::import_exit_status(c.sequence)) << c.name;
-    vedrin::set_diagnostic_stream(nullptr);
+    out.str("");
+    EXPECT_EQ(c.status, nira_import::import_exit_status(out, c.sequence)) << c.name;
     EXPECT_EQ(c.text, out.str()) << c.name;
   }
   vedrin::program_name = program;

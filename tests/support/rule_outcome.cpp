@@ -7,6 +7,7 @@
 #include "support/oil_tokens.h"
 #include "support/tree_dump.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace nira_test {
 
@@ -24,18 +25,17 @@ std::ostream& operator<<(std::ostream& os, const rule_outcome& o) {
 
 rule_outcome run_rule(rule_function rule, const token_list& tokens) {
   std::ostringstream diagnostics;
-  vedrin::set_diagnostic_stream(&diagnostics);
+  const vedrin::run_diagnostics english(diagnostics);
   token_iterator position = tokens.begin();
   static const token sentinel_token;
   parse_tree output;
-  output.report_to(nira_test::english_diagnostics());
+  output.report_to(english);
   output.push_back(tree_node(&sentinel_token));  // a sentinel the rule must leave alone
   rule_outcome result;
   try {
     result.matched = rule(position, tokens.end(), output);
   } catch (const vedrin::reporter::terminator&) {
   }
-  vedrin::set_diagnostic_stream(nullptr);
   result.diagnostic = diagnostics.str();
   if (result.matched) {
     EXPECT_EQ(output.size(), 2u) << "a rule appends exactly one clause";

@@ -9,19 +9,14 @@
 #include <gtest/gtest.h>
 
 #include "support/process.h"
-#include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace nira_test {
 
 class writer_fixture : public ::testing::Test {
  protected:
-  writer_fixture() {
-    vedrin::set_diagnostic_stream(&diagnostics_);
-  }
-  ~writer_fixture() override {
-    vedrin::set_diagnostic_stream(nullptr);
-  }
-
+  // English diagnostics, on the fixture's stream.
+  const vedrin::run_diagnostics& english() const { return english_; }
   // What the reporter printed so far.
   std::string diagnostics() const { return diagnostics_.str(); }
 
@@ -29,6 +24,7 @@ class writer_fixture : public ::testing::Test {
 
  private:
   std::ostringstream diagnostics_;
+  const vedrin::run_diagnostics english_{diagnostics_};
 };
 
 }  // namespace nira_test

@@ -31,9 +31,9 @@ class text_writer {
  public:
   text_writer(std::string path, std::string text, bool fail = false)
       : path_(std::move(path)), text_(std::move(text)), fail_(fail) {}
-  void save() const {
+  void save(const vedrin::run_diagnostics& diagnostics) const {
     if (fail_) throw vedrin::reporter::terminator();
-    vedrin::save_generated_file(nira_test::english_diagnostics(), path_,
+    vedrin::save_generated_file(diagnostics, path_,
                                 vedrin::kernel_cfg_text("/* head */\n", text_));
   }
 
@@ -90,7 +90,7 @@ class cfg_base_save : public nira_test::writer_fixture {};
 TEST_F(cfg_base_save, writes_text_and_one_more_newline) {
   const std::string path = dir_.file("x.c");
   write_file(path, std::string(500, 'o'));  // longer than the new text: must be truncated
-  text_writer(path, "line\n").save();
+  text_writer(path, "line\n").save(english());
   EXPECT_EQ(read_generated(path), "/* head */\nline\n\n");
   EXPECT_EQ(directory_entries(dir_.path()), std::vector<std::string>{"x.c"});
   EXPECT_EQ(diagnostics(), "");
@@ -98,7 +98,7 @@ TEST_F(cfg_base_save, writes_text_and_one_more_newline) {
 
 TEST_F(cfg_base_save, header_text_sits_between_guard_lines) {
   const std::string path = dir_.file("can_x-def.h");
-  vedrin::save_generated_file(nira_test::english_diagnostics(), path,
+  vedrin::save_generated_file(english(), path,
                               vedrin::kernel_id_text("/* head */\n", "can_x-def.h", "body\n"));
   EXPECT_EQ(read_generated(path),
             "/* head */\n#ifndef CAN_X_DEF_H\n#define CAN_X_DEF_H\n\nbody\n"
@@ -108,7 +108,7 @@ TEST_F(cfg_base_save, header_text_sits_between_guard_lines) {
 TEST_F(cfg_base_save, failing_text_leaves_the_old_file_untouched) {
   const std::string path = dir_.file("x.c");
   write_file(path, "old");
-  EXPECT_THROW(text_writer(path, "", true).save(), vedrin::reporter::terminator);
+  EXPECT_THROW(text_writer(path, "", true).save(english()), vedrin::reporter::terminator);
   EXPECT_EQ(read_file(path), "old");
 }
 
@@ -119,7 +119,7 @@ TEST_F(cfg_base_save, a_link_to_a_device_is_refused_and_left_as_it_is) {
   if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
   const std::string path = dir_.file("x.c");
   fs::create_symlink("/dev/full", path);
-  EXPECT_THROW(text_writer(path, "text\n").save(), vedrin::reporter::terminator);
+  EXPECT_THROW(text_writer(path, "text\n").save(english()), vedrin::reporter::terminator);
   EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + path + "'\nnira: note: `" + path +
                                "' is a device: a generated file takes the place of a regular file or of a "
                                "symbolic link to one only\n");
@@ -137,7 +137,7 @@ TEST_F(cfg_base_save, unwritable_directory_is_reported_and_no_file_is_left) {
   fs::create_directory(out);
   write_file(out + "/x.c", "old");
   fs::permissions(out, fs::perms::owner_read | fs::perms::owner_exec);
-  EXPECT_THROW(text_writer(out + "/x.c", "text\n").save(), vedrin::reporter::terminator);
+  EXPECT_THROW(text_writer(out + "/x.c", "text\n").save(english()), vedrin::reporter::terminator);
   fs::permissions(out, fs::perms::owner_all);
   EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + out + "/x.c'\n");
   EXPECT_EQ(directory_entries(out), std::vector<std::string>{"x.c"});
@@ -146,7 +146,7 @@ TEST_F(cfg_base_save, unwritable_directory_is_reported_and_no_file_is_left) {
 
 TEST_F(cfg_base_save, missing_directory_or_directory_path_is_reported) {
   for (const std::string& path : {dir_.file("none/x.c"), dir_.path()}) {
-    EXPECT_THROW(text_writer(path, "text\n").save(), vedrin::reporter::terminator) << path;
+    EXPECT_THROW(text_writer(path, "text\n").save(english()), vedrin::reporter::terminator) << path;
   }
   EXPECT_EQ(diagnostics(), "nira: error: cannot create file `" + dir_.file("none/x.c") +
                                "'\nnira: error: cannot create file `" + dir_.path() + "'\nnira: note: `" +
@@ -164,7 +164,7 @@ TEST_F(cfg_base_save, writes_through_a_link_to_a_regular_file) {
   fs::create_directory(dir_.file("real"));
   write_file(dir_.file("real/x.c"), "old");
   fs::create_symlink(dir_.file("real/x.c"), dir_.file("x.c"));
-  text_writer(dir_.file("x.c"), "new\n").save();
+  text_writer(dir_.file("x.c"), "new\n").save(english());
   EXPECT_TRUE(fs::is_symlink(dir_.file("x.c")));
   EXPECT_EQ(read_generated(dir_.file("real/x.c")), "/* head */\nnew\n\n");
   EXPECT_EQ(directory_entries(dir_.file("real")), std::vector<std::string>{"x.c"});
@@ -179,7 +179,7 @@ TEST_F(cfg_base_save, a_dangling_link_gets_its_file_and_stays_a_link) {
   fs::create_directory(dir_.file("real"));
   fs::create_symlink("real/y.c", dir_.file("link"));
   fs::create_symlink("link", dir_.file("x.c"));
-  text_writer(dir_.file("x.c"), "new\n").save();
+  text_writer(dir_.file("x.c"), "new\n").save(english());
   EXPECT_EQ("link", fs::read_symlink(dir_.file("x.c")).string());
   EXPECT_EQ("real/y.c", fs::read_symlink(dir_.file("link")).string());
   EXPECT_EQ(read_generated(dir_.file("real/y.c")), "/* head */\nnew\n\n");

@@ -29,14 +29,11 @@ using word_list = std::vector<std::string>;
 
 class cmdline_test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    set_diagnostic_stream(&diagnostics_);
+  option_array parse_words(const word_list& words, const std::string& spec = option_words_text) {
+    return parse_words(words, spec, english_);
   }
-  void TearDown() override { set_diagnostic_stream(nullptr); }
-
-  static option_array parse_words(
-      const word_list& words, const std::string& spec = option_words_text,
-      const run_diagnostics& diagnostics = nira_test::english_diagnostics()) {
+  static option_array parse_words(const word_list& words, const std::string& spec,
+                                  const run_diagnostics& diagnostics) {
     std::vector<const char*> argv{"nira"};
     for (const std::string& w : words) argv.push_back(w.c_str());
     return parse(diagnostics, spec, static_cast<int>(argv.size()), argv.data());
@@ -47,6 +44,7 @@ class cmdline_test : public ::testing::Test {
   }
 
   std::ostringstream diagnostics_;
+  const run_diagnostics english_{diagnostics_};
 };
 
 struct consumption_case {
@@ -123,7 +121,7 @@ TEST_F(cmdline_test, value_option_at_the_end_reports_the_match_text) {
 }
 
 TEST_F(cmdline_test, missing_argument_message_is_translated) {
-  run_diagnostics japanese;
+  run_diagnostics japanese(diagnostics_);
   japanese.select_japanese();
   EXPECT_THROW(parse_words({"-n"}, option_words_text, japanese), reporter::terminator);
   EXPECT_EQ(std::string("nira: ") + cp932("エラー: ") + cp932("-nの引数がありません") + "\n",
@@ -141,10 +139,10 @@ TEST_F(cmdline_test, odd_argument_lists_do_not_crash) {
   const char* null_argument[] = {"nira", nullptr};
   EXPECT_EQ(
       (word_list{""}),
-      parse(nira_test::english_diagnostics(), option_words_text, 2, null_argument).input_files());
+      parse(english_, option_words_text, 2, null_argument).input_files());
   EXPECT_TRUE(
-      parse(nira_test::english_diagnostics(), option_words_text, 0, nullptr).input_files().empty());
-  EXPECT_TRUE(parse(nira_test::english_diagnostics(), "", 1, null_argument).entries().empty());
+      parse(english_, option_words_text, 0, nullptr).input_files().empty());
+  EXPECT_TRUE(parse(english_, "", 1, null_argument).entries().empty());
 }
 
 TEST_F(cmdline_test, bare_key_finds_colon_then_equals_form) {

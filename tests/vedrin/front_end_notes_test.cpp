@@ -10,6 +10,7 @@
 
 #include "support/oil_tokens.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace {
@@ -30,12 +31,11 @@ TEST(front_end_notes, name_lists_stay_one_short_line) {
 
 TEST(front_end_notes, closest_name_note_only_when_one_is_close) {
   std::ostringstream out;
-  set_diagnostic_stream(&out);
-  EXPECT_TRUE(note_closest(nira_test::english_diagnostics(), source_position("a.oil", 3), "BAUDRAT",
+  const vedrin::run_diagnostics english(out);
+  EXPECT_TRUE(note_closest(english, source_position("a.oil", 3), "BAUDRAT",
                            {"CHANNEL", "BAUDRATE"}));
-  EXPECT_FALSE(note_closest(nira_test::english_diagnostics(), source_position("a.oil", 3), "SPEED",
+  EXPECT_FALSE(note_closest(english, source_position("a.oil", 3), "SPEED",
                             {"CHANNEL", "BAUDRATE"}));
-  set_diagnostic_stream(nullptr);
   EXPECT_EQ("nira: a.oil:3: note: did you mean `BAUDRATE'?\n", out.str());
 }
 

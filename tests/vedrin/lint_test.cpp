@@ -9,25 +9,20 @@
 #include "support/oil_tokens.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace {
 
 class lint_test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    set_diagnostic_stream(&out_);
-  }
-  void TearDown() override {
-    set_diagnostic_stream(nullptr);
-  }
 
   // Writes one warning with one note; answers whether it ended the run.
   bool warn() {
     try {
-      lint_warning(nira_test::english_diagnostics(), lint_, "some-name",
-                   source_position("a.oil", 5), message_format("value `%1%' is cut") % "0x1FF", [] {
-                     note_at(nira_test::english_diagnostics(), source_position("a.oil", 2),
+      lint_warning(english_, lint_, "some-name",
+                   source_position("a.oil", 5), message_format("value `%1%' is cut") % "0x1FF", [this] {
+                     note_at(english_, source_position("a.oil", 2),
                              message_format("declared here"));
                    });
     } catch (const reporter::terminator&) {
@@ -37,6 +32,7 @@ class lint_test : public ::testing::Test {
   }
 
   std::ostringstream out_;
+  const run_diagnostics english_{out_};
   lint_settings lint_;  // the switches of the test's run
 };
 
@@ -62,7 +58,7 @@ TEST_F(lint_test, werror_makes_it_an_error_that_ends_the_run) {
 
 // A message text holding a percent sign (from the input) goes out as it is.
 TEST_F(lint_test, formatted_text_is_not_formatted_again) {
-  lint_warning(nira_test::english_diagnostics(), lint_, "n", source_position("a.oil", 1),
+  lint_warning(english_, lint_, "n", source_position("a.oil", 1),
                message_format("%1%") % "100%d");
   EXPECT_EQ("nira: a.oil:1: warning: 100%d [-Wn]\n", out_.str());
 }

@@ -56,7 +56,7 @@ class output_directory : public nira_test::writer_fixture {
   void make(const std::string& directory, vedrin::file_guard& set) {
     vedrin::cmdline::option_array options;
     options.add("-n:", directory);
-    vedrin::make_output_directory(nira_test::english_diagnostics(), options, set);
+    vedrin::make_output_directory(english(), options, set);
   }
 };
 
@@ -81,7 +81,7 @@ TEST_F(output_directory, one_missing_level_is_made_and_a_failed_run_takes_it_bac
       make(out, set);
       EXPECT_TRUE(fs::is_directory(out));
       make(out, set);  // made once, then found
-      if (c.committed) set.commit(nira_test::english_diagnostics());
+      if (c.committed) set.commit(english());
     }
     EXPECT_EQ(c.there_after, fs::exists(out));
   }

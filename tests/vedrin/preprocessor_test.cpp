@@ -31,16 +31,15 @@ struct file {
 class preprocessor_test : public ::testing::Test {
  protected:
   void SetUp() override {
-    set_diagnostic_stream(&diagnostics_);
     saved_directory_ = std::filesystem::current_path();
     std::filesystem::current_path(temp_.path());
   }
   void TearDown() override {
     std::filesystem::current_path(saved_directory_);
-    set_diagnostic_stream(nullptr);
   }
 
-  run_context context_;  // -I, -sjis and the switches of the test's run
+  std::ostringstream diagnostics_;
+  run_context context_{diagnostics_};  // -I, -sjis and the switches of the test's run
 
   void write(const std::vector<file>& files) {
     for (const file& f : files) write_file(temp_.file(f.name), f.content);
@@ -67,7 +66,6 @@ class preprocessor_test : public ::testing::Test {
     return out;
   }
 
-  std::ostringstream diagnostics_;
   scoped_temp_dir temp_;
   std::filesystem::path saved_directory_;
 };

@@ -25,13 +25,6 @@ struct line_case {
 
 class reporter_test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    set_diagnostic_stream(&out_);
-  }
-  void TearDown() override {
-    set_diagnostic_stream(nullptr);
-  }
-
   // Runs one case: whether it ended the run, and its lines.
   void check(const line_case& c) {
     SCOPED_TRACE(c.name);
@@ -47,7 +40,7 @@ class reporter_test : public ::testing::Test {
   }
 
   std::ostringstream out_;
-  const run_diagnostics english_;
+  const run_diagnostics english_{out_};
 };
 
 
@@ -182,15 +175,25 @@ TEST_F(reporter_test, warnings_go_on_and_every_error_ends_the_run) {
   EXPECT_THROW(reporter(english_).error(message_format("e")), reporter::terminator);
 }
 
-TEST_F(reporter_test, explicit_stream_is_used_instead_of_the_diagnostic_stream) {
+// A step that holds back or hides what it says writes through diagnostics
+// of its own: in the run's language, on its own stream only.
+TEST_F(reporter_test, diagnostics_made_like_the_runs_speak_its_language_on_their_own_stream) {
+  run_diagnostics japanese(out_);
+  japanese.select_japanese();
   std::ostringstream own;
-  reporter(english_, own).warning(message_format("w %1%") % 5);
-  EXPECT_EQ("nira: warning: w 5\n", own.str());
+  const run_diagnostics held(japanese, own);
+  warning_at(held, source_position("a.oil", 4), message_format("w %1%") % 5);
+  EXPECT_EQ(std::string("nira: a.oil:4: ") + cp932("警告: ") + "w 5\n", own.str());
+  EXPECT_EQ("", out_.str());
+  EXPECT_STREQ(japanese.out_of_memory_line(), held.out_of_memory_line());
+  std::ostringstream english_own;
+  reporter(run_diagnostics(english_, english_own)).note(message_format("n"));
+  EXPECT_EQ("nira: note: n\n", english_own.str());
   EXPECT_EQ("", out_.str());
 }
 
 TEST_F(reporter_test, japanese_translates_level_words_but_not_program_word_or_position) {
-  run_diagnostics japanese;
+  run_diagnostics japanese(out_);
   japanese.select_japanese();
   const source_position at("a.oil", 4);
   const std::string message = cp932("`x'が再定義されました");

@@ -1,7 +1,7 @@
 #include "vedrin/osek/model_build.h"
 
 #include <cstddef>
-#include <iostream>
+#include <ostream>
 #include <sstream>
 #include <utility>
 
@@ -26,38 +26,30 @@ namespace {
 using namespace oil_syntax;  // the token kinds
 using syntax::token_iterator;
 
-// The diagnostics written while it lives are held back, except while the
-// lexer cuts (cutting); write_out lets them go, in the order written.
+// What the build says is held back until the input has been read: the
+// build writes through diagnostics of its own, in the run's language, into
+// a buffer, and a model context that names them. The lexer writes through
+// the run's own as it cuts. write_out lets the held lines go, in the order
+// written.
 class held_diagnostics {
  public:
-  held_diagnostics() {
-    std::ostream& current = diagnostic_stream();
-    real_ = &current == &std::cerr ? nullptr : &current;
-    set_diagnostic_stream(&held_);
-  }
-  ~held_diagnostics() { set_diagnostic_stream(real_); }
+  explicit held_diagnostics(const model_context& run)
+      : run_(run.diagnostics), held_(run.diagnostics, text_), build_(run, held_) {}
   held_diagnostics(const held_diagnostics&) = delete;
   held_diagnostics& operator=(const held_diagnostics&) = delete;
 
-  // Runs `cut`, whose diagnostics go out as they come.
-  template <class Cut>
-  void cutting(Cut&& cut) {
-    set_diagnostic_stream(real_);
-    cut();
-    set_diagnostic_stream(&held_);
-  }
-  // From here on nothing is held: what was held goes, or waits for
-  // write_out.
-  void stop() { set_diagnostic_stream(real_); }
+  // The context the build is handed.
+  const model_context& build() const { return build_; }
   void write_out() {
-    stop();
-    const std::string text = held_.str();
-    if (!text.empty()) diagnostic_stream() << text << std::flush;
+    const std::string text = text_.str();
+    if (!text.empty()) run_.stream() << text << std::flush;
   }
 
  private:
-  std::ostream* real_;  // null for the standard error
-  std::ostringstream held_;
+  const run_diagnostics& run_;
+  std::ostringstream text_;
+  const run_diagnostics held_;
+  const model_context build_;
 };
 
 // How many tokens the lexer cuts at least when more are needed: a few
@@ -69,8 +61,8 @@ constexpr std::size_t stretch = 4096;
 // a time: the tokens read are dropped as more are cut.
 class token_stream {
  public:
-  token_stream(const source_text& text, separator lexer, held_diagnostics& diagnostics)
-      : lexer_(std::move(lexer)), next_(text, false), end_(text, true), diagnostics_(diagnostics) {}
+  token_stream(const source_text& text, separator lexer)
+      : lexer_(std::move(lexer)), next_(text, false), end_(text, true) {}
 
   token_iterator begin() const { return tokens_.begin() + first_; }
   // Whether `n` tokens are left to read.
@@ -118,7 +110,7 @@ class token_stream {
     }
     const std::size_t before = tokens_.size();
     lexing_ = true;
-    diagnostics_.cutting([&] { lexer_.tokenize(next_, end_, tokens_, cut_, cut_ + stretch); });
+    lexer_.tokenize(next_, end_, tokens_, cut_, cut_ + stretch);
     lexing_ = false;
     return tokens_.size() != before;
   }
@@ -126,7 +118,6 @@ class token_stream {
   separator lexer_;
   syntax::text_iterator next_;
   const syntax::text_iterator end_;
-  held_diagnostics& diagnostics_;
   syntax::token_list tokens_;
   std::size_t first_ = 0;    // the first token not yet read
   std::size_t scanned_ = 0;  // how far statement_end has looked, and the
@@ -202,8 +193,11 @@ bool parse_whole(const source_text& text, const std::string& input_file, oil_par
   const syntax::text_iterator end(text, true);
   std::size_t cut = 0;
   {
-    const held_diagnostics said;
+    std::ostringstream said;
+    const run_diagnostics already_said(diagnostics, said);
+    lexer.report_to(already_said);
     lexer.tokenize(next, end, tokens, cut, cut_before);
+    lexer.report_to(diagnostics);
   }
   lexer.tokenize(next, end, tokens, cut, static_cast<std::size_t>(-1));
   const bool empty_input = holds_no_text(text);
@@ -215,14 +209,15 @@ bool parse_whole(const source_text& text, const std::string& input_file, oil_par
 
 std::shared_ptr<oil_data> build_model(const source_text& text, const std::string& input_file,
                                       oil_parser& parser, const model_context& context) {
-  held_diagnostics held;
-  token_stream input(text, parser.lexer(), held);
+  held_diagnostics held(context);
+  token_stream input(text, parser.lexer());
   bool stopped = false;
   {
-    const auto model = std::make_shared<oil_data>(&context);
+    const auto model = std::make_shared<oil_data>(&held.build());
     try {
-      if (build_as_read(*model, input, context.diagnostics)) {
+      if (build_as_read(*model, input, held.build().diagnostics)) {
         held.write_out();
+        model->read_with(&context);
         return model;
       }
     } catch (const reporter::terminator&) {
@@ -233,7 +228,6 @@ std::shared_ptr<oil_data> build_model(const source_text& text, const std::string
       throw;
     }
   }
-  held.stop();
   syntax::parse_tree tree;
   if (!parse_whole(text, input_file, parser, context.diagnostics, input.cut(), tree)) return nullptr;
   if (stopped) {

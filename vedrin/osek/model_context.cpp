@@ -81,6 +81,22 @@ model_context::model_context(const run_context& run,
   }
 }
 
+model_context::model_context(const model_context& like, const run_diagnostics& diagnostics)
+    : run(like.run),
+      options(like.options),
+      diagnostics(diagnostics),
+      modules(like.modules),
+      selected_modules(like.selected_modules),
+      spec_builders(like.spec_builders),
+      attr_def_builders(like.attr_def_builders),
+      ref_def_builders(like.ref_def_builders),
+      object_builders(like.object_builders),
+      checks(like.checks),
+      keywords(like.keywords),
+      known_types(like.known_types),
+      module_options(like.module_options),
+      given_(like.given_) {}
+
 bool any_option_given(const oil_element& element, row_list<const char*> options) {
   return context_of(element).any_given(options);
 }

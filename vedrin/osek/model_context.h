@@ -27,10 +27,13 @@ struct model_context {
   // test's model may build fewer types than the program knows.
   model_context(const run_context& run, const std::vector<const module_descriptor*>& installed,
                 const std::vector<const module_descriptor*>* known = nullptr);
+  // The context `like` with other diagnostics: for a build that holds back
+  // what it says (model_build.h). `diagnostics` must outlive it.
+  model_context(const model_context& like, const run_diagnostics& diagnostics);
 
   const run_context& run;
   const cmdline::option_array& options;  // run.options
-  const run_diagnostics& diagnostics;    // run.diagnostics
+  const run_diagnostics& diagnostics;    // run.diagnostics, unless held back
 
   // Every installed module, in key order: the order of generation and of
   // the merged lists below.

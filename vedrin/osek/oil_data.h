@@ -54,6 +54,10 @@ class oil_data : public oil_element_list {
 
   // The run's options and modules the model is built with.
   const model_context* context() const { return context_; }
+  // From here on the model is read with `context`, the run's, which must
+  // outlive it: a build that held back what it said was built with its
+  // own copy.
+  void read_with(const model_context* context) { context_ = context; }
   // Where the model's elements are made: the model's own, gone with it
   // and the last of them.
   element_arena& elements() const { return elements_.get(); }

@@ -286,7 +286,7 @@ bool separator::scan_signed_number(text_iterator& next, const text_iterator& end
   }
   result.set_value(text_);
   if (result.kind == hex_literal) {
-    error_at(diagnostics_, result.position,
+    error_at(*diagnostics_, result.position,
              message("hexadecimal litral with sign is not supported in OIL"));
   }
   return true;
@@ -337,7 +337,7 @@ bool separator::scan_number(text_iterator& next, const text_iterator& end, token
   in.take(text);
   if (text[0] == '0') {
     if (in.peek() == 'X') {
-      warning_at(diagnostics_, in.current_position(),
+      warning_at(*diagnostics_, in.current_position(),
                  message("not support hexadecimal number following `0X'"));
     }
     if (in.peek() == 'X' || in.peek() == 'x') {
@@ -345,7 +345,7 @@ bool separator::scan_number(text_iterator& next, const text_iterator& end, token
       text += 'x';
       result.kind = hex_literal;
     } else if (is_digit(in.peek())) {
-      error_at(diagnostics_, in.current_position(), message("not support octal numbers in OIL"));
+      error_at(*diagnostics_, in.current_position(), message("not support octal numbers in OIL"));
     }
   }
   const bool hex = result.kind == hex_literal;
@@ -385,8 +385,8 @@ bool separator::scan_string(text_iterator& next, const text_iterator& end, token
   for (;;) {
     const int c = in.peek();
     if (c < 0) {
-      error_at(diagnostics_, end.position(), message("unterminated string"),
-               [&] { note_at(diagnostics_, start, message("the string starts here")); });
+      error_at(*diagnostics_, end.position(), message("unterminated string"),
+               [&] { note_at(*diagnostics_, start, message("the string starts here")); });
     }
     if (c == '"') break;
     if (c == '\\' && !(shift_jis && is_sjis_lead_byte(static_cast<unsigned char>(before)))) {
@@ -394,9 +394,9 @@ bool separator::scan_string(text_iterator& next, const text_iterator& end, token
       // character (0x5C is a trail byte): a description in Japanese.
       const bool second_half = is_sjis_lead_byte(static_cast<unsigned char>(before));
       const source_position at = in.current_position();
-      warning_at(diagnostics_, at, message("cannot use C style escape sequence in OIL"), [&] {
+      warning_at(*diagnostics_, at, message("cannot use C style escape sequence in OIL"), [&] {
         if (second_half) {
-          note_at(diagnostics_, at,
+          note_at(*diagnostics_, at,
                   message("the `\\' is the second byte of a Shift-JIS character: the string "
                           "holds Shift-JIS text, and `-sjis' reads it as such"));
         }
@@ -435,7 +435,7 @@ void separator::classify_name(token& result) {
   const std::uint32_t keyword = entry >> kind_shift;
   result.kind = keyword ? static_cast<token_kind>(keyword) : identifier;
   if (result.kind == identifier && may_be_reserved(result.value(), entry & lists_bits)) {
-    check_reserved_name(diagnostics_, result, entry & lists_bits);
+    check_reserved_name(*diagnostics_, result, entry & lists_bits);
   }
 }
 

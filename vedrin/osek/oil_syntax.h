@@ -36,7 +36,11 @@ class separator : public syntax::separator {
   // Its errors are written through `diagnostics`, which must outlive it.
   explicit separator(const run_diagnostics& diagnostics, bool shift_jis = false,
                      const module_keywords* keywords = nullptr)
-      : diagnostics_(diagnostics), shift_jis_(shift_jis), keywords_(keywords) {}
+      : diagnostics_(&diagnostics), shift_jis_(shift_jis), keywords_(keywords) {}
+
+  // Its errors from here on through `diagnostics`, which must outlive it:
+  // for a stretch whose errors have been said already.
+  void report_to(const run_diagnostics& diagnostics) { diagnostics_ = &diagnostics; }
 
   // Cuts the whole of `text` into `tokens`, as calling next_token until it
   // answers false and appending each token would: the tokens that lie
@@ -91,7 +95,7 @@ class separator : public syntax::separator {
   // The text of the last token scanned, which that token views: it lives
   // until the next call, and the token list keeps a copy.
   std::string text_;
-  const run_diagnostics& diagnostics_;
+  const run_diagnostics* diagnostics_;
   bool shift_jis_;
   const module_keywords* keywords_;
 };

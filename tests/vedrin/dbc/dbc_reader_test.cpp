@@ -11,6 +11,7 @@
 #include "support/oil_tokens.h"
 #include "vedrin/dbc/dbc_text_encoding.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace {
 
@@ -25,14 +26,13 @@ struct read_result {
 
 read_result read(const std::string& text) {
   std::ostringstream said;
-  vedrin::set_diagnostic_stream(&said);
+  const vedrin::run_diagnostics english(said);
   read_result result;
   try {
-    result.db = read_dbc(nira_test::english_diagnostics(), text, "t.dbc", warning_switches());
+    result.db = read_dbc(english, text, "t.dbc", warning_switches());
   } catch (const vedrin::reporter::terminator&) {
     result.ended = true;
   }
-  vedrin::set_diagnostic_stream(nullptr);
   result.said = said.str();
   return result;
 }
@@ -218,9 +218,8 @@ TEST(dbc_reader, contradictions_are_warned_about_and_ignored) {
   warning_switches quiet;
   quiet.silenced.push_back(database_warning);
   std::ostringstream said;
-  vedrin::set_diagnostic_stream(&said);
-  read_dbc(nira_test::english_diagnostics(), "BU_: A\nCM_ BO_ 2 \"nobody\";\n", "t.dbc", quiet);
-  vedrin::set_diagnostic_stream(nullptr);
+  const vedrin::run_diagnostics english(said);
+  read_dbc(english, "BU_: A\nCM_ BO_ 2 \"nobody\";\n", "t.dbc", quiet);
   EXPECT_EQ("", said.str()) << "-Wno-database";
 }
 

@@ -9,9 +9,11 @@
 
 #include "support/oil_tokens.h"
 #include "support/tree_dump.h"
+#include "nira/installed_modules.h"
 #include "vedrin/cmdline.h"
 #include "vedrin/osek/oil_token_kind.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_context.h"
 
 namespace {
 
@@ -21,15 +23,11 @@ using vedrin::syntax::parse_tree;
 
 class oil_parser_test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    vedrin::set_diagnostic_stream(&diagnostics_);
-  }
-  void TearDown() override {
-    vedrin::set_diagnostic_stream(nullptr);
-  }
 
   std::ostringstream diagnostics_;
-  oil_parser parser_{false, nira_test::installed_context()};
+  const vedrin::run_context run_{diagnostics_};
+  const vedrin::osek::model_context context_{run_, nira::installed_modules()};
+  oil_parser parser_{false, context_};
   parse_tree result_;
 };
 

@@ -10,6 +10,7 @@
 #include "vedrin/front_end_settings.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -57,12 +58,6 @@ struct lex_case {
 
 class oil_syntax_test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    set_diagnostic_stream(&diagnostics_);
-  }
-  void TearDown() override {
-    set_diagnostic_stream(nullptr);
-  }
 
   bool shift_jis_ = false;  // -sjis of the test's run
 
@@ -81,7 +76,7 @@ class oil_syntax_test : public ::testing::Test {
   }
   std::string cut(const source_text& text, bool whole) {
     diagnostics_.str("");
-    separator lexer(nira_test::english_diagnostics(), shift_jis_, &nira_test::installed_keywords());
+    separator lexer(english_, shift_jis_, &nira_test::installed_keywords());
     syntax::token_list list;
     std::string out;
     const auto write = [&out](const syntax::token& t) {
@@ -113,6 +108,7 @@ class oil_syntax_test : public ::testing::Test {
   }
 
   std::ostringstream diagnostics_;
+  const run_diagnostics english_{diagnostics_};
 };
 
 TEST_F(oil_syntax_test, numbers) {
@@ -221,7 +217,7 @@ TEST_F(oil_syntax_test, punctuation_and_positions) {
                            std::make_pair(",", comma), std::make_pair(":", colon),
                            std::make_pair(";", semicolon), std::make_pair("=", assign)}) {
     const source_text text = make_text(kind.first);
-    separator lexer(nira_test::english_diagnostics(), false, &nira_test::installed_keywords());
+    separator lexer(english_, false, &nira_test::installed_keywords());
     syntax::text_iterator next(text, false);
     syntax::token t;
     ASSERT_TRUE(lexer.next_token(next, syntax::text_iterator(text, true), t));

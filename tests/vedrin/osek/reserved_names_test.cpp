@@ -8,6 +8,7 @@
 #include "support/oil_tokens.h"
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -15,12 +16,6 @@ namespace {
 
 class reserved_names_test : public ::testing::Test {
  protected:
-  void SetUp() override {
-    set_diagnostic_stream(&diagnostics_);
-  }
-  void TearDown() override {
-    set_diagnostic_stream(nullptr);
-  }
 
   // The diagnostics for one identifier, and whether the check stopped the run.
   std::string check(const std::string& name, bool* stopped) {
@@ -30,7 +25,7 @@ class reserved_names_test : public ::testing::Test {
     t.position = source_position("a.oil", 7);
     *stopped = false;
     try {
-      check_reserved_name(nira_test::english_diagnostics(), t);
+      check_reserved_name(english_, t);
     } catch (const reporter::terminator&) {
       *stopped = true;
     }
@@ -38,6 +33,7 @@ class reserved_names_test : public ::testing::Test {
   }
 
   std::ostringstream diagnostics_;
+  const run_diagnostics english_{diagnostics_};
 };
 
 // A copying slip in one of the lists shows up here first.

@@ -9,21 +9,21 @@
 
 #include "vedrin/message.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace nira_test {
 
-// The diagnostics `action` printed before it stopped the run; "(no error)"
-// when it returned normally.
-inline std::string error_of(const std::function<void()>& action) {
+// The diagnostics `action` printed, through the English diagnostics it is
+// handed, before it stopped the run; "(no error)" when it returned normally.
+inline std::string error_of(const std::function<void(const vedrin::run_diagnostics&)>& action) {
   std::ostringstream captured;
-  vedrin::set_diagnostic_stream(&captured);
+  const vedrin::run_diagnostics english(captured);
   std::string result = "(no error)";
   try {
-    action();
+    action(english);
   } catch (const vedrin::reporter::terminator&) {
     result = captured.str();
   }
-  vedrin::set_diagnostic_stream(nullptr);
   return result;
 }
 

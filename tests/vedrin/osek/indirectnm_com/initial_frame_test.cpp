@@ -11,8 +11,9 @@ namespace indirectnm_com {
 namespace {
 
 // The initial frame as the table rows write it.
-std::string frame_text_of(const frame_source& source) {
-  return frame_text(initial_frame_bytes(nira_test::english_diagnostics(), source));
+std::string frame_text_of(const frame_source& source,
+                          const vedrin::run_diagnostics& diagnostics = nira_test::english_diagnostics()) {
+  return frame_text(initial_frame_bytes(diagnostics, source));
 }
 
 layout_entry entry(const std::string& name, std::uint32_t bit, std::uint32_t size,
@@ -69,16 +70,16 @@ TEST(initial_frame, reports_overlap_and_overrun) {
   using nira_test::error_of;
   // The data ID byte is the previous field of a message at bit 4.
   EXPECT_EQ("nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `DATAID' and `N' is overlapping\n",
-            error_of([] { frame_text_of({"IP", 64, true, 1, {entry("N", 4, 4, 0)}}); }));
+            error_of([](const vedrin::run_diagnostics& english) { frame_text_of({"IP", 64, true, 1, {entry("N", 4, 4, 0)}}, english); }));
   EXPECT_EQ("nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `A' and `B' is overlapping\n",
-            error_of([] {
-              frame_text_of(canid_ipdu({entry("A", 0, 8, 0), entry("B", 7, 4, 0)}));
+            error_of([](const vedrin::run_diagnostics& english) {
+              frame_text_of(canid_ipdu({entry("A", 0, 8, 0), entry("B", 7, 4, 0)}), english);
             }));
   // Reported with the IPDU's size, not the message's.
   EXPECT_EQ("nira: error: attribute `SIZEINBITS' in IP is invalid value `16'\n",
-            error_of([] { frame_text_of(canid_ipdu({entry("N", 12, 8, 0)}, 16)); }));
+            error_of([](const vedrin::run_diagnostics& english) { frame_text_of(canid_ipdu({entry("N", 12, 8, 0)}, 16), english); }));
   EXPECT_EQ("(no error)",
-            error_of([] { frame_text_of(canid_ipdu({entry("N", 8, 8, 0)}, 16)); }));
+            error_of([](const vedrin::run_diagnostics& english) { frame_text_of(canid_ipdu({entry("N", 8, 8, 0)}, 16), english); }));
 }
 
 TEST(frame_bits, completes_a_byte_at_its_eighth_bit_only) {

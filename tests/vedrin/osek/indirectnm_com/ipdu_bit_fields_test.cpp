@@ -82,12 +82,12 @@ TEST(ipdu_bit_fields, the_piece_count_names_the_fields_of_every_placement) {
 TEST(ipdu_bit_fields, reports_a_message_inside_the_previous_one) {
   EXPECT_EQ(
       "nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `DATAID' and `NA' is overlapping\n",
-      nira_test::error_of([] {
-        split_bit_fields(nira_test::english_diagnostics(), true, {message_at("A", 4, 4)});
+      nira_test::error_of([](const vedrin::run_diagnostics& english) {
+        split_bit_fields(english, true, {message_at("A", 4, 4)});
       }));
   EXPECT_EQ("nira: error: `BITPOSITION' of `NETWORKMESSAGE' object `NA' and `NB' is overlapping\n",
-            nira_test::error_of([] {
-              split_bit_fields(nira_test::english_diagnostics(), false,
+            nira_test::error_of([](const vedrin::run_diagnostics& english) {
+              split_bit_fields(english, false,
                                {message_at("A", 0, 8), message_at("B", 6, 2)});
             }));
 }
@@ -100,12 +100,12 @@ TEST(ipdu_bit_fields, tells_the_caller_which_entries_overlap) {
   notes.overlap = [&](const layout_entry* earlier, const layout_entry& later) {
     seen = (earlier ? earlier->network_message_name : "-") + "/" + later.network_message_name;
   };
-  nira_test::error_of([&] {
-    split_bit_fields(nira_test::english_diagnostics(), true, {message_at("A", 7, 4)}, notes);
+  nira_test::error_of([&](const vedrin::run_diagnostics& english) {
+    split_bit_fields(english, true, {message_at("A", 7, 4)}, notes);
   });
   EXPECT_EQ("-/NA", seen);
-  nira_test::error_of([&] {
-    split_bit_fields(nira_test::english_diagnostics(), false,
+  nira_test::error_of([&](const vedrin::run_diagnostics& english) {
+    split_bit_fields(english, false,
                      {message_at("A", 0, 8), message_at("B", 8, 4), message_at("C", 11, 1)}, notes);
   });
   EXPECT_EQ("NB/NC", seen);

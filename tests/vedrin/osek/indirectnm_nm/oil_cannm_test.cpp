@@ -8,6 +8,7 @@
 
 #include "support/oil_tokens.h"
 #include "vedrin/reporter.h"
+#include "vedrin/run_diagnostics.h"
 
 namespace vedrin {
 namespace osek {
@@ -25,15 +26,14 @@ TEST(cannm_multiple_of_main_cycle, refuses_only_a_remainder) {
   };
   for (const limit_case& c : cases) {
     std::ostringstream diagnostics;
-    set_diagnostic_stream(&diagnostics);
+    const vedrin::run_diagnostics english(diagnostics);
     bool refused = false;
     try {
-      check_multiple_of_main_cycle(nira_test::english_diagnostics(), "TERROR", c.value, c.cycle,
+      check_multiple_of_main_cycle(english, "TERROR", c.value, c.cycle,
                                    "nm");
     } catch (const reporter::terminator&) {
       refused = true;
     }
-    set_diagnostic_stream(nullptr);
     EXPECT_EQ(c.refused, refused) << c.value << " / " << c.cycle;
     EXPECT_EQ(c.refused ? "nira: error: attribute `TERROR' of `CANNM'(nm) should be a multiple "
                           "at the `MAINCYCLE'\n"

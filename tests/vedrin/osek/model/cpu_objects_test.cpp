@@ -31,13 +31,12 @@ std::string with_program_name(const std::string& lines) {
   return text + "nira: " + lines.substr(at) + "\n";
 }
 
-// What `query` writes to the diagnostics on its way out; it must end the run.
-std::string diagnostics_of(const std::function<void()>& query) {
-  std::ostringstream diagnostics;
-  set_diagnostic_stream(&diagnostics);
+// What `query` of the model of `built` writes to its run's diagnostics on
+// its way out; it must end the run.
+std::string diagnostics_of(const build_result& built, const std::function<void()>& query) {
+  built.stream->str("");
   EXPECT_THROW(query(), reporter::terminator);
-  set_diagnostic_stream(nullptr);
-  return diagnostics.str();
+  return built.stream->str();
 }
 
 std::shared_ptr<oil_cpu::object> object_at(const oil_data& model, const std::string& path) {
@@ -285,7 +284,7 @@ TEST_F(cpu_objects_test, typed_queries) {
        "input.oil:7: error: type of reference `CANDRV.d1' is not `CANDRV_TYPE'"},
   };
   for (const row& q : rows) {
-    EXPECT_EQ(std::string("nira: ") + q.message + "\n", diagnostics_of(q.query));
+    EXPECT_EQ(std::string("nira: ") + q.message + "\n", diagnostics_of(r, q.query));
   }
 }
 
@@ -310,7 +309,7 @@ TEST_F(cpu_objects_test, queries_by_name_components) {
       {[&] { typed_value(*d1, {"USE", "TRUE", "X"}, "UINT64"); },
        "nira: input.oil:6: error: type of attribute `CANDRV.d1' is not `UINT64'\n"},
   };
-  for (const auto& row : rows) EXPECT_EQ(row.second, diagnostics_of(row.first));
+  for (const auto& row : rows) EXPECT_EQ(row.second, diagnostics_of(r, row.first));
 }
 
 // Values read together in one walk are the texts typed_value reads for
@@ -365,12 +364,12 @@ TEST_F(cpu_objects_test, values_read_together) {
        [&] { typed_value(*d1, {"MODE", "THREE", "V"}, "UINT32"); }},
   };
   for (const row& q : rows) {
-    const std::string expected = diagnostics_of(q.one_by_one);
+    const std::string expected = diagnostics_of(r, q.one_by_one);
     EXPECT_FALSE(expected.empty());
-    EXPECT_EQ(expected, diagnostics_of(q.together));
+    EXPECT_EQ(expected, diagnostics_of(r, q.together));
   }
   EXPECT_EQ("nira: input.oil:3: error: attribute `CANDRV.MODE.ONE.X' is undefined\n",
-            diagnostics_of(rows[0].together));
+            diagnostics_of(r, rows[0].together));
 }
 
 TEST_F(cpu_objects_test, numbering_stops_past_the_limit) {
@@ -379,10 +378,10 @@ TEST_F(cpu_objects_test, numbering_stops_past_the_limit) {
                                   " CANNODE n3 { NAME = \"c\"; };"));
   ASSERT_TRUE(r.model) << r.diagnostics;
   const element_list& objects = cpu_objects(*r.model);
-  number_objects<test_object>(nira_test::english_diagnostics(), objects, 10, 3);
+  number_objects<test_object>(r.run->diagnostics, objects, 10, 3);
   EXPECT_EQ(12, object_at(*r.model, ".cpu0.n3")->id());
-  EXPECT_EQ("nira: error: too many CANNODE objects\n", nira_test::without_notes(diagnostics_of([&] {
-              number_objects<test_object>(nira_test::english_diagnostics(), objects, 0, 2);
+  EXPECT_EQ("nira: error: too many CANNODE objects\n", nira_test::without_notes(diagnostics_of(r, [&] {
+              number_objects<test_object>(r.run->diagnostics, objects, 0, 2);
             })));
 }
 

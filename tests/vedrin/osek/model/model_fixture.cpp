@@ -97,9 +97,6 @@ void model_fixture::SetUp() {
   references_must_resolve = true;
 }
 
-void model_fixture::TearDown() {
-  set_diagnostic_stream(nullptr);
-}
 
 build_result model_fixture::build(
     const std::string& oil, const std::vector<std::pair<std::string, std::string>>& options) {
@@ -111,16 +108,16 @@ build_result model_fixture::build_whole(const std::string& oil) { return build_w
 build_result model_fixture::build_with(
     const std::string& oil, const std::vector<std::pair<std::string, std::string>>& options,
     bool whole) {
-  std::ostringstream diagnostics;
-  set_diagnostic_stream(&diagnostics);
   build_result result;
+  result.stream = std::make_shared<std::ostringstream>();
+  const std::ostringstream& diagnostics = *result.stream;
   try {
+    auto run = std::make_shared<run_context>(*result.stream);
     const source_text text = lines_of(oil);
     oil_version version;
-    version.prescan(nira_test::english_diagnostics(), text);
+    version.prescan(run->diagnostics, text);
     cmdline::option_array args;
     for (const auto& o : options) args.add(o.first, o.second);
-    auto run = std::make_shared<run_context>();
     run->options = args;
     run->oil_version = version.name();
     result.run = run;
@@ -141,13 +138,11 @@ build_result model_fixture::build_with(
     }
     if (!result.model) {
       result.diagnostics = "parse failed\n" + diagnostics.str();
-      set_diagnostic_stream(nullptr);
       return result;
     }
   } catch (const reporter::terminator&) {
   }
   result.diagnostics = diagnostics.str();
-  set_diagnostic_stream(nullptr);
   return result;
 }
 

@@ -31,17 +31,18 @@ class test_object : public oil_cpu::object {
 extern bool references_must_resolve;
 
 struct build_result {
-  // They outlive the model.
+  // They outlive the model: the stream of the run's diagnostics, which gets
+  // what the model says after its build too, and the run.
+  std::shared_ptr<std::ostringstream> stream;
   std::shared_ptr<const run_context> run;
   std::shared_ptr<const model_context> context;
   std::shared_ptr<oil_data> model;  // null when the build stopped
-  std::string diagnostics;
+  std::string diagnostics;  // what the build said
 };
 
 class model_fixture : public ::testing::Test {
  protected:
   void SetUp() override;
-  void TearDown() override;
 
   // Tokenizes, parses and builds `oil` as the file "input.oil"; `options`
   // are (key, value) pairs of the command line.
