@@ -284,8 +284,9 @@ void oil_cpu::parameter::parse(const syntax::tree_array& clause) {
 // out of range, a number its type cannot hold) is explained by what the
 // attribute takes; the nested parameters of the value are built later, in
 // the typed parse, outside this scope.
+// The run's diagnostics are looked up (a walk up to the model) only when
+// there is something to say: every value of the input passes here.
 void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
-  const run_diagnostics& diagnostics = diagnostics_of(*this);
   parameter::parse(clause);
   const syntax::token& value = parameter_value_token(clause);
   const oil_implementation::attr_def* definition = attr_definition();
@@ -295,7 +296,8 @@ void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
   try {
     if (value.value() == "AUTO") {
       if (!definition->with_auto()) {
-        error_at(diagnostics, value.position, message("cannot specify `AUTO' without `WITH_AUTO'"));
+        error_at(diagnostics_of(*this), value.position,
+                 message("cannot specify `AUTO' without `WITH_AUTO'"));
       }
       is_auto_ = true;
       set_value_text(std::string());
@@ -303,12 +305,15 @@ void oil_cpu::attr_param::parse(const syntax::tree_array& clause) {
     }
     is_auto_ = false;
     if (!accept_value(*definition, value)) {
-      error_at(diagnostics, value.position, message("`%1%' is out of range") % value.value());
+      error_at(diagnostics_of(*this), value.position,
+               message("`%1%' is out of range") % value.value());
     }
   } catch (const reporter::terminator&) {
     write_notes([&] {
       const std::string written = value.text();
-      if (parent()) note_allowed_value(diagnostics, value.position, *this, *parent(), &written);
+      if (parent()) {
+        note_allowed_value(diagnostics_of(*this), value.position, *this, *parent(), &written);
+      }
     });
     throw;
   }
