@@ -28,7 +28,8 @@ struct model_context {
   model_context(const run_context& run, const std::vector<const module_descriptor*>& installed,
                 const std::vector<const module_descriptor*>* known = nullptr);
   // The context `like` with other diagnostics: for a build that holds back
-  // what it says (model_build.h). `diagnostics` must outlive it.
+  // what it says (model_build.h). `diagnostics` must outlive it. (A member
+  // added below is copied there too.)
   model_context(const model_context& like, const run_diagnostics& diagnostics);
 
   const run_context& run;

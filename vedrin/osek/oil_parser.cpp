@@ -68,7 +68,7 @@ bool oil_parser::parse_tokens(syntax::token_list::const_iterator begin,
       [&] { return oil_grammar::oil_file(position, end, result); },
       [=] {
         write_syntax_notes(context_->diagnostics,
-                           syntax::replay_failure(oil_grammar::oil_file, begin, end), context_);
+                           syntax::replay_failure(oil_grammar::oil_file, begin, end), *context_);
       });
   if (parsed && position != end) report_text_after_cpu_section(position, end, result, mark);
   return parsed;
@@ -83,7 +83,7 @@ bool oil_parser::parse_object(syntax::token_list::const_iterator begin,
                     [=] {
                       write_syntax_notes(
                           context_->diagnostics,
-                          syntax::replay_failure(oil_grammar::object_item, begin, end), context_);
+                          syntax::replay_failure(oil_grammar::object_item, begin, end), *context_);
                     });
 }
 

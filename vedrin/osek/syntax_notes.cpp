@@ -177,7 +177,7 @@ std::vector<std::string> defined_object_types(const failure_record& r, token_ite
 // An identifier where an object type may begin is a type nira does not
 // know: in the CPU section one the IMPLEMENTATION section does not define.
 bool explain_unknown_object_type(const run_diagnostics& diagnostics, const failure_record& r,
-                                 const model_context* context) {
+                                 const model_context& context) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at != r.furthest || at->kind != identifier ||
       !has_kind(r.expected_tests(), object_keyword)) {
@@ -192,11 +192,9 @@ bool explain_unknown_object_type(const run_diagnostics& diagnostics, const failu
               message("the object types defined in IMPLEMENTATION are %1%") % name_list(defined));
     }
   } else {
-    if (context) {
-      const std::vector<const char*>& types = context->keywords.object_types;
-      note_closest(diagnostics, at->position, at->text(),
-                   std::vector<std::string>(types.begin(), types.end()));
-    }
+    const std::vector<const char*>& types = context.keywords.object_types;
+    note_closest(diagnostics, at->position, at->text(),
+                 std::vector<std::string>(types.begin(), types.end()));
   }
   return true;
 }
@@ -208,7 +206,7 @@ bool ends_with(const std::string& text, const std::string& tail) {
 // "IMPLEMENTATION name { }" in implementation.oil of a run without module
 // option: the section that file is written with then.
 bool explain_empty_implementation(const run_diagnostics& diagnostics, const failure_record& r,
-                                  const model_context* context) {
+                                  const model_context& context) {
   const token_iterator at = r.reported_at;
   if (at == r.end || at->kind != right_brace || at - r.begin < 3 ||
       !ends_with(at->position.file(), "implementation.oil")) {
@@ -216,15 +214,13 @@ bool explain_empty_implementation(const run_diagnostics& diagnostics, const fail
   }
   const syntax::token& section = *(at - 3);
   if ((at - 1)->kind != left_brace || section.kind != section_keyword ||
-      section.value() != "IMPLEMENTATION" || (context && context->any_selected())) {
+      section.value() != "IMPLEMENTATION" || context.any_selected()) {
     return false;
   }
   note_at(diagnostics, at->position,
           message("no module option was given, so implementation.oil includes no definition file"));
-  if (context) {
-    note_at(diagnostics, at->position,
-            message("the module options are %1%") % name_list(context->module_options));
-  }
+  note_at(diagnostics, at->position,
+          message("the module options are %1%") % name_list(context.module_options));
   return true;
 }
 
@@ -286,7 +282,7 @@ void explain_non_ascii_word(const run_diagnostics& diagnostics, const failure_re
 }  // namespace
 
 void write_syntax_notes(const run_diagnostics& diagnostics, const failure_record& r,
-                        const model_context* context) {
+                        const model_context& context) {
   if (!r.reported || !r.any) return;
   if (explain_empty_implementation(diagnostics, r, context) ||
       explain_second_version(diagnostics, r) || explain_missing_implementation(diagnostics, r) ||

@@ -17,9 +17,10 @@ struct model_context;
 // Writes the notes for the syntax error of `record`; nothing when the
 // record holds none (the parse stopped for another reason).
 // REQUIRES: the record's tokens are still alive.
-// `context` (may be null) tells whether the run selected a module.
+// `context` tells whether the run selected a module, and which object
+// types and module options there are.
 void write_syntax_notes(const run_diagnostics& diagnostics, const syntax::failure_record& record,
-                        const model_context* context);
+                        const model_context& context);
 
 }  // namespace osek
 }  // namespace vedrin
