@@ -33,8 +33,8 @@ using syntax::token_iterator;
 // written.
 class held_diagnostics {
  public:
-  explicit held_diagnostics(const model_context& run)
-      : run_(run.diagnostics), held_(run.diagnostics, text_), build_(run, held_) {}
+  explicit held_diagnostics(const model_context& context)
+      : run_(context.diagnostics), held_(context.diagnostics, text_), build_(context, held_) {}
   held_diagnostics(const held_diagnostics&) = delete;
   held_diagnostics& operator=(const held_diagnostics&) = delete;
 
