@@ -74,6 +74,10 @@ struct run_context {
   std::string invocation;
   // The version text of the input's OIL_VERSION statement.
   std::string oil_version;
+  // The local time as the banners print it, read when the run's first
+  // banner is made: every file of one run carries the same date, and the
+  // host's time zone is looked up once, not once per file.
+  mutable std::string banner_date;
   // -I, -sjis and the definition folder, for the preprocessor and the lexer.
   front_end_settings front_end;
   // implementation.oil as this run wrote it, which its includes read.

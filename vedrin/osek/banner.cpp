@@ -30,7 +30,7 @@ void append_number(std::string& text, int value, std::size_t width, char pad) {
 // pads the day with a zero: the banners read the same on every host. The
 // newline is kept even if the clock cannot be read, so the banner keeps its
 // five lines.
-std::string date_text() {
+std::string read_date() {
   static const char days[7][4] = {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"};
   static const char months[12][4] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
@@ -53,6 +53,13 @@ std::string date_text() {
   return text;
 }
 
+// The run's date, read once: the C library checks the time zone file each
+// time it is asked for the local time.
+const std::string& date_text(const run_context& context) {
+  if (context.banner_date.empty()) context.banner_date = read_date();
+  return context.banner_date;
+}
+
 }  // namespace
 
 std::string banner(const run_context& context, const std::string& file_name,
@@ -61,7 +68,7 @@ std::string banner(const run_context& context, const std::string& file_name,
     // The command line holds names as the host has them: printed as CP932
     // or escapes, never in the bytes of another encoding.
     const std::string command_line = comment_safe(printable_text(context.invocation));
-    return (message_format("/*\n *  %1%\n *  %2% *  %3%\n *  %4%\n */\n") % file_name % date_text() %
+    return (message_format("/*\n *  %1%\n *  %2% *  %3%\n *  %4%\n */\n") % file_name % date_text(context) %
             version_line % command_line)
         .str();
   }
@@ -73,7 +80,7 @@ std::string banner(const run_context& context, const std::string& file_name,
 
 std::string banner_line(const run_context& context, const std::string& file_name) {
   if (context.options.has("-withoutinfo")) return file_name + ", " + version_line;
-  std::string date = date_text();
+  std::string date = date_text(context);
   if (!date.empty() && date.back() == '\n') date.pop_back();
   return file_name + ", " + date + ", " + version_line + ", " + context.invocation;
 }
