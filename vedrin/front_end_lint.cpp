@@ -129,10 +129,12 @@ void lint_sjis_backslash(const run_diagnostics& diagnostics, const lint_settings
 
 void lint_included_implementation(const run_diagnostics& diagnostics, const lint_settings& lint,
                                   const source_position& include, const std::string& name,
-                                  const std::string& path, const own_texts& own_files, bool shift_jis) {
+                                  const std::string& path, bool path_is_own, const own_texts& own_files,
+                                  bool shift_jis) {
   if (last_component(name, shift_jis) != implementation_oil || !lint_enabled(lint, "stale-implementation")) return;
+  if (path_is_own) return;  // the run's very file
   const std::string* own = own_files.text_of(implementation_oil);
-  if (!own || own_files.text_of(path)) return;  // no text of this run, or its very file
+  if (!own) return;  // no text of this run
   // Enough to tell it from the run's text and to list what it includes.
   const std::string read = with_lf_line_ends(head_of_file(path, own->size() + 64 * 1024));
   if (read == *own) return;

@@ -30,11 +30,13 @@ void lint_sjis_backslash(const run_diagnostics& diagnostics, const lint_settings
 // -Wstale-implementation: `#include "<name>"` at `include` found `path`.
 // Warns when the name is implementation.oil, this run wrote its own such
 // file in the working directory, and `path` is another file whose text
-// differs from what this run wrote (line ends aside). `shift_jis`: -sjis,
-// under which a name is read as Shift-JIS characters.
+// differs from what this run wrote (line ends aside); `path_is_own` when
+// the search found the run's own file. `shift_jis`: -sjis, under which a
+// name is read as Shift-JIS characters.
 void lint_included_implementation(const run_diagnostics& diagnostics, const lint_settings& lint,
                                   const source_position& include, const std::string& name,
-                                  const std::string& path, const own_texts& own, bool shift_jis);
+                                  const std::string& path, bool path_is_own, const own_texts& own,
+                                  bool shift_jis);
 
 // -Wrepeated-n: the values of -n, in command-line order; the files go into
 // the first, and every other folder among them is named as unused.

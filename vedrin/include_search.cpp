@@ -18,8 +18,9 @@ namespace {
 // A device is found, and then refused when it is opened. The run's own
 // implementation.oil is found whether or not it could be saved: the run
 // reads its text from memory.
-bool is_candidate(const std::string& path, const own_texts& own) {
-  if (own.text_of(path)) return true;
+bool is_candidate(const std::string& path, const own_texts& own, include_search_result& result) {
+  result.own_text = own.text_of(path);
+  if (result.own_text) return true;
   const input_kind kind = kind_of_input(path);
   return kind == input_kind::file || kind == input_kind::device;
 }
@@ -47,7 +48,7 @@ bool search(const std::string& name, bool quoted, const std::vector<std::string>
   auto tried = [&](const std::string& candidate) {
     result.path = candidate;
     result.tried.push_back(candidate);
-    result.found = is_candidate(candidate, own);
+    result.found = is_candidate(candidate, own, result);
     return result.found;
   };
   if (quoted) {

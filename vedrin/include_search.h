@@ -18,6 +18,10 @@ struct include_search_result {
   bool found = false;
   std::string path;                // the winner, or the last candidate tried
   std::vector<std::string> tried;  // every candidate, in the order tried
+  // The run's own text of the winner, or null for a file on disk: whoever
+  // opens the winner takes it from here rather than asking the file
+  // system again.
+  const std::string* own_text = nullptr;
 };
 
 // `including_files`: the current file first, then the suspended ones from

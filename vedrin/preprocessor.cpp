@@ -66,8 +66,9 @@ std::size_t skip_blanks(const std::string& line, std::size_t i) {
 // input_file.h tells which names are no input file). A file this run has
 // written itself (implementation.oil) is read from the run's own text:
 // another run may have replaced the file since.
-bool open_file(const std::string& name, const own_texts& own_files, file_context& file) {
-  if (const std::string* own = own_files.text_of(name)) {
+// `own`: the run's own text of the file, or null to read it from disk.
+bool open_text(const std::string& name, const std::string* own, file_context& file) {
+  if (own) {
     file.buffer.reset(new char[own->size()]);
     std::memcpy(file.buffer.get(), own->data(), own->size());
     file.capacity = file.end = own->size();
@@ -75,6 +76,10 @@ bool open_file(const std::string& name, const own_texts& own_files, file_context
   }
   file.stream = open_input_file(name);
   return file.stream != nullptr;
+}
+
+bool open_file(const std::string& name, const own_texts& own_files, file_context& file) {
+  return open_text(name, own_files.text_of(name), file);
 }
 
 // Reads the next piece of the file after what is left of its text (moved
@@ -388,7 +393,8 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
                           settings_);
     });
   }
-  lint_included_implementation(diagnostics_, lint_, p.current_position(), name, found.path, own_,
+  lint_included_implementation(diagnostics_, lint_, p.current_position(), name, found.path,
+                               found.own_text != nullptr, own_,
                                settings_.shift_jis);
   if (p.include_stack_.size() >= max_include_depth) {
     with_notes(
@@ -397,7 +403,7 @@ bool preprocessor::handle_include(const std::string& line, std::size_t argument)
   }
   // A file that exists but cannot be read would silently lose its lines.
   file_context included;
-  if (!open_file(found.path, own_, included)) {
+  if (!open_text(found.path, found.own_text, included)) {
     error_at(diagnostics_, p.current_position(),
              message("cannot open file `%1%'") % console_name(found.path),
              [&] { note_unopened_file(diagnostics_, p.current_position(), found.path); });
