@@ -103,6 +103,16 @@ template <>
 const char* integer_keyword<std::uint64_t>() { return "UINT64"; }
 
 namespace {
+
+// convert_integer for a value of `owner`'s: the owner's diagnostics are
+// found (a walk up to the model) only for a value it refuses.
+template <class T, class Owner>
+T convert_value(const Owner& owner, const syntax::token& t) {
+  T value = 0;
+  if (read_integer(t.value(), value) == number_reading::ok) return value;
+  return convert_integer<T>(diagnostics_of(owner), t);
+}
+
 // number = [integer_literal] | [hex_literal]
 template <class T>
 T convert_number_clause(const run_diagnostics& diagnostics, const syntax::tree_node& number,
@@ -142,7 +152,7 @@ void oil_integer<T>::def::parse(const syntax::tree_array& clause) {
 
 template <class T>
 bool oil_integer<T>::def::check_value(const syntax::token& value) const {
-  return admits(convert_integer<T>(diagnostics_of(*this), value));
+  return admits(convert_value<T>(*this, value));
 }
 
 template <class T>
@@ -189,7 +199,7 @@ bool oil_integer<T>::accept_value(const oil_implementation::attr_def& definition
   // A definition of another class checks in its own way; parse converts
   // the value after it.
   if (typeid(definition) != typeid(def)) return definition.check_value(value);
-  const T number = convert_integer<T>(diagnostics_of(*this), value);
+  const T number = convert_value<T>(*this, value);
   if (!static_cast<const def&>(definition).admits(number)) return false;
   set_number_text(number);
   return true;
@@ -205,7 +215,7 @@ template <class T>
 void oil_integer<T>::parse(const syntax::tree_array& clause) {
   oil_cpu::attr_param::parse(clause);
   if (is_auto() || typeid(*definition()) == typeid(def)) return;
-  set_number_text(convert_integer<T>(diagnostics_of(*this), parameter_value_token(clause)));
+  set_number_text(convert_value<T>(*this, parameter_value_token(clause)));
 }
 
 template class oil_integer<std::int32_t>;
