@@ -214,6 +214,9 @@ std::shared_ptr<oil_data> build_model(const source_text& text, const std::string
   bool stopped = false;
   {
     const auto model = std::make_shared<oil_data>(&held.build());
+    // An object takes a line at least, so the lines are a bound the index
+    // of a large input comes near.
+    model->expect_elements(text.size());
     try {
       if (build_as_read(*model, input, held.build().diagnostics)) {
         held.write_out();

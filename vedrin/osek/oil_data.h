@@ -48,6 +48,9 @@ class oil_data : public oil_element_list {
   // [}, description, ;]. The model copies what it keeps, so each clause may
   // go once it is built. The same model as build(nullptr, oil_file node).
   void build_section(const syntax::tree_node& node);
+  // Room in the index for `count` elements, so that it does not grow a
+  // piece at a time while the model is built.
+  void expect_elements(std::size_t count) { index_.reserve(count); }
   void begin_cpu(const syntax::tree_array& head);
   void build_object(const syntax::tree_node& item);
   void end_cpu(const syntax::tree_array& tail);
