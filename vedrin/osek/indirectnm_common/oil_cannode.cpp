@@ -3,7 +3,6 @@
 #include "vedrin/osek/indirectnm_common/oil_cannode.h"
 
 #include <algorithm>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -97,19 +96,25 @@ void note_free_values(const run_diagnostics& diagnostics, const std::vector<name
 }
 
 // The first pair of entries i before j with equal values: the earliest
-// entry whose value comes again, and the next entry with that value (one
-// walk, remembering where each value was first seen). `path` leads to the
-// value within a node; an identifier is shown in hexadecimal too.
+// entry whose value comes again, and the next entry with that value. `path`
+// leads to the value within a node; an identifier is shown in hexadecimal
+// too.
 void check_unique(const run_diagnostics& diagnostics, const std::vector<named_value>& entries,
                   const char* attribute, const char* path, bool identifier) {
-  std::unordered_map<std::uint32_t, std::size_t> first_seen;
+  // The entries ordered by value, then by place: each value's first two
+  // places stand side by side (one vector rather than a node per entry).
+  std::vector<std::pair<std::uint32_t, std::size_t>> by_value;
+  by_value.reserve(entries.size());
+  for (std::size_t k = 0; k < entries.size(); ++k) by_value.emplace_back(entries[k].second, k);
+  std::sort(by_value.begin(), by_value.end());
   std::size_t i = entries.size();
   std::size_t j = entries.size();
-  for (std::size_t k = 0; k < entries.size(); ++k) {
-    const auto seen = first_seen.emplace(entries[k].second, k);
-    if (!seen.second && seen.first->second < i) {
-      i = seen.first->second;
-      j = k;
+  for (std::size_t k = 1; k < by_value.size(); ++k) {
+    const bool first_repeat = by_value[k].first == by_value[k - 1].first &&
+                              (k == 1 || by_value[k - 2].first != by_value[k].first);
+    if (first_repeat && by_value[k - 1].second < i) {
+      i = by_value[k - 1].second;
+      j = by_value[k].second;
     }
   }
   if (j == entries.size()) return;
