@@ -49,7 +49,7 @@ std::uint32_t size_handling_index(const std::string& handling) {
 bool is_periodic_mode(std::uint32_t mode) { return mode >= 1 && mode <= 3; }
 bool is_event_mode(std::uint32_t mode) { return mode == 0 || mode == 2 || mode == 3; }
 
-std::string send_mode_text(std::uint32_t mode) {
+std::string_view send_mode_text(std::uint32_t mode) {
   switch (mode) {
     case 0: return "CAN_COM_EVENT_MODE";
     case 1: return "CAN_COM_PERIODIC_MODE";
@@ -61,7 +61,7 @@ std::string send_mode_text(std::uint32_t mode) {
 
 // The target offers no "and 0" or "only" handling for a frame that is too
 // long, and no "8 bytes" handling for one that is too short: those give "".
-std::string size_over_text(std::uint32_t handling) {
+std::string_view size_over_text(std::uint32_t handling) {
   switch (handling) {
     case 0: return "CAN_COM_GET_DATA_8BYTE";
     case 3: return "CAN_COM_GET_DATA_CANCEL";
@@ -69,7 +69,7 @@ std::string size_over_text(std::uint32_t handling) {
   }
 }
 
-std::string size_under_text(std::uint32_t handling) {
+std::string_view size_under_text(std::uint32_t handling) {
   switch (handling) {
     case 1: return "CAN_COM_GET_DATA_AND_0";
     case 2: return "CAN_COM_GET_DATA_ONLY";

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "vedrin/osek/indirectnm_com/frame_layout.h"
 #include "vedrin/osek/indirectnm_com/initial_frame.h"
@@ -103,10 +104,11 @@ bool is_event_mode(std::uint32_t mode);
 // DLCSIZEOVER/DLCSIZEUNDER: GETDATA8BYTE 0, GETDATAAND0 1, GETDATAONLY 2,
 // GETDATACANCEL 3, other 0.
 std::uint32_t size_handling_index(const std::string& handling);
-// The C constants of the table rows; indexes without one give "".
-std::string send_mode_text(std::uint32_t mode);
-std::string size_over_text(std::uint32_t handling);
-std::string size_under_text(std::uint32_t handling);
+// The C constants of the table rows (views of literals, which the rows
+// copy); indexes without one give "".
+std::string_view send_mode_text(std::uint32_t mode);
+std::string_view size_over_text(std::uint32_t handling);
+std::string_view size_under_text(std::uint32_t handling);
 
 // The IPDU checker: CAN-ID and data-ID uniqueness, then the separate
 // numbering of sent and received IPDUs.
