@@ -3,6 +3,7 @@
 #include "vedrin/osek/indirectnm_com/com_records.h"
 
 #include <set>
+#include <utility>
 
 #include "vedrin/osek/indirectnm_com/com_checks.h"
 #include "vedrin/osek/indirectnm_com/com_network.h"
@@ -68,8 +69,11 @@ ipdu_row row_of(const run_diagnostics& diagnostics, const oil_ipdu& ipdu) {
   row.size_under = ipdu.size_under();
   row.time_offset = ipdu.time_offset();
   row.time_period = ipdu.time_period();
-  row.layout = ipdu.layout();
-  row.initial_frame = initial_frame_bytes(diagnostics, ipdu.initial_frame_source());
+  // One copy of the layout per IPDU: the frame is built from it, then the
+  // row keeps it.
+  frame_source frame{row.name, row.size_in_bits, row.data_id_format, row.data_id, ipdu.layout()};
+  row.initial_frame = initial_frame_bytes(diagnostics, frame);
+  row.layout = std::move(frame.layout);
   row.fields = split_bit_fields(diagnostics, ipdu.data_id_format(), row.layout);
   return row;
 }

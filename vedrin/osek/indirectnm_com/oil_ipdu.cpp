@@ -375,10 +375,6 @@ const frame_layout& oil_ipdu::layout() const {
   return layout_;
 }
 
-frame_source oil_ipdu::initial_frame_source() const {
-  return {name(), size_in_bits_, data_id_format_, data_id_, layout()};
-}
-
 std::uint32_t oil_ipdu::byte_count() const {
   return static_cast<std::uint32_t>((std::uint64_t{size_in_bits_} + 7) / 8);
 }

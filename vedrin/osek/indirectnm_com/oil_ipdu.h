@@ -39,8 +39,6 @@ class oil_ipdu : public oil_cpu::object {
   // records and the CAN database all read it. A layout that reports a
   // fault ends the run, so a kept one has passed.
   const frame_layout& layout() const;
-  // What the initial frame is built from: the IPDU's values and its layout.
-  frame_source initial_frame_source() const;
   // The notes for a fault the frame builders find in that layout: where the
   // network messages concerned are declared and which bits they take.
   // REQUIRES: the IPDU outlives the answer.
