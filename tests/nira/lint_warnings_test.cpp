@@ -292,6 +292,33 @@ TEST_F(lint_warnings, sjis_reads_the_kanji_whole_and_keeps_the_next_line) {
   EXPECT_NE(nira_test::read_file(work_.file("out/can_nm_def.h")).find("(2000)"), std::string::npos);
 }
 
+// Each message that names a network message taken already is warned about
+// in declaration order, against the first message that took it, however
+// the names of the network messages sort.
+TEST_F(lint_warnings, every_shared_network_message_is_named_in_declaration_order) {
+  const std::string configuration = nira_test::edited(
+      door_body,
+      {{"INITIALVALUE = 0x80; NETWORKMESSAGE = NM_WINDOW;", "NETWORKMESSAGE = NM_DOOR_OPEN;"},
+       {"  NETWORKMESSAGE NM_WINDOW { IPDU = DOOR_STATUS; BITPOSITION = 8; };\n", ""},
+       {"    INITIALVALUE = 1; NETWORKMESSAGE = NM_LOCK; };\n",
+        "    INITIALVALUE = 1; NETWORKMESSAGE = NM_LOCK; };\n"
+        "  MESSAGE SECOND_LOCK { MESSAGEPROPERTY = RECEIVE; MESSAGESIZE = 2; NETWORKMESSAGE = NM_LOCK; };\n"
+        "  MESSAGE THIRD_DOOR { MESSAGEPROPERTY = SEND; MESSAGESIZE = 1; NETWORKMESSAGE = NM_DOOR_OPEN; };\n"}});
+  ASSERT_EQ(run_on(configuration, {"-indirectnm_canmw"}), 0) << diagnostics();
+  std::istringstream lines(diagnostics());
+  std::string warned;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.find("[-Wshared-networkmessage]") != std::string::npos) warned += line + "\n";
+  }
+  EXPECT_EQ(warned,
+            "nira: config.oil:26: warning: MESSAGE `WINDOW_POSITION' is in no frame: NETWORKMESSAGE "
+            "`NM_DOOR_OPEN' carries `DOOR_OPEN' already [-Wshared-networkmessage]\n"
+            "nira: config.oil:29: warning: MESSAGE `SECOND_LOCK' is in no frame: NETWORKMESSAGE "
+            "`NM_LOCK' carries `LOCK_REQUEST' already [-Wshared-networkmessage]\n"
+            "nira: config.oil:30: warning: MESSAGE `THIRD_DOOR' is in no frame: NETWORKMESSAGE "
+            "`NM_DOOR_OPEN' carries `DOOR_OPEN' already [-Wshared-networkmessage]\n");
+}
+
 // The files go into the first folder; the same folder given again loses
 // nothing and is not worth a word.
 TEST_F(lint_warnings, a_second_output_folder_is_named_as_unused) {

@@ -4,7 +4,8 @@
 #include <iterator>
 #include <map>
 #include <string_view>
-#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "vedrin/diagnostic_notes.h"
 #include "vedrin/lint.h"
@@ -206,13 +207,32 @@ void lint_initial_values(const element_list& objects, const model_context& conte
 }
 
 void lint_shared_network_messages(const element_list& objects, const model_context& context) {
-  // Keyed by the names the messages hold, which outlive the check.
-  std::unordered_map<std::string_view, const oil_message*> first;
+  // The messages that name a network message, in declaration order; sorted
+  // by that name (then by place), each name's first message leads its run.
+  std::vector<const oil_message*> naming;
   for (const auto& m : objects_of<oil_message>(objects)) {
-    if (m->network_message_name().empty()) continue;
-    auto taken = first.emplace(m->network_message_name(), m.get());
-    if (taken.second) continue;
-    const oil_message& earlier = *taken.first->second;
+    if (!m->network_message_name().empty()) naming.push_back(m.get());
+  }
+  std::vector<std::size_t> by_name(naming.size());
+  for (std::size_t k = 0; k < by_name.size(); ++k) by_name[k] = k;
+  std::sort(by_name.begin(), by_name.end(), [&](std::size_t a, std::size_t b) {
+    const int order = naming[a]->network_message_name().compare(naming[b]->network_message_name());
+    return order != 0 ? order < 0 : a < b;
+  });
+  // Each later message and the first one of its name, warned in
+  // declaration order.
+  std::vector<std::pair<std::size_t, std::size_t>> shared;
+  for (std::size_t k = 1, first = by_name.empty() ? 0 : by_name[0]; k < by_name.size(); ++k) {
+    if (naming[by_name[k]]->network_message_name() != naming[first]->network_message_name()) {
+      first = by_name[k];
+      continue;
+    }
+    shared.emplace_back(by_name[k], first);
+  }
+  std::sort(shared.begin(), shared.end());
+  for (const auto& pair : shared) {
+    const oil_message* m = naming[pair.first];
+    const oil_message& earlier = *naming[pair.second];
     lint_warning(context.diagnostics, context.run.lint, "shared-networkmessage",
                  attribute_position(*m, "NETWORKMESSAGE"),
                  message(message_in_no_frame) % note_name(m->name()) %
